@@ -1,0 +1,33 @@
+#include "engine/data/Fields.h"
+
+namespace gf {
+
+Fields Fields::OfRecord(const Field& record) {
+    Fields fields;
+    record.type->describe(record.value, fields);
+    return fields;
+}
+
+const Field* Fields::Find(std::string_view name) const {
+    for (const Field& field : mFields) {
+        if (field.name == name) return &field;
+    }
+    return nullptr;
+}
+
+const Handler* Fields::FindHandler(std::string_view name) const {
+    // From the back, so that a class's own handler hides its base's.
+    for (auto handler = mHandlers.rbegin(); handler != mHandlers.rend(); ++handler) {
+        if (handler->name == name) return &handler->call;
+    }
+    return nullptr;
+}
+
+std::string_view Fields::TakeName(std::string_view& commaSeparatedNames) {
+    std::string_view& names = commaSeparatedNames;
+    const std::string_view name = names.substr(0, names.find(','));
+    names.remove_prefix(std::min(names.find_first_not_of(", ", name.size()), names.size()));
+    return name;
+}
+
+}  // namespace gf

@@ -1,0 +1,107 @@
+#pragma once
+
+#include <functional>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/data/FieldType.h"
+
+namespace gf {
+
+struct Field {
+    std::string_view name;
+    void* value;
+    const FieldType* type;
+
+    template <typename T>
+    T& As() const {
+        return *static_cast<T*>(value);
+    }
+};
+
+// Any value as a nameless field, for the functions that read or write one.
+template <typename T>
+Field FieldOf(const T& value) {
+    return {{}, const_cast<T*>(&value), &FieldTypeOf<T>()};
+}
+
+// What an event passes to a handler: the text written after the handler's name in the layout, and a toggle's state.
+struct HandlerCall {
+    std::string text;
+    bool flag = false;
+};
+using Handler = std::function<void(const HandlerCall&)>;
+
+// A class lists its fields once, and that list serves loading, saving, copying and checking:
+//
+//     void FeedDialog::Describe(Fields& fields) {
+//         BaseDialog::Describe(fields);
+//         GF_FIELDS(fields, mName, mIcons, mDelay);
+//         GF_HANDLER(fields, ButtonClick);
+//     }
+//
+// FieldKind lists the types that a field can have. Keep Describe in the source file, so that the header can
+// forward-declare what its Refs point to.
+class Fields {
+public:
+    template <typename T>
+    static Fields Of(T& object) {
+        Fields fields;
+        object.Describe(fields);
+        return fields;
+    }
+    // The fields of a value of kind Record.
+    static Fields OfRecord(const Field& record);
+
+    // `name` must outlive the list; a literal does.
+    template <typename T>
+    void Add(std::string_view name, T& value) {
+        mFields.push_back({name, &value, &FieldTypeOf<T>()});
+    }
+
+    template <typename... T>
+    void AddAll(std::string_view commaSeparatedNames, T&... values) {
+        (Add(TakeName(commaSeparatedNames), values), ...);
+    }
+
+    // A method that layouts may call. It takes nothing, the text (as a string or an int), the flag, or text and flag.
+    template <typename Self, typename Owner, typename Result, typename... Args>
+    void AddHandler(std::string_view name, Self* self, Result (Owner::*method)(Args...)) {
+        mHandlers.push_back({name, [self, method]([[maybe_unused]] const HandlerCall& call) {
+                                 (self->*method)(Argument<std::remove_cvref_t<Args>>(call)...);
+                             }});
+    }
+
+    std::span<const Field> All() const { return mFields; }
+    const Field* Find(std::string_view name) const;
+    const Handler* FindHandler(std::string_view name) const;
+
+private:
+    static std::string_view TakeName(std::string_view& commaSeparatedNames);
+
+    template <typename T>
+    static T Argument(const HandlerCall& call) {
+        if constexpr (std::is_same_v<T, bool>) {
+            return call.flag;
+        } else if constexpr (std::is_same_v<T, int>) {
+            return std::stoi(call.text);
+        } else {
+            return call.text;
+        }
+    }
+
+    struct NamedHandler {
+        std::string_view name;
+        Handler call;
+    };
+
+    std::vector<Field> mFields;
+    std::vector<NamedHandler> mHandlers;
+};
+
+}  // namespace gf
+
+#define GF_FIELDS(fields, ...) (fields).AddAll(#__VA_ARGS__, __VA_ARGS__)
+#define GF_HANDLER(fields, method) (fields).AddHandler(#method, this, &std::remove_pointer_t<decltype(this)>::method)

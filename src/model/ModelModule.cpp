@@ -1,0 +1,11 @@
+#include "model/ModelModule.h"
+
+#include "engine/scene/Registry.h"
+
+namespace gf {
+
+void RegisterModelModule() {
+    // One line a class, by feature.
+}
+
+}  // namespace gf
