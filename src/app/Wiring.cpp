@@ -11,7 +11,6 @@
 #include "model/ModelModule.h"
 #include "names/NamesModule.h"
 #include "services/ServicesModule.h"
-#include "tables/TablesModule.h"
 #include "village/VillageModule.h"
 #include "widgets/WidgetsModule.h"
 
@@ -20,7 +19,6 @@ namespace {
 
 void RegisterModules() {
     RegisterFrameworkModule();
-    RegisterTablesModule();
     RegisterNamesModule();
     RegisterServicesModule();
     RegisterModelModule();

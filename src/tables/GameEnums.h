@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/data/Enum.h"
+
 // The codes that table cells, saved games and the server share. Their numbers are part of those formats.
 
 namespace gf {
@@ -15,12 +17,15 @@ enum class GainCockAccess { None, All, Mating, Activity, CatchLimit, Auction, Ma
 
 /// The four properties in which a rooster grows.
 enum class CockPropertyType { Attack, Defense, Hp, Momentum };
+GF_ENUM(CockPropertyType, Attack, Defense, Hp, Momentum);
 
 /// `Train` is rain.
 enum class WeatherType { None, Fine, Train, Fog };
+GF_ENUM(WeatherType, None, Fine, Train, Fog);
 
 /// `AdditionalAttack` is a follow-up hit, such as a tick of poison.
 enum class AttackType { None, NormalAttack, HeavyAttack, JumpAttack, SkillAttack, AdditionalAttack };
+GF_ENUM(AttackType, None, NormalAttack, HeavyAttack, JumpAttack, SkillAttack, AdditionalAttack);
 
 enum class GainTalentType { None, AllRandom, NotRandom, Catch, Mating };
 
@@ -50,6 +55,8 @@ enum class OpenModuleType {
     Shop6,
     Shop7,
 };
+GF_ENUM(OpenModuleType, None, Mating, DailyTask, Train, Skill, FeedCock, Auction, Beauty, Pvp, Combo, Sheep, Dispatch1,
+        Dispatch2, Dispatch3, Dispatch4, Dispatch5, Shop1, Shop2, Shop3, Shop4, Shop5, Shop6, Shop7);
 
 enum class PropsType {
     None = 0,
@@ -64,8 +71,11 @@ enum class PropsType {
     Money = 101,
     Diamond = 102,
 };
+GF_ENUM(PropsType, None, CockExp, CatchEnergy, CockProperty, Building, RandomBuilding, CockUpLevel, Sling, ComboCock,
+        Money, Diamond);
 
 enum class BuildingType { None, Mating, Train, Treat, Auction, Shop, Dispatch, PropsHouse, Catch, other };
+GF_ENUM(BuildingType, None, Mating, Train, Treat, Auction, Shop, Dispatch, PropsHouse, Catch, other);
 
 /// Whether optional tutorial hints may start. Not the numbering of the Guide table's `ReleaseOperation` column.
 enum class GuideReleaseOperationType { None, Unlock, Lock };

@@ -1,0 +1,24 @@
+#pragma once
+
+#include "tables/frame/KeyedTable.h"
+
+namespace gf {
+
+struct Static_Prize_t {
+    std::string ID;
+    std::string PropType;
+    std::string PropParameter;
+    std::string Des;
+
+    void ListColumns(Fields& fields);
+};
+
+/// Named bundles of items.
+class StaticPrize : public KeyedTable<Static_Prize_t, std::string> {
+public:
+    StaticPrize();
+
+    const Row* GetData(std::string_view id) const { return Find(id); }
+};
+
+}  // namespace gf
