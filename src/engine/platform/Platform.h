@@ -1,0 +1,33 @@
+#pragma once
+
+#include <string>
+
+#include "engine/core/Math.h"
+
+// What the game needs of the machine round it.
+namespace gf::Platform {
+
+// The game's own folders, made on demand; the cache folder lies inside the data folder.
+void SetDataFolder(std::string folder);
+std::string DataFolder();
+std::string CacheFolder();
+// Where the user keeps the game's settings.
+std::string ConfigFolder();
+// Holds assets/ and generated/.
+std::string ShareFolder();
+
+std::string ClipboardText();
+void SetClipboardText(const std::string& text);
+// Hands the address to the desktop's opener as one value. Without a window nothing is opened, and it answers false.
+bool OpenUrl(const std::string& url);
+// The last address asked for, opened or not.
+const std::string& LastUrl();
+
+// The part of the virtual screen that nothing covers; a window has no notch, so all of it.
+Rect SafeArea();
+void SetKeepAwake(bool keepAwake);
+// Starts text entry, with the input method's panel beside that screen rectangle; or ends it.
+void BeginTextEntry(const Rect& screenRect);
+void EndTextEntry();
+
+}  // namespace gf::Platform

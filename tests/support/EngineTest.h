@@ -1,0 +1,36 @@
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/scene/Node.h"
+
+namespace gf {
+
+// A fresh engine without a window, seeded and with its log captured. A fault that the test does not take fails it.
+class EngineTest : public ::testing::Test {
+protected:
+    EngineTest();
+    ~EngineTest() override;
+
+    // Builds a layout from its text and wakes it.
+    static Ref<Node> Build(std::string xml, Node* parent = nullptr);
+
+    static void StepFrames(int frames = 1);
+    static void StepSeconds(float seconds);
+    // Through the real pointer path, a frame for each event.
+    static void Tap(Vec2 screenPoint);
+    static void Tap(const Node& node) { Tap(node.ScreenRect().Center()); }
+    static void Drag(Vec2 from, Vec2 to, int frames = 10);
+
+    bool Logged(std::string_view fragment) const;
+    std::vector<std::string> TakeFaults() { return std::exchange(mFaults, {}); }
+
+private:
+    std::vector<std::string> mLog, mFaults;
+};
+
+}  // namespace gf
