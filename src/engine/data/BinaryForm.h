@@ -1,0 +1,33 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <typeinfo>
+
+#include "engine/data/Fields.h"
+#include "engine/data/FormError.h"
+
+// The form in which objects are saved. Records are keyed by field name, so fields may be added, dropped and reordered:
+// an unknown one is skipped, and an absent one reads as zero or empty, not as its constructor leaves it. Integers are
+// exact, maps keep their order, and shared_ptrs to one object come back as shared_ptrs to one object.
+//
+// Refs, events and cycles cannot be written. Any bytes at all may be given to the reader: it either succeeds or throws
+// FormError, in time and memory proportional to their length.
+namespace gf::BinaryForm {
+
+// The class name of `type` is written with the value, and reading checks it.
+std::string Write(const Field& value, const std::type_info& type);
+// After a failure the value is valid but partly overwritten.
+void Read(std::string_view bytes, const Field& value, const std::type_info& type);
+
+template <typename T>
+std::string Write(const T& value) {
+    return Write(FieldOf(value), typeid(T));
+}
+
+template <typename T>
+void Read(std::string_view bytes, T& value) {
+    Read(bytes, FieldOf(value), typeid(T));
+}
+
+}  // namespace gf::BinaryForm
