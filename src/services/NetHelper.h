@@ -1,0 +1,11 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+namespace gf::NetHelper {
+
+/// The addresses of this machine's own host name, in the resolver's order. Blocks while it resolves.
+std::vector<std::string> GetAddressIPs();
+
+}  // namespace gf::NetHelper
