@@ -1,6 +1,10 @@
 find_package(PkgConfig REQUIRED)
 find_package(Threads REQUIRED)
 pkg_check_modules(SDL REQUIRED IMPORTED_TARGET sdl2 SDL2_image SDL2_ttf SDL2_mixer)
+# SDL hands down feature macros that the C library no longer needs; they would invalidate the precompiled header.
+get_target_property(sdl_options PkgConfig::SDL INTERFACE_COMPILE_OPTIONS)
+list(FILTER sdl_options EXCLUDE REGEX "_SOURCE|_REENTRANT|pthread")
+set_target_properties(PkgConfig::SDL PROPERTIES INTERFACE_COMPILE_OPTIONS "${sdl_options}")
 pkg_check_modules(MUPARSER REQUIRED IMPORTED_TARGET muparser)
 pkg_check_modules(HTTPLIB REQUIRED IMPORTED_TARGET cpp-httplib)
 find_package(box2d REQUIRED)
