@@ -104,6 +104,7 @@ void CSVReader::ParseRowData(std::string_view line, int lineNumber) {
         mDataArr.emplace_back(*this, lineNumber, std::move(cells));
     } else {
         fmt::print("load csv file error\n");
+        mDroppedLines.push_back(lineNumber);
     }
 }
 

@@ -48,6 +48,8 @@ public:
 
     int GetRowCount() const { return static_cast<int>(mDataArr.size()); }
     const CSVRow& GetRow(int iIndex) const { return mDataArr.at(iIndex); }
+    /// The numbers of the lines that were dropped.
+    const std::vector<int>& GetDroppedLines() const { return mDroppedLines; }
 
 private:
     friend class CSVRow;
@@ -61,6 +63,7 @@ private:
     std::vector<CSVRow> mDataArr;
     int mCloumn = 0;
     std::vector<std::string_view> mNameStr;
+    std::vector<int> mDroppedLines;
 };
 
 }  // namespace gf
