@@ -36,7 +36,7 @@ private:
     std::map<std::string, std::vector<IMessageHandler*>, std::less<>> handlerLists;
 };
 
-/// Runs a callback on a route for as long as this object lives. Components use CustomBehaviour::Listen instead.
+/// Runs a callback on a route for as long as this object lives. Components use CustomBehaviour::Subscribe instead.
 class Subscription final : public IMessageHandler {
 public:
     Subscription(std::string_view route, std::function<void()> callback);

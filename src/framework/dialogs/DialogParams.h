@@ -112,7 +112,7 @@ private:
 ///     DialogManager::Instance->CreateDialog(Constant::MyCocksDialog, {{"index", 3}, {"callBack", [](int64_t uid)
 ///     {...}}});
 ///
-/// A callback may outlive the dialog that made it: capture a Handle of the opener rather than `this`.
+/// A callback may outlive the dialog that made it: wrap one that captures `this` in WhileAlive.
 class DialogParams {
 public:
     using Entry = std::pair<std::string, DialogValue>;

@@ -1,0 +1,65 @@
+#pragma once
+
+#include <functional>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "engine/scene/Node.h"
+#include "framework/dialogs/DialogParams.h"
+
+namespace gf {
+
+class BaseDialog;
+
+// Opens dialogs by resource path, one per path, and stacks them as the children of its own node.
+// Every opening and closing is announced with COMMON_DIALOG_CHANGED.
+class DialogManager : public Component {
+public:
+    // The manager of the current scene.
+    static inline Ref<DialogManager> Instance;
+
+    // The last segment of the path names the dialog's class. A dialog that is already open comes to the front and
+    // gets the new parameters, without being told.
+    void CreateDialog(const std::string& dialogRes, DialogParams parameters = {});
+
+    bool DestroyDialog(BaseDialog* baseDialog, bool isClearPrefabs = false);
+    // False when no dialog is open under that path.
+    bool DestroyDialog(const std::string& dialogRes, bool isClearPrefabs = false);
+    void DestroyAllDialog(const std::vector<std::string>& exceptArr = {}, bool isClearPrefabs = false);
+
+    // Empty when no dialog is open under that path. One that is closing no longer counts as open.
+    Ref<BaseDialog> FindDialog(const std::string& dialogRes) const;
+    bool IsDialogExist(const std::string& dialogRes) const { return createdDialogs.contains(dialogRes); }
+    bool IsDialogExist() const { return !createdDialogs.empty(); }
+    // Whether a full-screen dialog is open; the second counts only those that are showing.
+    bool IsExistFullSceenDialog() const;
+    bool IsExitFullScreenDialog() const;
+
+    void ShowAllDialog();
+    void HideAllDialog();
+
+    // A line of text that rises and vanishes.
+    static void AddTipDialog(const std::string& content);
+    // The confirmation pop-up. Its cancel button shows only when `cbCancel` is given, so pass `[] {}` for one that
+    // just closes. There is one pop-up and no queue: a second call replaces the first.
+    static void AddPopDialog(const std::string& content, std::function<void()> cbOK = {}, std::function<void()> cbCancel = {});
+    // Blocks the screen at once and shows the spinner after `delay` seconds. One removal ends any number of requests.
+    static void AddLoadingCricle(float delay = 0);
+    static void RemoveLoadingCricle();
+
+protected:
+    void Awake() override { Instance = this; }
+
+private:
+    Ref<BaseDialog> InstantiateDialog(const std::string& dialogRes);
+    // From the top down, without those that are closing.
+    std::vector<Ref<BaseDialog>> Stack() const;
+    void SetAllActive(bool active);
+
+    std::map<std::string, Ref<BaseDialog>> createdDialogs;
+    // A path without a template is remembered too.
+    std::map<std::string, Ref<Node>> loadedDialogPrefabs;
+};
+
+}  // namespace gf
