@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <string>
 
-/// The game's fixed vocabulary. Several names are misspelt in saves and assets, and stay so.
+// The game's fixed vocabulary. Several names are misspelt in saves and assets, and stay so.
 namespace gf::Constant {
 
 // Keys of the preference store.
@@ -213,7 +213,7 @@ inline constexpr const char* Catch_Modle_1_Ads = "Catch_Modle_1_Ads";
 inline constexpr const char* Up_FightPower_Ads = "Up_FightPower_Ads";
 inline constexpr const char* Auction_Recover_Losses = "Auction_Recover_Losses";
 
-/// The lottery rules page on the game server; empty when no server is configured.
+// The lottery rules page on the game server; empty when no server is configured.
 std::string LotteryRule_url();
 
 }  // namespace gf::Constant

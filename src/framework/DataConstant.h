@@ -1,6 +1,6 @@
 #pragma once
 
-/// Labels under which ads, buildings and seats appear in the analytics events.
+// Labels under which ads, buildings and seats appear in the analytics events.
 namespace gf::DataConstant {
 
 // Rewarded-ad placements.

@@ -9,7 +9,7 @@
 namespace gf {
 namespace {
 
-/// Only ASCII white space separates the parts: two of them end in an ideographic space, which belongs to them.
+// Only ASCII white space separates the parts: two of them end in an ideographic space, which belongs to them.
 std::vector<std::string> ReadParts(const std::string& path) {
     const std::string text = ResourceManager::Instance().LoadResourceEditText(path);
     const std::vector<std::string_view> parts = Strings::Words(text);

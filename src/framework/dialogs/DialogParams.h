@@ -15,7 +15,7 @@ namespace gf {
 
 namespace detail {
 
-/// `const T&` and `T` make the same callback, so that opener and dialog need not agree on the spelling.
+// `const T&` and `T` make the same callback, so that opener and dialog need not agree on the spelling.
 template <class Arg>
 using PlainArgument = std::conditional_t<std::is_const_v<std::remove_reference_t<Arg>>, std::remove_cvref_t<Arg>, Arg>;
 
@@ -45,17 +45,17 @@ concept Integer = std::is_integral_v<T> && !std::is_same_v<T, bool>;
 
 }  // namespace detail
 
-/// One parameter of a dialog: a copy of any value.
-///
-///   given                         can be read as
-///   a text of any kind            std::string
-///   an integer                    any integer type it fits, an enumeration, float or double
-///   an enumeration                that enumeration or an integer type
-///   float or double               either
-///   a lambda or std::function     a std::function with its arguments; with any, if it takes none
-///   T*                            T* or const T*
-///   nullptr                       anything: it counts as absent
-///   anything else                 exactly its own type
+// One parameter of a dialog: a copy of any value.
+//
+//   given                         can be read as
+//   a text of any kind            std::string
+//   an integer                    any integer type it fits, an enumeration, float or double
+//   an enumeration                that enumeration or an integer type
+//   float or double               either
+//   a lambda or std::function     a std::function with its arguments; with any, if it takes none
+//   T*                            T* or const T*
+//   nullptr                       anything: it counts as absent
+//   anything else                 exactly its own type
 class DialogValue {
 public:
     DialogValue(std::nullptr_t = nullptr) {}
@@ -81,7 +81,7 @@ public:
     bool IsEmpty() const { return !mValue.has_value(); }
     const std::type_info& Type() const { return mValue.type(); }
 
-    /// Nothing when the value cannot be read as a T.
+    // Nothing when the value cannot be read as a T.
     template <class T>
     std::optional<T> As() const {
         if (const T* exact = std::any_cast<T>(&mValue)) return *exact;
@@ -107,12 +107,12 @@ private:
     std::optional<int64_t> mWhole;  // of an integer or an enumeration
 };
 
-/// The named parameters with which a dialog is opened:
-///
-///     DialogManager::Instance->CreateDialog(Constant::MyCocksDialog, {{"index", 3}, {"callBack", [](int64_t uid)
-///     {...}}});
-///
-/// A callback may outlive the dialog that made it: wrap one that captures `this` in WhileAlive.
+// The named parameters with which a dialog is opened:
+//
+//     DialogManager::Instance->CreateDialog(Constant::MyCocksDialog, {{"index", 3}, {"callBack", [](int64_t uid)
+//     {...}}});
+//
+// A callback may outlive the dialog that made it: wrap one that captures `this` in WhileAlive.
 class DialogParams {
 public:
     using Entry = std::pair<std::string, DialogValue>;
@@ -123,7 +123,7 @@ public:
     void Set(std::string key, DialogValue value);
     bool Has(std::string_view key) const { return Find(key) != nullptr; }
 
-    /// `fallback` when the key is absent. A value of another type throws, naming the key.
+    // `fallback` when the key is absent. A value of another type throws, naming the key.
     template <class T>
     T Get(std::string_view key, T fallback = T{}) const {
         const DialogValue* value = Find(key);

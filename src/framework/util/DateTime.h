@@ -6,12 +6,12 @@
 
 namespace gf {
 
-/// A wall-clock reading without a zone. Utils converts between these and timestamps.
+// A wall-clock reading without a zone. Utils converts between these and timestamps.
 class DateTime {
 public:
-    /// 1970-01-01 00:00:00.
+    // 1970-01-01 00:00:00.
     DateTime() = default;
-    /// Throws std::out_of_range for a date that the calendar does not have.
+    // Throws std::out_of_range for a date that the calendar does not have.
     DateTime(int year, int month, int day, int hour = 0, int minute = 0, int second = 0);
 
     static DateTime FromMilliseconds(int64_t since1970);
@@ -23,16 +23,16 @@ public:
     int Hour() const;
     int Minute() const;
     int Second() const;
-    /// Sunday is 0.
+    // Sunday is 0.
     int DayOfWeek() const;
 
-    /// 00:00:00 of the same day.
+    // 00:00:00 of the same day.
     DateTime Date() const;
     DateTime AddDays(int64_t days) const;
     DateTime AddHours(int64_t hours) const;
     DateTime AddSeconds(int64_t seconds) const;
 
-    /// `pattern` is that of strftime.
+    // `pattern` is that of strftime.
     std::string ToString(const std::string& pattern = "%Y-%m-%d %H:%M:%S") const;
 
     auto operator<=>(const DateTime&) const = default;

@@ -15,13 +15,13 @@ namespace {
 
 namespace fs = std::filesystem;
 
-/// A snapshot, so that callers may delete as they go.
+// A snapshot, so that callers may delete as they go.
 std::vector<fs::directory_entry> List(const std::string& dir) {
     if (!fs::exists(dir)) return {};
     return {fs::directory_iterator(dir), fs::directory_iterator()};
 }
 
-/// With a closing separator, so that a prefix of it is always a run of whole segments.
+// With a closing separator, so that a prefix of it is always a run of whole segments.
 std::string FolderPath(const std::string& dir) {
     return (fs::weakly_canonical(fs::absolute(dir)) / "").string();
 }

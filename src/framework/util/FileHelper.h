@@ -4,22 +4,22 @@
 #include <string_view>
 #include <vector>
 
-/// Folder trees. A missing folder counts as empty; any other file-system error is thrown.
+// Folder trees. A missing folder counts as empty; any other file-system error is thrown.
 namespace gf::FileHelper {
 
-/// Appends the files of `dir`, then those of its sub-folders. Links to folders are not followed.
+// Appends the files of `dir`, then those of its sub-folders. Links to folders are not followed.
 void GetAllFiles(std::vector<std::string>& files, const std::string& dir);
 
-/// Empties the folder and keeps it.
+// Empties the folder and keeps it.
 void CleanDirectory(const std::string& dir);
 
-/// Deletes every file below `dir` whose path ends with `ext`: every file, if that is empty.
+// Deletes every file below `dir` whose path ends with `ext`: every file, if that is empty.
 void DeleteFile(const std::string& dir, std::string_view ext);
 
-/// Copies a tree, replacing files of the same name. Throws when the target is the source or lies inside it.
+// Copies a tree, replacing files of the same name. Throws when the target is the source or lies inside it.
 void CopyDirectory(const std::string& srcDir, const std::string& tgtDir);
 
-/// Whole files, as bytes. Both throw on any failure.
+// Whole files, as bytes. Both throw on any failure.
 std::string ReadAll(const std::string& path);
 void WriteAll(const std::string& path, std::string_view bytes);
 
@@ -27,7 +27,7 @@ void WriteAll(const std::string& path, std::string_view bytes);
 
 namespace gf::MD5Helper {
 
-/// The file's digest in lower-case hexadecimal.
+// The file's digest in lower-case hexadecimal.
 std::string FileMD5(const std::string& filePath);
 
 }  // namespace gf::MD5Helper

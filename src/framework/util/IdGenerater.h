@@ -5,7 +5,7 @@
 
 namespace gf {
 
-/// The fields of an identifier: 30 bits of seconds, 16 of count, 18 of process number.
+// The fields of an identifier: 30 bits of seconds, 16 of count, 18 of process number.
 struct IdStruct {
     IdStruct(int process, uint32_t time, uint16_t value) : Time(time), Value(value), Process(process) {}
     explicit IdStruct(int64_t id);
@@ -18,7 +18,7 @@ struct IdStruct {
     int Process;
 };
 
-/// The fields of an instance identifier: 46 bits of value, 18 of process number.
+// The fields of an instance identifier: 46 bits of value, 18 of process number.
 struct InstanceIdStruct {
     InstanceIdStruct(int process, uint64_t value) : Value(value), Process(process) {}
     explicit InstanceIdStruct(int64_t id);
@@ -30,17 +30,17 @@ struct InstanceIdStruct {
     int Process;
 };
 
-/// Makes the identifiers of roosters and combat entities. They are negative for every date since January 2021, so
-/// never test one with "> 0", and never pass one through a double.
+// Makes the identifiers of roosters and combat entities. They are negative for every date since January 2021, so
+// never test one with "> 0", and never pass one through a double.
 class IdGenerater {
 public:
-    /// Never repeats within a run, even when the device clock is set back.
+    // Never repeats within a run, even when the device clock is set back.
     static int64_t GenerateId();
     static int64_t GenerateInstanceId();
     static int64_t GenerateProcessSceneId();
     static int GetProcess(int64_t v);
 
-    /// Goes into the low 18 bits of every identifier.
+    // Goes into the low 18 bits of every identifier.
     static inline int Process = 0;
 
 private:

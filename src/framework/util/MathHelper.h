@@ -9,42 +9,42 @@ namespace gf {
 
 class Node;
 
-/// A comparison stored in a data record.
+// A comparison stored in a data record.
 enum class JudgeType { GT = 1, LT, E, GTE, LTE, NE };
 GF_ENUM(JudgeType, GT, LT, E, GTE, LTE, NE);
 
-/// An arithmetic operation stored in a data record.
+// An arithmetic operation stored in a data record.
 enum class OperatorType { Increase = 1, Reduce, Multiply, Divide, Equal, Modulo };
 GF_ENUM(OperatorType, Increase, Reduce, Multiply, Divide, Equal, Modulo);
 
-/// Angles are in degrees.
+// Angles are in degrees.
 namespace MathHelper {
 
-/// The angle in [0, 360) that turns "up" counter-clockwise onto the direction's x and y.
+// The angle in [0, 360) that turns "up" counter-clockwise onto the direction's x and y.
 float GetRotationByDirection(Vec3 direction);
-/// The same angle in [0, 360).
+// The same angle in [0, 360).
 float FixAngle(float angle);
-/// The forward axis turned about y: (sin, 0, cos).
+// The forward axis turned about y: (sin, 0, cos).
 Vec3 GetDirectionByRotation(float rotation);
 
-/// A node's turn about the y axis.
+// A node's turn about the y axis.
 void SetRotation(Node& gameObject, float angel);
 float GetRotation(const Node& gameObject);
-/// Tips a node over by 90 degrees about x.
+// Tips a node over by 90 degrees about x.
 void Fix2DRotation(Node& gameObject);
 
 inline Vec3 ConvertFlatVectorXZ(Vec3 vector) { return {vector.x, 0, vector.z}; }
 inline Vec3 ConvertFlatVectorXY(Vec3 vector) { return {vector.x, vector.y, 0}; }
 float Vector3DistanceXZ(Vec3 point1, Vec3 point2);
-/// Compares x and y only.
+// Compares x and y only.
 inline bool IsVectorEqual(Vec3 v1, Vec3 v2) { return v1.x == v2.x && v1.y == v2.y; }
 
-/// False for an unknown comparison.
+// False for an unknown comparison.
 bool IsJudgeTrue(float left, float right, JudgeType judgeType);
-/// `oldValue` for an unknown operation.
+// `oldValue` for an unknown operation.
 float GetOperatorResult(float oldValue, float operatorValue, OperatorType operatorType);
 
-/// Clamps `num`. Unlike std::clamp it accepts crossed bounds: the lower one is tested first.
+// Clamps `num`. Unlike std::clamp it accepts crossed bounds: the lower one is tested first.
 template <class T>
 constexpr T CompareNumber(std::type_identity_t<T> min, std::type_identity_t<T> max, T num) {
     if (num < min) return min;

@@ -8,7 +8,7 @@
 
 namespace gf {
 
-/// Lists of values by ascending key. A key is present only while its list holds a value.
+// Lists of values by ascending key. A key is present only while its list holds a value.
 template <class T, class K>
 class MultiMap {
 public:
@@ -25,7 +25,7 @@ public:
         entry->second.push_back(std::move(k));
     }
 
-    /// Removes the first occurrence of the value.
+    // Removes the first occurrence of the value.
     bool Remove(const T& t, const K& k) {
         std::vector<K>* values = (*this)[t];
         if (!values) return false;
@@ -44,7 +44,7 @@ public:
         return true;
     }
 
-    /// The live list, or null.
+    // The live list, or null.
     std::vector<K>* operator[](const T& t) { return ContainsKey(t) ? &dictionary.at(t) : nullptr; }
     std::vector<K> GetAll(const T& t) const { return ContainsKey(t) ? dictionary.at(t) : std::vector<K>(); }
     K GetOne(const T& t) const { return ContainsKey(t) && !dictionary.at(t).empty() ? dictionary.at(t).front() : K{}; }
@@ -54,7 +54,7 @@ public:
         return ContainsKey(t) && std::ranges::count(dictionary.at(t), k) > 0;
     }
 
-    /// The entry with the smallest key; throws when there is none.
+    // The entry with the smallest key; throws when there is none.
     const typename Dictionary::value_type& First() const {
         if (dictionary.empty()) throw std::out_of_range("MultiMap is empty");
         return *dictionary.begin();
@@ -71,7 +71,7 @@ private:
     std::queue<std::vector<K>> queue;  // emptied lists, kept for their capacity
 };
 
-/// A dictionary of dictionaries; `[]` creates the inner one when it is missing.
+// A dictionary of dictionaries; `[]` creates the inner one when it is missing.
 template <class T1, class T2, class T3>
 class MultiKeyDictionary : public std::map<T1, std::map<T2, T3>> {
 public:

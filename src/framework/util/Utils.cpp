@@ -18,7 +18,7 @@ namespace {
 constexpr std::string_view kRandomAlphabet = "ABCDEFGHJKMNPQRSTWXYZabcdefhijkmnprstwxyz2345678";
 constexpr int64_t kMillisecondsPerDay = 24 * 3600 * 1000;
 
-/// Reading an integer stops at the decimal point, which truncates it.
+// Reading an integer stops at the decimal point, which truncates it.
 template <class T>
 T ParseNumber(std::string_view text) {
     if (!IsNumeric(text)) return 0;

@@ -1,0 +1,65 @@
+#pragma once
+
+#include <string_view>
+
+#include "engine/scene/Node.h"
+
+namespace gf {
+
+class AudioSource;
+class Sound;
+
+// Music and one-shot sounds, with a stored switch for each. It survives scene changes. The static operations act on
+// `Instance` and do nothing without one.
+class AudioManager : public Component {
+public:
+    static constexpr const char* SAVE_KEY_GAME_BGM = "SAVE_KEY_GAME_BGM";
+    static constexpr const char* SAVE_KEY_GAME_SOUND = "SAVE_KEY_GAME_SOUND";
+
+    static inline Ref<AudioManager> Instance;
+
+    void Describe(Fields& fields) override;
+
+    // Every button handler begins with this.
+    static void PlayDefaultClickSound();
+    // Without `isDuplicate`, a sound that is still playing does not start again.
+    static void PlaySound(std::string_view audioPath, bool isDuplicate = true, float volume = 1);
+    static void PlaySound(const Sound& audioClip);
+    // Stops the oldest playing instance of that clip.
+    static void StopSound(std::string_view audioPath);
+
+    static void PlayBgMusic(std::string_view audioPath, bool loop = true, float volume = 0.5f);
+    static void StopBgMusic();
+    static void PauseMusic();
+    static void ResumePause();
+
+    // Reads both switches from the preference store.
+    bool Init();
+    // Writes both switches to the preference store, without flushing it.
+    void SetMusicVoice() const;
+
+    // Switched off, the music freezes where it is and later goes on from there.
+    bool IsBgmEnabled() const { return mBgmEnable; }
+    void SetBgmEnabled(bool enabled);
+    // Affects the sounds started from now on.
+    bool mSoundEnable = true;
+
+    // A playing sound is a child named "Sound_" and the name of its clip.
+    bool HasDuplicateSound(std::string_view soundName) const;
+
+    // Sounds are short and always play to their end.
+    void StopAllSound() {}
+    void Deinit() {}
+
+protected:
+    void Awake() override;
+    void Start() override { Init(); }
+
+private:
+    void StartSound(const Sound& clip, bool isDuplicate, float volume);
+
+    Ref<AudioSource> mBgmAudioSource;
+    bool mBgmEnable = true;
+};
+
+}  // namespace gf

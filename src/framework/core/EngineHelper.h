@@ -1,0 +1,45 @@
+#pragma once
+
+#include <functional>
+#include <string>
+#include <string_view>
+
+#include "engine/assets/Assets.h"
+#include "engine/scene/Node.h"
+#include "framework/util/RandomHelper.h"
+
+namespace gf {
+
+class Image;
+class SpriteRenderer;
+class Tween;
+
+// Small operations between the game and the engine.
+namespace EngineHelper {
+
+// Shows the picture "Res/" + `resPath`. A missing one is a warning and leaves an image with its layout's sprite.
+void UpdateSprite(std::string_view resPath, Image* image);
+void UpdateSprite(std::string_view resPath, SpriteRenderer* spriteRenderer);
+
+// Covers the screen and changes the scene; `completed` runs once the new one has woken. That scene removes the cover.
+void LoadSceneAsync(const std::string& sceneName, std::function<void()> completed = {});
+
+// Delivers the event to the one node beneath the node that it was aimed at. It does not bubble from there.
+void PassEvent(const Pointer& data, UiEvent function);
+
+// Fades the images and texts of a node and all below it. `callBack` runs at the end of each fade.
+void SetObjectFadeOut(Node& gameObj, float time, const std::function<void()>& callBack = {});
+// Replaces the tween's completion action.
+Routine WaitUntilTweenCompeletd(Tween tween);
+
+// A record, bypassing the ResourceManager's cache.
+template <typename T>
+std::shared_ptr<const T> GetAssetConfig(std::string_view path) {
+    return Assets::LoadRecord<T>(path);
+}
+
+using RandomHelper::RandomItem;
+using RandomHelper::RandomRange;
+
+}  // namespace EngineHelper
+}  // namespace gf
