@@ -1,13 +1,13 @@
 #pragma once
 
+#include <string>
 #include <string_view>
+#include <vector>
 
+#include "engine/audio/Audio.h"
 #include "engine/scene/Node.h"
 
 namespace gf {
-
-class AudioSource;
-class Sound;
 
 // Music and one-shot sounds, with a stored switch for each. It survives scene changes. The static operations act on
 // `Instance` and do nothing without one.
@@ -17,8 +17,6 @@ public:
     static constexpr const char* SAVE_KEY_GAME_SOUND = "SAVE_KEY_GAME_SOUND";
 
     static inline Ref<AudioManager> Instance;
-
-    void Describe(Fields& fields) override;
 
     // Every button handler begins with this.
     static void PlayDefaultClickSound();
@@ -44,7 +42,7 @@ public:
     // Affects the sounds started from now on.
     bool mSoundEnable = true;
 
-    // A playing sound is a child named "Sound_" and the name of its clip.
+    // A playing sound is called "Sound_" and the name of its clip.
     bool HasDuplicateSound(std::string_view soundName) const;
 
     // Sounds are short and always play to their end.
@@ -56,9 +54,16 @@ protected:
     void Start() override { Init(); }
 
 private:
+    struct PlayingSound {
+        std::string name;
+        Audio::Voice voice;
+        double endsAt;  // Real time.
+    };
+
+    const PlayingSound* FindSound(std::string_view soundName) const;
     void StartSound(const Sound& clip, bool isDuplicate, float volume);
 
-    Ref<AudioSource> mBgmAudioSource;
+    std::vector<PlayingSound> mSounds;
     bool mBgmEnable = true;
 };
 

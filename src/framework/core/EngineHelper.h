@@ -11,15 +11,14 @@
 namespace gf {
 
 class Image;
-class SpriteRenderer;
 class Tween;
 
 // Small operations between the game and the engine.
 namespace EngineHelper {
 
-// Shows the picture "Res/" + `resPath`. A missing one is a warning and leaves an image with its layout's sprite.
+// Shows the picture "Res/" + `resPath`. A missing one is a warning and leaves an image with its layout's sprite, a
+// SpriteRenderer with none.
 void UpdateSprite(std::string_view resPath, Image* image);
-void UpdateSprite(std::string_view resPath, SpriteRenderer* spriteRenderer);
 
 // Covers the screen and changes the scene; `completed` runs once the new one has woken. That scene removes the cover.
 void LoadSceneAsync(const std::string& sceneName, std::function<void()> completed = {});
@@ -27,9 +26,12 @@ void LoadSceneAsync(const std::string& sceneName, std::function<void()> complete
 // Delivers the event to the one node beneath the node that it was aimed at. It does not bubble from there.
 void PassEvent(const Pointer& data, UiEvent function);
 
+// Whether the safe area is lower than the screen.
+bool IsNotch();
+
 // Fades the images and texts of a node and all below it. `callBack` runs at the end of each fade.
 void SetObjectFadeOut(Node& gameObj, float time, const std::function<void()>& callBack = {});
-// Replaces the tween's completion action.
+// Also ends when the tween is killed.
 Routine WaitUntilTweenCompeletd(Tween tween);
 
 // A record, bypassing the ResourceManager's cache.

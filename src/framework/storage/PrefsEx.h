@@ -4,33 +4,33 @@
 #include <string>
 
 #include "engine/data/Fields.h"
+#include "engine/storage/Prefs.h"
 
 // The preference store, with whole objects as one more kind of value. Writes show at once and last once saved.
 namespace gf::PrefsEx {
 
-int GetInt(const std::string& key, int defaultValue = 0);
-void SetInt(const std::string& key, int value);
-float GetFloat(const std::string& key, float defaultValue = 0);
-void SetFloat(const std::string& key, float value);
-std::string GetString(const std::string& key, const std::string& defaultValue = {});
-void SetString(const std::string& key, const std::string& value);
-
-bool HasKey(const std::string& key);
-void DeleteKey(const std::string& key);
-void DeleteAll();
+using Prefs::DeleteAll;
+using Prefs::DeleteKey;
+using Prefs::GetFloat;
+using Prefs::GetInt;
+using Prefs::GetString;
+using Prefs::HasKey;
+using Prefs::SetFloat;
+using Prefs::SetInt;
+using Prefs::SetString;
 
 // Commits every write in one transaction. A failure is logged and leaves the last good save whole.
 bool Save();
 
 namespace detail {
-bool StoreObject(const std::string& key, const Field& object);
-bool LoadObject(const std::string& key, const Field& object);
+bool StoreObject(const std::string& key, const Field& object, const std::type_info& type);
+bool LoadObject(const std::string& key, const Field& object, const std::type_info& type);
 }  // namespace detail
 
 // T is anything that can be a field, such as a class with Describe. On failure the key keeps its old value.
 template <typename T>
 bool SetObject(const std::string& key, const T& obj) {
-    return detail::StoreObject(key, FieldOf(obj));
+    return detail::StoreObject(key, FieldOf(obj), typeid(T));
 }
 
 // Null when the key is absent or its text is unreadable. Such a text is first copied to a file beside the store,
@@ -38,7 +38,7 @@ bool SetObject(const std::string& key, const T& obj) {
 template <typename T>
 std::unique_ptr<T> GetObject(const std::string& key) {
     auto object = std::make_unique<T>();
-    return detail::LoadObject(key, FieldOf(*object)) ? std::move(object) : nullptr;
+    return detail::LoadObject(key, FieldOf(*object), typeid(T)) ? std::move(object) : nullptr;
 }
 
 template <typename T>

@@ -8,7 +8,6 @@
 #include <stdexcept>
 
 #include "engine/core/Log.h"
-#include "engine/storage/Digest.h"
 
 namespace gf::FileHelper {
 namespace {
@@ -75,11 +74,3 @@ void WriteAll(const std::string& path, std::string_view bytes) {
 }
 
 }  // namespace gf::FileHelper
-
-namespace gf::MD5Helper {
-
-std::string FileMD5(const std::string& filePath) {
-    return Md5Hex(FileHelper::ReadAll(filePath));
-}
-
-}  // namespace gf::MD5Helper

@@ -24,10 +24,3 @@ std::string ReadAll(const std::string& path);
 void WriteAll(const std::string& path, std::string_view bytes);
 
 }  // namespace gf::FileHelper
-
-namespace gf::MD5Helper {
-
-// The file's digest in lower-case hexadecimal.
-std::string FileMD5(const std::string& filePath);
-
-}  // namespace gf::MD5Helper

@@ -9,8 +9,8 @@
 
 #include "engine/core/Strings.h"
 #include "engine/core/Time.h"
-#include "engine/storage/Digest.h"
 #include "framework/Config.h"
+#include "framework/util/MD5Helper.h"
 
 namespace gf::Utils {
 namespace {
@@ -121,7 +121,7 @@ std::string MD5(std::string_view input) {
     if (input.empty()) return {};
     std::string ascii;
     for (const char32_t character : Strings::Decode(input)) ascii += character < 0x80 ? static_cast<char>(character) : '?';
-    std::string digest = Md5Hex(ascii);
+    std::string digest = MD5Helper::Digest(ascii);
     std::ranges::transform(digest, digest.begin(), [](unsigned char c) { return std::toupper(c); });
     return digest;
 }

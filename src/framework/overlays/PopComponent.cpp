@@ -1,0 +1,35 @@
+#include "framework/overlays/PopComponent.h"
+
+#include "engine/data/Fields.h"
+#include "engine/ui/Text.h"
+#include "framework/core/AudioManager.h"
+#include "framework/dialogs/DialogActionComponent.h"
+
+namespace gf {
+
+void PopComponent::Describe(Fields& fields) {
+    Component::Describe(fields);
+    GF_FIELDS(fields, rootNode, cancelBtn, content, mDialogAction);
+    GF_HANDLER(fields, ButtonEvent);
+}
+
+void PopComponent::AddPopDialog(const std::string& text, std::function<void()> onOK, std::function<void()> onCancel) {
+    mDialogAction->DialogIn();
+    rootNode->SetActive(true);
+    content->SetText(text);
+    cancelBtn->SetActive(onCancel != nullptr);
+    cbOK = std::move(onOK);
+    cbCancel = std::move(onCancel);
+    if (!cbOK) std::swap(cbOK, cbCancel);
+}
+
+void PopComponent::ButtonEvent(const std::string& button) {
+    AudioManager::PlayDefaultClickSound();
+    if (button != "ok" && button != "cancel") return;
+    rootNode->SetActive(false);
+    // A copy, since the callback may open the next pop-up.
+    const std::function<void()> callback = button == "ok" ? cbOK : cbCancel;
+    if (callback) callback();
+}
+
+}  // namespace gf

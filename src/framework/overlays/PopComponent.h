@@ -1,0 +1,37 @@
+#pragma once
+
+#include <functional>
+#include <string>
+
+#include "engine/scene/Node.h"
+
+namespace gf {
+
+class DialogActionComponent;
+class Text;
+
+// The confirmation pop-up. Shown through DialogManager::AddPopDialog.
+class PopComponent : public Component {
+public:
+    static inline Ref<PopComponent> gManager;
+    static Ref<PopComponent> GetInstance() { return gManager; }
+
+    void Describe(Fields& fields) override;
+
+    // Given only `onCancel`, OK runs it and the cancel button merely closes.
+    void AddPopDialog(const std::string& text, std::function<void()> onOK, std::function<void()> onCancel);
+    // "ok" or "cancel".
+    void ButtonEvent(const std::string& button);
+
+protected:
+    void Awake() override { gManager = this; }
+
+private:
+    Ref<Node> rootNode;
+    Ref<Node> cancelBtn;
+    Ref<Text> content;
+    Ref<DialogActionComponent> mDialogAction;
+    std::function<void()> cbOK, cbCancel;
+};
+
+}  // namespace gf

@@ -1,0 +1,20 @@
+#pragma once
+
+#include <vector>
+
+#include "engine/scene/Node.h"
+
+namespace gf {
+
+// A row of stars of which the first few are shown.
+class StarLevelWidget : public Component {
+public:
+    void Describe(Fields& fields) override;
+
+    void InitItem(int starLevel);
+
+private:
+    std::vector<Ref<Node>> mStars;
+};
+
+}  // namespace gf
