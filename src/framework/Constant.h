@@ -213,7 +213,7 @@ inline constexpr const char* Catch_Modle_1_Ads = "Catch_Modle_1_Ads";
 inline constexpr const char* Up_FightPower_Ads = "Up_FightPower_Ads";
 inline constexpr const char* Auction_Recover_Losses = "Auction_Recover_Losses";
 
-// The lottery rules page on the game server; empty when no server is configured.
+// The lottery rules page on the game server; the game's own copy when no server is configured.
 std::string LotteryRule_url();
 
 }  // namespace gf::Constant

@@ -10,21 +10,21 @@
 
 namespace gf {
 
-/// Keeps one rewarded video loaded, and freezes the game while it plays.
+// Keeps one rewarded video loaded, and freezes the game while it plays.
 class AdManager : public CustomBehaviour, private RewardVideoListener {
 public:
     using Callback = std::function<void(AdType, AdCloseType)>;
 
     static inline Ref<AdManager> Instance;
 
-    /// Starts loading. The SDK must be up.
+    // Starts loading. The SDK must be up.
     void Init();
 
-    /// `callback` hears (REWARD, FINISHED) once if the video is watched to its end, perhaps while the game is still
-    /// frozen, and nothing otherwise. With no video ready, the player is told to wait.
+    // `callback` hears (REWARD, FINISHED) once if the video is watched to its end, perhaps while the game is still
+    // frozen, and nothing otherwise. With no video ready, the player is told to wait.
     void ShowRewardAd(const std::string& adPosition, Callback callback);
 
-    /// Forgets the loaded video, so that another is fetched.
+    // Forgets the loaded video, so that another is fetched.
     void ReleaseAdObject();
 
 protected:
@@ -32,7 +32,7 @@ protected:
 
 private:
     void LoadAd();
-    /// Ends an ad and lets the game run again, at normal speed whatever it was before.
+    // Ends an ad and lets the game run again, at normal speed whatever it was before.
     void Invoke(AdCloseType closeType);
     void EndWithFailure();
     void RewardSend();
@@ -53,7 +53,7 @@ private:
     std::string mAdPosition;
     bool mIsLoadingAd = false;
     bool mIsAdReady = false;
-    /// Survives a skip or a close, since the SDK's verdict may come after either.
+    // Survives a skip or a close, since the SDK's verdict may come after either.
     Callback mRewardAdCallback;
 };
 

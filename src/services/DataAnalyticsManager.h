@@ -8,8 +8,8 @@ namespace gf {
 
 enum class DataGameInitSetp { Open = 1, InitTime, LoadData, LoadRes, LoadSaveData, EnterMain };
 
-/// One operation for each analytics event; each goes to the publisher's SDK at once.
-/// Labels of ad placements, buildings and seats are those of DataConstant.
+// One operation for each analytics event; each goes to the publisher's SDK at once.
+// Labels of ad placements, buildings and seats are those of DataConstant.
 class DataAnalyticsManager {
 public:
     static DataAnalyticsManager& Instance();
@@ -26,17 +26,17 @@ public:
     void OnRewardVideoShowEnd(const std::string& adPosition, AdCloseType closeType);
     void Task(const std::string& taskId, const std::string& taskName);
     void ButtonClick(const std::string& buttonName);
-    /// `unlockId` is the stage key that the player has reached.
+    // `unlockId` is the stage key that the player has reached.
     void UnlockLevel(int unlockId);
 
     // The game's own events.
 
     void UpgradeBuild(const std::string& buildType, int level);
-    /// `setp`: 0 entered, 1 shot, 2 caught, 3 missed, 4 left.
+    // `setp`: 0 entered, 1 shot, 2 caught, 3 missed, 4 left.
     void CatchData(int setp);
-    /// `levelId` is a stage key. `setp`: 0 entered, 1 won, 2 lost.
+    // `levelId` is a stage key. `setp`: 0 entered, 1 won, 2 lost.
     void Level(int levelId, int setp);
-    /// `number` is the chick's generation; `isSample` whether its parents are of one species.
+    // `number` is the chick's generation; `isSample` whether its parents are of one species.
     void Mating(int number, bool isSample);
     void Dispatch(int index);
     void UnlockSeat(const std::string& type);

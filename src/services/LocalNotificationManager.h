@@ -8,8 +8,8 @@
 
 namespace gf {
 
-/// The place for reminders that call the player back. No notification service is connected, so nothing is ever
-/// scheduled: the operations keep their places in the game's life and log what they would do.
+// The place for reminders that call the player back. No notification service is connected, so nothing is ever
+// scheduled: the operations keep their places in the game's life and log what they would do.
 class LocalNotificationManager : public Component {
 public:
     static inline Ref<LocalNotificationManager> Instance;
@@ -20,7 +20,7 @@ public:
         "你的斗鸡都能想念你，快去看看吧",   "你是要成为斗鸡王的人，要继续努力哟",
     };
 
-    /// Runs at the end of start-up and whenever the game returns to the foreground.
+    // Runs at the end of start-up and whenever the game returns to the foreground.
     void ResetNotification();
     void ClearAllNotification();
     void ScheduleDefaultNotification() {}

@@ -5,7 +5,7 @@
 
 namespace gf::NetHelper {
 
-/// The addresses of this machine's own host name, in the resolver's order. Blocks while it resolves.
+// The addresses of this machine's own host name, in the resolver's order. Blocks while it resolves.
 std::vector<std::string> GetAddressIPs();
 
 }  // namespace gf::NetHelper

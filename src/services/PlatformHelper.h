@@ -2,23 +2,23 @@
 
 #include <string>
 
-/// Small services of the system that the game runs on.
+// Small services of the system that the game runs on.
 namespace gf::PlatformHelper {
 
 void CopyText(const std::string& text);
 void GotoOtherApp(const std::string& url);
 void GotoAppPermissionSettings();
 
-/// Opens the messenger on the community group, which the key alone names. Does nothing when no messenger is set.
+// Opens the messenger on the community group, which the key alone names. Does nothing when no messenger is set.
 void AddQQClub(const std::string& qqNum, const std::string& qqkey);
 
-/// Whether part of the screen's height is unsafe to draw on.
+// Whether part of the screen's height is unsafe to draw on.
 bool IsNotch();
 
-/// Deletes the installers that ads have left in the game's own folders.
+// Deletes the installers that ads have left in the game's own folders.
 void ClearAdCache();
 
-/// The last step of loading; no platform needs anything there.
+// The last step of loading; no platform needs anything there.
 inline void OnAfterGameInited() {}
 
 }  // namespace gf::PlatformHelper

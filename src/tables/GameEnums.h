@@ -6,30 +6,30 @@
 
 namespace gf {
 
-/// Quality runs backwards: a smaller number is a better rooster.
+// Quality runs backwards: a smaller number is a better rooster.
 enum class CockQuality { Epic = 9, Legend, Precious, Infrequent, Rare, Great, Ordinary };
 
-/// How far a species stands out from others of its quality.
+// How far a species stands out from others of its quality.
 enum class Heterogeneity { Normal, Heterogeneous, God };
 
-/// Where a species can be obtained.
+// Where a species can be obtained.
 enum class GainCockAccess { None, All, Mating, Activity, CatchLimit, Auction, MatingLimit, PvpLimit, Combo };
 
-/// The four properties in which a rooster grows.
+// The four properties in which a rooster grows.
 enum class CockPropertyType { Attack, Defense, Hp, Momentum };
 GF_ENUM(CockPropertyType, Attack, Defense, Hp, Momentum);
 
-/// `Train` is rain.
+// `Train` is rain.
 enum class WeatherType { None, Fine, Train, Fog };
 GF_ENUM(WeatherType, None, Fine, Train, Fog);
 
-/// `AdditionalAttack` is a follow-up hit, such as a tick of poison.
+// `AdditionalAttack` is a follow-up hit, such as a tick of poison.
 enum class AttackType { None, NormalAttack, HeavyAttack, JumpAttack, SkillAttack, AdditionalAttack };
 GF_ENUM(AttackType, None, NormalAttack, HeavyAttack, JumpAttack, SkillAttack, AdditionalAttack);
 
 enum class GainTalentType { None, AllRandom, NotRandom, Catch, Mating };
 
-/// The features that campaign progress opens. An expedition's value is its id; a shop's is 200 + its layer.
+// The features that campaign progress opens. An expedition's value is its id; a shop's is 200 + its layer.
 enum class OpenModuleType {
     None,
     Mating,
@@ -41,7 +41,7 @@ enum class OpenModuleType {
     Beauty,
     Pvp,
     Combo,
-    Sheep,  ///< The tile-matching game.
+    Sheep,  // The tile-matching game.
     Dispatch1 = 101,
     Dispatch2,
     Dispatch3,
@@ -77,10 +77,10 @@ GF_ENUM(PropsType, None, CockExp, CatchEnergy, CockProperty, Building, RandomBui
 enum class BuildingType { None, Mating, Train, Treat, Auction, Shop, Dispatch, PropsHouse, Catch, other };
 GF_ENUM(BuildingType, None, Mating, Train, Treat, Auction, Shop, Dispatch, PropsHouse, Catch, other);
 
-/// Whether optional tutorial hints may start. Not the numbering of the Guide table's `ReleaseOperation` column.
+// Whether optional tutorial hints may start. Not the numbering of the Guide table's `ReleaseOperation` column.
 enum class GuideReleaseOperationType { None, Unlock, Lock };
 
-/// The events that advance daily tasks, the main quest and achievements.
+// The events that advance daily tasks, the main quest and achievements.
 enum class TaskType {
     None = 0,
     KnockDownOnce = 101,
@@ -117,7 +117,7 @@ enum class TaskType {
     ComboCockOnce = 3001,
 };
 
-/// The number that stands for `value` in a table cell.
+// The number that stands for `value` in a table cell.
 template <class Enum>
 constexpr int Code(Enum value) {
     return static_cast<int>(value);
@@ -125,7 +125,7 @@ constexpr int Code(Enum value) {
 
 inline constexpr int kStageKeysPerChapter = 1000;
 
-/// A campaign position as one comparable number: chapter 3, level 12 is 3012.
+// A campaign position as one comparable number: chapter 3, level 12 is 3012.
 constexpr int StageKey(int chapter, int level) {
     return chapter * kStageKeysPerChapter + level;
 }

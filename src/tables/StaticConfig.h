@@ -6,14 +6,14 @@ namespace gf {
 
 struct Static_Config_t {
     std::string Key;
-    std::string Value;  ///< A number, or numbers separated by ";".
+    std::string Value;  // A number, or numbers separated by ";".
     std::string Description;
 
     void ListColumns(Fields& fields);
 };
 
-/// The single numbers and short lists that tune the game.
-/// An absent key reads as 0 or empty. A value that is not the kind of number asked for throws TableError.
+// The single numbers and short lists that tune the game.
+// An absent key reads as 0 or empty. A value that is not the kind of number asked for throws TableError.
 class StaticConfig : public KeyedTable<Static_Config_t, std::string> {
 public:
     StaticConfig();

@@ -47,17 +47,17 @@
 
 namespace gf {
 
-/// The game's design data: one table for each file in assets/CSV. Loaded once at start-up and read-only afterwards.
+// The game's design data: one table for each file in assets/CSV. Loaded once at start-up and read-only afterwards.
 class StaticDataInterface {
 public:
-    /// Runs before the resources are preloaded; no table needs anything that early.
+    // Runs before the resources are preloaded; no table needs anything that early.
     static void PreInit() {}
-    /// Loads every table. Logs and throws TableError at the first faulty one, and leaves the later ones untouched.
+    // Loads every table. Logs and throws TableError at the first faulty one, and leaves the later ones untouched.
     static void Init();
-    /// The tables live as long as the process, so that pointers to their rows never dangle.
+    // The tables live as long as the process, so that pointers to their rows never dangle.
     static void Deinit() {}
 
-    /// Every table, in the order of loading.
+    // Every table, in the order of loading.
     static std::span<TableBase* const> All();
 
     static StaticConfig Configs;

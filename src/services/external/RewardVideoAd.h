@@ -18,8 +18,8 @@ struct RewardVideoRequest {
     bool showDownloadPopUp = false;
 };
 
-/// The events of a rewarded video. They come on the main thread, never inside the call that caused them.
-/// Every "show" is followed by one of "closed", "video error" and "show fail".
+// The events of a rewarded video. They come on the main thread, never inside the call that caused them.
+// Every "show" is followed by one of "closed", "video error" and "show fail".
 class RewardVideoListener {
 public:
     virtual void OnLoadError(int code, const std::string& message) = 0;
@@ -38,7 +38,7 @@ protected:
     ~RewardVideoListener() = default;
 };
 
-/// The publisher's player of rewarded videos. One load is good for one showing.
+// The publisher's player of rewarded videos. One load is good for one showing.
 class RewardVideoAd {
 public:
     virtual ~RewardVideoAd() = default;

@@ -5,17 +5,17 @@
 namespace gf {
 
 struct Static_AuctionCard_t {
-    int ID = 0;  ///< From 1 without gaps, since it selects the picture.
+    int ID = 0;  // From 1 without gaps, since it selects the picture.
     std::string Name;
     std::string Description;
     std::string Tip;
-    int Desire = 0;  ///< The change to a bidder's desire.
-    int Type = 0;    ///< Which bidders it affects, 1 to 5.
+    int Desire = 0;  // The change to a bidder's desire.
+    int Type = 0;    // Which bidders it affects, 1 to 5.
 
     void ListColumns(Fields& fields);
 };
 
-/// The cards with which the player sways other bidders.
+// The cards with which the player sways other bidders.
 class StaticAuctionCard : public KeyedTable<Static_AuctionCard_t> {
 public:
     StaticAuctionCard();

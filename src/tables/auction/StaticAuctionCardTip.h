@@ -7,14 +7,14 @@ namespace gf {
 struct Static_AuctionCardTip_t {
     int ID = 0;
     std::string Tip;
-    int Type = 0;    ///< The card it answers; 0 for any.
-    int Desire = 0;  ///< The speaker's desire: 1 above 9, 2 up to 4, 3 in between.
+    int Type = 0;    // The card it answers; 0 for any.
+    int Desire = 0;  // The speaker's desire: 1 above 9, 2 up to 4, 3 in between.
     std::string Mask;
 
     void ListColumns(Fields& fields);
 };
 
-/// What bidders say when a card is played.
+// What bidders say when a card is played.
 class StaticAuctionCardTip : public KeyedTable<Static_AuctionCardTip_t> {
 public:
     StaticAuctionCardTip();

@@ -6,7 +6,7 @@ namespace gf {
 
 struct Static_Account_t {
     int Level = 0;
-    int Exp = 0;  ///< Experience that leads to the next level.
+    int Exp = 0;  // Experience that leads to the next level.
     int AdsBoxGold = 0;
     int AdsBoxDiamond = 0;
     std::string Remark;
@@ -14,7 +14,7 @@ struct Static_Account_t {
     void ListColumns(Fields& fields);
 };
 
-/// The player's level curve.
+// The player's level curve.
 class StaticAccount : public KeyedTable<Static_Account_t> {
 public:
     StaticAccount();

@@ -12,14 +12,14 @@ struct Static_BeautyContest_t {
     void ListColumns(Fields& fields);
 };
 
-/// The lines that introduce a rooster in the beauty contest.
+// The lines that introduce a rooster in the beauty contest.
 class StaticCockBeautyContest : public KeyedTable<Static_BeautyContest_t> {
 public:
     StaticCockBeautyContest();
 
     const Row* GetData(int id) const { return Find(id); }
     const std::vector<Row>& GetAllDatas() const { return mDatas; }
-    /// Null for an empty table.
+    // Null for an empty table.
     const Row* GetRandData() const { return RandomRow(); }
 };
 

@@ -6,9 +6,9 @@ namespace gf {
 
 struct Static_Mating_t {
     int Level = 0;
-    int MaxGeneration = 0;  ///< Only roosters of an earlier generation can breed or be strengthened.
-    int CostGold = 0;       ///< Base price of the upgrade to the next level.
-    std::string CostProps;  ///< List of the items that upgrade consumes.
+    int MaxGeneration = 0;  // Only roosters of an earlier generation can breed or be strengthened.
+    int CostGold = 0;       // Base price of the upgrade to the next level.
+    std::string CostProps;  // List of the items that upgrade consumes.
     std::string CostPropsCount;
     std::string Remark;
     std::string Version;
@@ -16,7 +16,7 @@ struct Static_Mating_t {
     void ListColumns(Fields& fields);
 };
 
-/// The levels of the breeding house.
+// The levels of the breeding house.
 class StaticMating : public KeyedTable<Static_Mating_t> {
 public:
     StaticMating();

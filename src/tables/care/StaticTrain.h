@@ -7,10 +7,10 @@ namespace gf {
 struct Static_Train_t {
     int Level = 0;
     int Star = 0;
-    int AddExp = 0;            ///< Experience per minute.
-    int CockMaxLevel = 0;      ///< Roosters learn only below this level.
-    int CostGold = 0;          ///< Base price of the upgrade to the next level.
-    std::string CostPropsIDs;  ///< List of the items that upgrade consumes.
+    int AddExp = 0;            // Experience per minute.
+    int CockMaxLevel = 0;      // Roosters learn only below this level.
+    int CostGold = 0;          // Base price of the upgrade to the next level.
+    std::string CostPropsIDs;  // List of the items that upgrade consumes.
     std::string CostPropsCount;
     std::string Remark;
     std::string Version;
@@ -18,7 +18,7 @@ struct Static_Train_t {
     void ListColumns(Fields& fields);
 };
 
-/// The levels of the training ground.
+// The levels of the training ground.
 class StaticTrain : public KeyedTable<Static_Train_t> {
 public:
     StaticTrain();

@@ -12,7 +12,7 @@ namespace {
 constexpr int kOrdinaryField = 1;
 constexpr int kWorstQuality = Code(CockQuality::Ordinary);
 
-/// The highest rolls that still give each of the rare kinds.
+// The highest rolls that still give each of the rare kinds.
 struct Odds {
     int god;
     int heterogeneous;
@@ -26,13 +26,13 @@ Heterogeneity RollKind(Odds odds) {
     return roll <= odds.heterogeneous ? Heterogeneity::Heterogeneous : Heterogeneity::Normal;
 }
 
-/// The weather when it has a say in this draw, else None.
+// The weather when it has a say in this draw, else None.
 WeatherType RollWeather(WeatherType weather) {
     const int probability = StaticDataInterface::Configs.GetIntDataById("WeatherProbability");
     return probability >= PercentRoll() ? weather : WeatherType::None;
 }
 
-/// The first pool with species in it, from `bestKind` down; within a kind, those of the weather come first.
+// The first pool with species in it, from `bestKind` down; within a kind, those of the weather come first.
 std::vector<int> CatchPool(int quality, Heterogeneity bestKind, WeatherType weather) {
     static constexpr std::vector<int> (StaticCock::*kPoolOfKind[])(int, WeatherType)
         const = {&StaticCock::GetNormalCocksByQuality, &StaticCock::GetHeterogeneousCocksByQuality,

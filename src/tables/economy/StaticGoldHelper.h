@@ -11,12 +11,12 @@ struct Static_GoldHelper_t {
     void ListColumns(Fields& fields);
 };
 
-/// Each chapter's unit of gold, by which rewards grow with progress.
+// Each chapter's unit of gold, by which rewards grow with progress.
 class StaticGoldHelper : public KeyedTable<Static_GoldHelper_t> {
 public:
     StaticGoldHelper();
 
-    /// A chapter beyond the table gets the largest unit.
+    // A chapter beyond the table gets the largest unit.
     int GetGold(int group) const {
         const Row* row = Find(group);
         return row ? row->Gold : Greatest(&Row::Gold);

@@ -6,15 +6,15 @@ namespace gf {
 
 struct Static_ProductionTable_t {
     int Level = 0;
-    std::string UnlockSlingID;  ///< List of the slingshots that this level adds.
-    int CostGold = 0;           ///< Price of the upgrade to the next level.
-    std::string CostProps;      ///< The item that upgrade consumes.
+    std::string UnlockSlingID;  // List of the slingshots that this level adds.
+    int CostGold = 0;           // Price of the upgrade to the next level.
+    std::string CostProps;      // The item that upgrade consumes.
     std::string CostPropsCount;
 
     void ListColumns(Fields& fields);
 };
 
-/// The levels of the slingshot workshop.
+// The levels of the slingshot workshop.
 class StaticProductionTable : public KeyedTable<Static_ProductionTable_t, std::string> {
 public:
     StaticProductionTable();
@@ -23,11 +23,11 @@ public:
     const Row* GetDataByLevel(int level) const { return First(Equals(&Row::Level, level)); }
     bool IsMaxLevel(int level) const { return NoneAbove(&Row::Level, level); }
 
-    /// Each slingshot's id, as text, with the level that adds it; in file order.
+    // Each slingshot's id, as text, with the level that adds it; in file order.
     std::vector<std::pair<std::string, int>> GetAllInfo() const;
     std::vector<int> GetAllSling() const;
     bool IsUnlocked(int slingID, int level) const;
-    /// The last slingshot that the level lists; the beginner's when it lists none.
+    // The last slingshot that the level lists; the beginner's when it lists none.
     int GetMaxSling(int level) const;
 };
 

@@ -38,7 +38,7 @@ std::optional<Number> ParseNumberCell(std::string_view cell) {
     return cell.empty() ? Number{} : ParseStrictNumber<Number>(cell);
 }
 
-/// False when the cell does not fit the field.
+// False when the cell does not fit the field.
 bool Convert(std::string_view cell, const Field& field) {
     switch (field.type->kind) {
         case FieldKind::Text: field.As<std::string>() = cell; return true;

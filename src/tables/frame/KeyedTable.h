@@ -7,7 +7,7 @@
 
 namespace gf {
 
-/// A table whose rows are also found by the value of one column, which must be unique.
+// A table whose rows are also found by the value of one column, which must be unique.
 template <class Row, class Key = int>
 class KeyedTable : public Table<Row> {
 public:

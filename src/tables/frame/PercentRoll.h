@@ -4,7 +4,7 @@
 
 namespace gf {
 
-/// A whole number from 0 to 100, both included.
+// A whole number from 0 to 100, both included.
 inline int PercentRoll() {
     return RandomHelper::RandomRange(0, 101);
 }

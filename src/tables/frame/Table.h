@@ -12,10 +12,10 @@
 
 namespace gf {
 
-/// A table of rows in file order. Each field that a row lists (in Schema.cpp) reads the column of the same name.
-///
-/// Rows stay where they are until the table is loaded again, so a pointer to one may be kept. Lookups answer null or an
-/// empty list when nothing matches, also before loading.
+// A table of rows in file order. Each field that a row lists (in Schema.cpp) reads the column of the same name.
+//
+// Rows stay where they are until the table is loaded again, so a pointer to one may be kept. Lookups answer null or an
+// empty list when nothing matches, also before loading.
 template <class RowType>
 class Table : public TableBase {
 public:
@@ -25,7 +25,7 @@ public:
     int GetCount() const { return static_cast<int>(mDatas.size()); }
     void DeInit() override { mDatas.clear(); }
 
-    /// Replaces the rows by some made in code.
+    // Replaces the rows by some made in code.
     void SetRows(std::vector<Row> rows) {
         DeInit();
         for (Row& row : rows) Add(std::move(row));
@@ -36,7 +36,7 @@ public:
 protected:
     using TableBase::TableBase;
 
-    /// False when the row was refused for its key.
+    // False when the row was refused for its key.
     virtual bool Add(Row&& row) {
         mDatas.push_back(std::move(row));
         return true;
@@ -77,7 +77,7 @@ protected:
     Rows All() const { return Where(AnyRow); }
     int Count(int Row::*column, int value) const { return static_cast<int>(Where(column, value).size()); }
 
-    /// One column of the matching rows.
+    // One column of the matching rows.
     template <class Value, class Predicate = bool (*)(const Row&)>
     std::vector<Value> Column(Value Row::*column, Predicate matches = AnyRow) const {
         std::vector<Value> values;
@@ -85,7 +85,7 @@ protected:
         return values;
     }
 
-    /// The greatest value of a column, and at least 0.
+    // The greatest value of a column, and at least 0.
     int Greatest(int Row::*column) const {
         int greatest = 0;
         for (const Row& row : mDatas) {

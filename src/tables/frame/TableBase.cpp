@@ -2,14 +2,13 @@
 
 #include <fmt/format.h>
 
-#include "engine/assets/Assets.h"
 #include "engine/core/Log.h"
+#include "framework/core/ResourceManager.h"
 
 namespace gf {
 
 bool TableBase::Init() {
-    LoadText(
-        Assets::Read(AssetKind::Text, fmt::format("CSV/{}", mFileName.substr(0, mFileName.find('.')))).value_or(""));
+    LoadText(ResourceManager::Instance().LoadResourceEditText(fmt::format("CSV/{}", mFileName)));
     return true;
 }
 

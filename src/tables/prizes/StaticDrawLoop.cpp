@@ -5,7 +5,7 @@
 namespace gf {
 namespace {
 
-/// Ids below it form the first pass, ids above it the repeating part.
+// Ids below it form the first pass, ids above it the repeating part.
 constexpr int kLoopDivider = 1000;
 
 }  // namespace

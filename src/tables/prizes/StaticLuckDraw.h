@@ -6,20 +6,20 @@ namespace gf {
 
 struct Static_LuckDraw_t {
     std::string GroupId;
-    std::string PropType;       ///< List of item ids; 999 is a rooster.
-    std::string PropParameter;  ///< List of their counts; for a rooster, its species.
+    std::string PropType;       // List of item ids; 999 is a rooster.
+    std::string PropParameter;  // List of their counts; for a rooster, its species.
     std::string Describe;
 
     void ListColumns(Fields& fields);
 };
 
-/// What the lottery pays when a draw wins no real prize.
+// What the lottery pays when a draw wins no real prize.
 class StaticLuckDraw : public KeyedTable<Static_LuckDraw_t, std::string> {
 public:
     StaticLuckDraw();
 
     const Row* GetData(std::string_view id) const { return Find(id); }
-    /// Null for an empty table.
+    // Null for an empty table.
     const Row* GetRandomData() const { return RandomRow(); }
 };
 

@@ -13,7 +13,7 @@ struct Static_Prize_t {
     void ListColumns(Fields& fields);
 };
 
-/// Named bundles of items.
+// Named bundles of items.
 class StaticPrize : public KeyedTable<Static_Prize_t, std::string> {
 public:
     StaticPrize();

@@ -9,7 +9,7 @@ namespace {
 
 constexpr int kRankIdsPerTier = 10;
 
-/// The last rank that the score reaches, else the first.
+// The last rank that the score reaches, else the first.
 const Static_PvpLevelDraw_t* RankOf(const StaticPvpLevelDraw& ranks, std::int64_t score) {
     if (ranks.mDatas.empty()) {
         Log::Warn("{} has no ranks", ranks.GetFileName());

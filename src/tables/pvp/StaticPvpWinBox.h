@@ -6,7 +6,7 @@ namespace gf {
 
 struct Static_PvpWinBox_t {
     int ID = 0;
-    int CoolTime = 0;  ///< Seconds until it opens.
+    int CoolTime = 0;  // Seconds until it opens.
     int RewardCount = 0;
     int Weight = 0;
     std::string Des;
@@ -14,15 +14,15 @@ struct Static_PvpWinBox_t {
     void ListColumns(Fields& fields);
 };
 
-/// The kinds of chest that an arena win earns.
+// The kinds of chest that an arena win earns.
 class StaticPvpWinBox : public KeyedTable<Static_PvpWinBox_t> {
 public:
     StaticPvpWinBox();
 
     const Row* GetPvpBox(int id) const { return Find(id); }
-    /// Drawn by weight; null for an empty table.
+    // Drawn by weight; null for an empty table.
     const Row* GetRandomPvpBox() const;
-    /// Drawn evenly; 0 for an empty table.
+    // Drawn evenly; 0 for an empty table.
     int GetRandomPvpBoxID() const;
 };
 

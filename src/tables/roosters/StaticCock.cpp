@@ -11,7 +11,7 @@ constexpr int kWorstQuality = Code(CockQuality::Ordinary);
 constexpr int kBreedingLimitedMaxRoll = 15;
 constexpr int kBreedingGodMaxRoll = 20;
 
-/// Found everywhere, or only at `place`.
+// Found everywhere, or only at `place`.
 bool IsAvailableAt(const Static_Cock_t& cock, GainCockAccess place) {
     return cock.GainType == Code(GainCockAccess::All) || cock.GainType == Code(place);
 }

@@ -14,7 +14,7 @@ struct Static_CockSlot_t {
     void ListColumns(Fields& fields);
 };
 
-/// The diamond prices of pen, training and breeding slots. A slot priced 0 is open from the start.
+// The diamond prices of pen, training and breeding slots. A slot priced 0 is open from the start.
 class StaticCockSlot : public KeyedTable<Static_CockSlot_t> {
 public:
     StaticCockSlot();

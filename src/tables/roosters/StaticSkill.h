@@ -9,14 +9,14 @@ struct Static_Skill_t {
     std::string Name;
     std::string Icon;
     std::string Description;
-    float GoodRangeMin = 0;  ///< The distances at which the computer likes to cast it.
+    float GoodRangeMin = 0;  // The distances at which the computer likes to cast it.
     float GoodRangeMax = 0;
     std::string Remark;
 
     void ListColumns(Fields& fields);
 };
 
-/// Active skills; each species has one.
+// Active skills; each species has one.
 class StaticSkill : public KeyedTable<Static_Skill_t, std::string> {
 public:
     StaticSkill();

@@ -16,7 +16,7 @@ constexpr std::string_view kOtherStarColor = "808080";
 
 using StarValues = std::vector<std::string>;
 
-/// The talent's description with each "{a/b/c}" replaced by what `render` makes of its values.
+// The talent's description with each "{a/b/c}" replaced by what `render` makes of its values.
 template <class Render>
 std::string ExpandGroups(const Static_Talent_t* talent, Render render) {
     if (!talent) return "";

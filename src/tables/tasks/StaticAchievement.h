@@ -6,22 +6,22 @@ namespace gf {
 
 struct Static_Achievement_t {
     int ID = 0;
-    int Tittle = 0;             ///< Its tab: 1 collecting, 2 growth, 3 career.
-    int Type = 0;               ///< The TaskType that advances it.
-    std::string Remark;         ///< Its text; may hold "{CompleteNumber}" and "{CompleteCondition}".
-    int CompleteCondition = 0;  ///< What the event must carry; -1 for anything.
+    int Tittle = 0;             // Its tab: 1 collecting, 2 growth, 3 career.
+    int Type = 0;               // The TaskType that advances it.
+    std::string Remark;         // Its text; may hold "{CompleteNumber}" and "{CompleteCondition}".
+    int CompleteCondition = 0;  // What the event must carry; -1 for anything.
     int CompleteNumber = 0;
-    int Power = 0;         ///< More fight power.
-    int Architecture = 0;  ///< Cheaper upgrades.
-    int commodity = 0;     ///< More experience from feed.
-    int Slingshot = 0;     ///< Cheaper slingshots.
+    int Power = 0;         // More fight power.
+    int Architecture = 0;  // Cheaper upgrades.
+    int commodity = 0;     // More experience from feed.
+    int Slingshot = 0;     // Cheaper slingshots.
     std::string Image;
     std::string RemarkTip;
 
     void ListColumns(Fields& fields);
 };
 
-/// The achievements. Each grants lasting bonuses, in percent, which add up.
+// The achievements. Each grants lasting bonuses, in percent, which add up.
 class StaticAchievement : public KeyedTable<Static_Achievement_t> {
 public:
     StaticAchievement();
@@ -30,7 +30,7 @@ public:
     Rows GetInfoByTitle(int title) const { return Where(&Row::Tittle, title); }
     int GetTypeCount(int title) const { return Count(&Row::Tittle, title); }
     Rows GetAchievements(TaskType taskType) const { return Where(&Row::Type, Code(taskType)); }
-    /// Lists a row once for each argument that equals its type.
+    // Lists a row once for each argument that equals its type.
     Rows GetInfoByType(int type, int type2, int type3) const;
 };
 

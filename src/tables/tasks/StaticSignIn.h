@@ -5,7 +5,7 @@
 namespace gf {
 
 struct Static_SignIn_t {
-    int DayIndex = 0;  ///< From 1.
+    int DayIndex = 0;  // From 1.
     int Gold = 0;
     int PropsID = 0;
     int PropsCount = 0;
@@ -14,7 +14,7 @@ struct Static_SignIn_t {
     void ListColumns(Fields& fields);
 };
 
-/// The sign-in cycle. Each reward is given when above 0.
+// The sign-in cycle. Each reward is given when above 0.
 class StaticSignIn : public KeyedTable<Static_SignIn_t> {
 public:
     StaticSignIn();

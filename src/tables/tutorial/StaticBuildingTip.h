@@ -5,13 +5,13 @@
 namespace gf {
 
 struct Static_BuildingTip_t {
-    int BuildigType = 0;  ///< A BuildingType.
+    int BuildigType = 0;  // A BuildingType.
     std::string Tip;
 
     void ListColumns(Fields& fields);
 };
 
-/// What the village's buildings say when idle.
+// What the village's buildings say when idle.
 class StaticBuildingTip : public Table<Static_BuildingTip_t> {
 public:
     StaticBuildingTip();

@@ -5,14 +5,14 @@
 namespace gf {
 
 struct Static_Tips_t {
-    int ID = 0;  ///< The group.
+    int ID = 0;  // The group.
     std::string Tittle;
     std::string Des;
 
     void ListColumns(Fields& fields);
 };
 
-/// Hints in numbered groups, from which a screen picks one.
+// Hints in numbered groups, from which a screen picks one.
 class StaticTips : public Table<Static_Tips_t> {
 public:
     StaticTips();

@@ -1,0 +1,26 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace gf {
+
+// A text that ships in assets/Services; empty when it is missing.
+std::string ServiceText(std::string_view name);
+
+// A file of lines that a stand-in keeps in the game's data folder, beside the save.
+class LineFile {
+public:
+    explicit LineFile(std::string_view fileName);
+
+    // None when the file does not exist yet.
+    std::vector<std::string> Lines() const;
+    // False when it could not be written.
+    [[nodiscard]] bool Append(std::string_view line) const;
+
+private:
+    std::string mPath;
+};
+
+}  // namespace gf

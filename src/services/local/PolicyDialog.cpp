@@ -1,0 +1,32 @@
+#include "services/local/PolicyDialog.h"
+
+#include "engine/data/Fields.h"
+#include "engine/ui/Text.h"
+#include "framework/core/AudioManager.h"
+#include "framework/dialogs/DialogManager.h"
+#include "services/local/LocalFiles.h"
+
+namespace gf {
+
+void PolicyDialog::Open(Page page) {
+    DialogManager::Instance->CreateDialog("UI/Services/PolicyDialog", {{"page", page}});
+}
+
+void PolicyDialog::Describe(Fields& fields) {
+    BaseDialog::Describe(fields);
+    GF_FIELDS(fields, mTitle, mContent);
+    GF_HANDLER(fields, ButtonClick);
+}
+
+void PolicyDialog::Start() {
+    const bool isPrivacy = GetParameter<Page>("page") == Page::Privacy;
+    mTitle->SetText(isPrivacy ? "隐私说明" : "用户协议");
+    mContent->SetText(ServiceText(isPrivacy ? "Privacy" : "Agreement"));
+}
+
+void PolicyDialog::ButtonClick() {
+    AudioManager::PlayDefaultClickSound();
+    Close();
+}
+
+}  // namespace gf

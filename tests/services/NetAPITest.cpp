@@ -1,0 +1,210 @@
+#include "services/NetAPI.h"
+
+#include <fmt/format.h>
+#include <httplib.h>
+
+#include <future>
+#include <nlohmann/json.hpp>
+#include <thread>
+
+#include "ServicesTest.h"
+#include "engine/core/BuildInfo.h"
+#include "engine/core/Time.h"
+
+namespace gf {
+namespace {
+
+using namespace std::chrono_literals;
+using testing::StartsWith;
+
+// The real client against a server on the loopback interface.
+class GameServer : public ServicesTest {
+protected:
+    GameServer() {
+        const auto serve = [this](const httplib::Request& request, httplib::Response& response) {
+            if (request.path == "/silent") mReleased.wait();
+            const std::lock_guard lock(mMutex);
+            mRequest = request.path + " " + request.body;
+            mContentType = request.get_header_value("Content-Type");
+            response.status = mStatus;
+            response.set_content(mReply, "application/json");
+        };
+        mServer.Post(".*", serve).Get(".*", serve).set_keep_alive_max_count(1);
+        Config::HTTP_URL = fmt::format("http://127.0.0.1:{}/", mServer.bind_to_any_port("127.0.0.1"));
+        mThread = std::thread([this] { mServer.listen_after_bind(); });
+        while (!mServer.is_running()) std::this_thread::sleep_for(1ms);
+        MarletHelper::DeviceId = "D";
+    }
+
+    ~GameServer() override {
+        mRelease.set_value();
+        StopServer();
+    }
+
+    void StopServer() {
+        mServer.stop();
+        if (mThread.joinable()) mThread.join();
+    }
+
+    void ReplyWith(std::string body, int status = 200) {
+        const std::lock_guard lock(mMutex);
+        mReply = std::move(body);
+        mStatus = status;
+    }
+
+    // A callback that notes its name and arguments.
+    auto Note(std::string name) {
+        return
+            [this, name](const auto&... arguments) { mCalls.push_back((name + ... + (" " + Json(arguments).dump()))); };
+    }
+    auto NoteFailure() {
+        return [this](auto&&...) { mCalls.push_back("fail"); };
+    }
+
+    // The callbacks of the next request to end, a second one included if it follows within some frames.
+    std::string Outcome() {
+        for (int waited = 0; mCalls.empty() && waited < 20000; ++waited) {
+            std::this_thread::sleep_for(1ms);
+            StepFrames();
+        }
+        StepFrames(5);
+        return fmt::format("{}", fmt::join(std::exchange(mCalls, {}), ", "));
+    }
+
+    std::string LastRequest() {
+        const std::lock_guard lock(mMutex);
+        return mRequest;
+    }
+
+    std::vector<std::string> mCalls;
+    std::string mContentType;
+
+private:
+    httplib::Server mServer;
+    std::thread mThread;
+    std::promise<void> mRelease;
+    std::shared_future<void> mReleased = mRelease.get_future();
+    std::mutex mMutex;
+    std::string mRequest, mReply;
+    int mStatus = 200;
+};
+
+TEST_F(GameServer, EachOperationSendsItsBodyAndReadsItsMembers) {
+    const auto expect = [this](const char* outcome, const std::string& request) {
+        EXPECT_EQ(Outcome(), outcome);
+        EXPECT_EQ(LastRequest(), request);
+    };
+    ReplyWith(
+        R"({"code":0,"PropType":"101;999","PropParameter":5,"rewardType":2,"config":{"a":1},"score":120,"changeScore":-8})");
+
+    NetAPI::RequestGiftCode("礼\"物\xFF", Note("ok"), NoteFailure());
+    expect(R"(ok "101;999" "5")", "/services/giftCode {\"giftCode\":\"礼\\\"物\uFFFD\"}");
+    EXPECT_EQ(mContentType, "application/json;charset=utf-8");
+    NetAPI::Lottery(3, Note("ok"), NoteFailure());
+    expect("ok 2", R"(/services/lottery {"did":"D","lotteryCount":3})");
+    NetAPI::CommitAddress("张三", "13800001111", "424242", "金羽村1号", Note("ok"), NoteFailure());
+    expect(
+        "ok",
+        R"(/services/commitAddress {"did":"D","name":"张三","phone":"13800001111","qq":"424242","address":"金羽村1号"})");
+    NetAPI::LoadConfig(Note("ok"), NoteFailure());
+    expect(R"(ok {"a":1})", "/services/loadConfig {}");
+    NetAPI::LoadPVPData("U", Note("ok"), NoteFailure());
+    expect("ok 120", R"(/match/loadPVPData {"did":"U"})");
+    NetAPI::UploadResult("U", true, Note("ok"), NoteFailure());
+    expect("ok -8 120", R"(/match/uploadResult {"did":"U","isWin":1})");
+
+    NetAPI::commitIssue("好玩", Note("ok"), NoteFailure());
+    EXPECT_EQ(Outcome(), "ok");
+    EXPECT_THAT(
+        LastRequest(),
+        StartsWith(fmt::format(
+            R"(/player/commitIssue {{"did":"D","content":"好玩","version":"{}","platform":"Android","deviceKind":")",
+            BuildInfo::Version())));
+
+    for (const char* secret : {"礼", "张三", "13800001111", "424242", "金羽村1号"})
+        EXPECT_FALSE(Logged(secret)) << secret;
+    EXPECT_TRUE(Logged(R"("lotteryCount":3)"));
+}
+
+TEST_F(GameServer, LineUpTravelsAsTextAndAnUnusableOneMeansNoOpponent) {
+    const std::string text = R"([{"UID":9007199254740993,"ID":1501,"propertyGrowingUp":{"Hp":1.5,"Attack":0.1},)"
+                             R"("talents":[{"talentID":"LiZhua","talentStar":2}],"level":7}])";
+    const LineUp mine{
+        {9007199254740993, 1501, {{CockPropertyType::Hp, 1.5f}, {CockPropertyType::Attack, 0.1f}}, {{"LiZhua", 2}}, 7}};
+    const std::string opponent = "120 老王 " + text;
+    const std::string nobody = "0  null";
+    const std::pair<Json, std::string> cases[] = {{text, opponent}, {Json::parse(text), opponent},
+                                                  {"", nobody},     {"null", nobody},
+                                                  {"[{", nobody},   {R"([{"ID":"x"}])", nobody}};
+    for (const auto& [cockInfo, outcome] : cases) {
+        ReplyWith(Json{{"code", 0}, {"score", 120}, {"name", "老王"}, {"cockInfo", cockInfo}}.dump());
+        NetAPI::StartMatch(
+            "U", 5000000000, 300, "我", mine,
+            [this](int score, const std::string& name, const std::optional<LineUp>& cocks) {
+                mCalls.push_back(fmt::format("{} {} {}", score, name, JsonForm::Write(cocks)));
+            },
+            NoteFailure());
+        EXPECT_EQ(Outcome(), outcome) << cockInfo;
+    }
+    EXPECT_EQ(
+        LastRequest(),
+        fmt::format(
+            R"(/match/startMatch {{"did":"U","version":"{}","playScore":5000000000,"fightPower":300,"name":"我","cockInfo":{}}})",
+            BuildInfo::Version(), Json(text).dump()));
+}
+
+TEST_F(GameServer, EveryReplyEndsInExactlyOneCallbackEvenWhileFrozen) {
+    const struct {
+        std::string body;
+        int status;
+        const char* outcome;
+    } cases[] = {
+        {R"({"code":0})", 200, "ok 0"},
+        {R"({"code":0,"rewardType":5000000000})", 200, "ok 0"},
+        {R"({"code":1,"rewardType":2})", 200, "fail"},
+        {R"({"code":"0"})", 200, "fail"},
+        {R"({"code":0.0})", 200, "fail"},
+        {R"({"rewardType":2})", 200, "fail"},
+        {R"({"code":0})", 500, "fail"},
+        {"", 200, "fail"},
+        {"null", 200, "fail"},
+        {"[1,2]", 200, "fail"},
+        {"<html>", 200, "fail"},
+        {R"({"code":1e999})", 200, "fail"},
+        {R"({"code":0,"rewardType":)" + std::string(100000, '[') + std::string(100000, ']') + "}", 200, "fail"}};
+    Time::SetScale(0);
+    for (const auto& c : cases) {
+        ReplyWith(c.body, c.status);
+        NetAPI::Lottery(1);
+        NetAPI::Lottery(1, Note("ok"), NoteFailure());
+        EXPECT_EQ(Outcome(), c.outcome) << c.body.substr(0, 40);
+    }
+}
+
+TEST_F(GameServer, RefusedConnectionFails) {
+    StopServer();
+    NetAPI::LoadConfig(Note("ok"), NoteFailure());
+    EXPECT_EQ(Outcome(), "fail");
+}
+
+TEST_F(GameServer, SilentServerTimesOutWithoutHoldingUpOthers) {
+    ReplyWith("{}");
+    const int usualTimeout = std::exchange(NetManager::Timeout, 2);
+    NetManager::Instance->Post(Config::HTTP_URL + "silent", Json::object(), Note("late"), NoteFailure());
+    NetManager::Timeout = usualTimeout;
+    NetManager::Instance->Post(Config::HTTP_URL + "quick", Json::object(), Note("quick"), NoteFailure());
+    EXPECT_EQ(Outcome(), "quick {}");
+    EXPECT_EQ(Outcome(), "fail");
+}
+
+TEST_F(GameServer, GetTakesAnyValueButNothing) {
+    for (const auto& [body, outcome] :
+         {std::pair{"[1]", "ok [1]"}, {"", R"(fail "数据为空")"}, {"null", R"(fail "数据为空")"}}) {
+        ReplyWith(body);
+        NetManager::Instance->Get(Config::HTTP_URL + "any", Note("ok"), Note("fail"));
+        EXPECT_EQ(Outcome(), outcome);
+    }
+}
+
+}  // namespace
+}  // namespace gf

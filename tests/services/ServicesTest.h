@@ -1,0 +1,44 @@
+#pragma once
+
+#include <gmock/gmock.h>
+
+#include <cstdlib>
+#include <filesystem>
+
+#include "engine/platform/Platform.h"
+#include "framework/Config.h"
+#include "framework/FrameworkModule.h"
+#include "services/FakeServices.h"
+#include "services/MarletHelper.h"
+#include "services/NetManager.h"
+#include "services/ServicesModule.h"
+#include "support/EngineTest.h"
+
+namespace gf {
+
+// The services as on a first launch without settings.
+class ServicesTest : public EngineTest {
+protected:
+    ServicesTest() {
+        Platform::SetDataFolder(mkdtemp(mFolder.data()));
+        RegisterFrameworkModule();
+        RegisterServicesModule();
+        Services::Current() = Services::Offline();
+        Config::HTTP_URL.clear();
+        MarletHelper::DeviceId.clear();
+        MarletHelper::mIsInited = false;
+        Create<NetManager>();
+    }
+
+    ~ServicesTest() override { std::filesystem::remove_all(mFolder); }
+
+    template <class T>
+    static Ref<T> Create() {
+        return Node::Create("Service")->AddComponent<T>();
+    }
+
+private:
+    std::string mFolder = testing::TempDir() + "goldfeather-XXXXXX";
+};
+
+}  // namespace gf

@@ -1,0 +1,92 @@
+#include "ServicesTest.h"
+#include "engine/platform/Http.h"
+#include "engine/platform/Platform.h"
+#include "engine/scene/Scenes.h"
+#include "engine/ui/Text.h"
+#include "framework/Constant.h"
+#include "framework/dialogs/DialogManager.h"
+#include "framework/util/FileHelper.h"
+#include "services/NetAPI.h"
+
+namespace gf {
+namespace {
+
+using testing::HasSubstr;
+
+class StandIns : public ServicesTest {
+protected:
+    static std::string Redeem(const std::string& code) {
+        std::string outcome;
+        NetAPI::RequestGiftCode(
+            code, [&](auto& items, auto&) { outcome += items; }, [&] { outcome += "refused"; });
+        EXPECT_EQ(outcome, "") << "never inside the call";
+        EXPECT_EQ(Http::PendingCount(), 0);
+        StepFrames(2);
+        return outcome;
+    }
+
+    static std::string Launch() {
+        Services::Current() = Services::Offline();
+        MarletHelper::mIsInited = false;
+        Create<Component>()->StartRoutine(MarletHelper::Init());
+        StepFrames(3);
+        return MarletHelper::DeviceId;
+    }
+};
+
+TEST_F(StandIns, RedeemCodeWorksOnceAndTheDeviceKeepsItsIdAcrossLaunches) {
+    const std::string deviceId = Launch();
+    EXPECT_EQ(deviceId.size(), 16u);
+    for (const char* unknown : {"", "NOSUCHCODE", "Code"}) EXPECT_EQ(Redeem(unknown), "refused");
+    EXPECT_EQ(Redeem(" goldFeather "), "101;102;2101");
+
+    EXPECT_EQ(Launch(), deviceId);
+    EXPECT_EQ(Redeem("GOLDFEATHER"), "refused");
+}
+
+TEST_F(StandIns, ServerKeepsFeedbackButNoAddressAndHasNoPrizeOrOpponent) {
+    int answers = 0;
+    NetAPI::commitIssue("第一条");
+    NetAPI::commitIssue("第二条");
+    NetAPI::CommitAddress("张三", "1", "2", "某地", [&] { ++answers; });
+    NetAPI::Lottery(1, [&](int prize) { answers += prize == 0; });
+    NetAPI::StartMatch("U", 0, 0, "我", {}, [&](int, auto&, auto& cocks) { answers += !cocks; });
+    NetAPI::LoadPVPData("U", [&](int) { ++answers; });
+    NetAPI::UploadResult("U", true, [&](int, int) { ++answers; });
+    StepFrames(2);
+    EXPECT_EQ(answers, 5);
+
+    std::vector<std::string> files;
+    FileHelper::GetAllFiles(files, Platform::DataFolder());
+    std::string kept;
+    for (const std::string& file : files) kept += FileHelper::ReadAll(file);
+    EXPECT_THAT(kept, testing::AllOf(HasSubstr("第一条"), HasSubstr("第二条"), testing::Not(HasSubstr("张三"))));
+}
+
+TEST_F(StandIns, WordCheckSeesThroughCaseAndSpaces) {
+    for (const auto& [name, allowed] : {std::pair{"金羽村长", true}, {"我是管理员", false}, {"Ad min", false}}) {
+        std::optional<bool> passed;
+        MarletHelper::VerifySensitiveWords(name, [&](bool answer) { passed = answer; });
+        StepFrames(2);
+        EXPECT_EQ(passed, allowed) << name;
+    }
+}
+
+TEST_F(StandIns, PagesOpenAndFit) {
+    Build(R"(<Canvas><DialogManager anchor="fill"/></Canvas>)");
+    for (const auto& [open, words] : {std::pair{&MarletHelper::OpenPersonalPrivacySettingWindow, "不上传"},
+                                      {&MarletHelper::OpenUserProtocol, "单机游戏"}}) {
+        open();
+        StepSeconds(1);
+        const Ref<Text> content = Scenes::Find("mContent")->GetComponent<Text>();
+        EXPECT_THAT(content->GetText(), HasSubstr(words));
+        EXPECT_FALSE(content->Overflows());
+        Tap(*Scenes::Find("Confirm"));
+        StepSeconds(1);
+        EXPECT_FALSE(DialogManager::Instance->IsDialogExist());
+    }
+    EXPECT_THAT(Constant::LotteryRule_url(), testing::MatchesRegex("file:///.*/rules\\.html"));
+}
+
+}  // namespace
+}  // namespace gf
