@@ -1,11 +1,11 @@
 #include "art/ArtModule.h"
 
-#include "engine/scene/Registry.h"
+#include "art/RoosterAssets.h"
 
 namespace gf {
 
 void RegisterArtModule() {
-    // One line a class, by feature.
+    AddRoosterAssets();
 }
 
 }  // namespace gf

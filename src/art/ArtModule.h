@@ -2,7 +2,7 @@
 
 namespace gf {
 
-// Makes this folder's classes known to the asset loaders.
+// Makes the generated art known to the asset loaders. The game's folders must be mounted by then.
 void RegisterArtModule();
 
 }  // namespace gf
