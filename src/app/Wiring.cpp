@@ -1,5 +1,6 @@
 #include "app/Wiring.h"
 
+#include "app/ScreenPresenter.h"
 #include "art/ArtModule.h"
 #include "battle/BattleModule.h"
 #include "care/CareModule.h"
@@ -9,7 +10,9 @@
 #include "framework/FrameworkModule.h"
 #include "minigames/MinigamesModule.h"
 #include "model/ModelModule.h"
+#include "model/WorldTimeManager.h"
 #include "names/NamesModule.h"
+#include "services/Services.h"
 #include "services/ServicesModule.h"
 #include "village/VillageModule.h"
 #include "widgets/WidgetsModule.h"
@@ -33,10 +36,17 @@ void RegisterModules() {
     RegisterCompetitionsModule();
 }
 
+void WireModel() {
+    static ScreenPresenter presenter;
+    Presenter::Install(&presenter);
+    Services::Current().trustedClock = [] { return WorldTimeManager::Instance->TimestampNow(); };
+}
+
 }  // namespace
 
 void WireGame() {
     RegisterModules();
+    WireModel();
 }
 
 }  // namespace gf

@@ -10,8 +10,8 @@ inline constexpr const char* VERSION_LANGUARE = "ZH";
 // Calendar days and opening hours are those of UTC+8, wherever the player lives.
 inline constexpr int TIMEZONE_OFFSET_HOUR = 8;
 
-// When false, the device clock is trusted at once and no time server is asked.
-inline bool NTP_CHECK_ENBALE = true;
+// When false, the device clock is trusted at once and no time server is asked. Setting time servers turns it on.
+inline bool NTP_CHECK_ENBALE = false;
 
 // Base address of the game server, ending in "/"; empty when the game runs offline.
 inline std::string HTTP_URL;

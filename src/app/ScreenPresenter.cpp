@@ -1,0 +1,33 @@
+#include "app/ScreenPresenter.h"
+
+#include "framework/Constant.h"
+#include "framework/dialogs/DialogManager.h"
+#include "framework/overlays/ShowFinishedEffectComponent.h"
+
+namespace gf {
+
+void ScreenPresenter::ShowTip(const std::string& text) {
+    DialogManager::AddTipDialog(text);
+}
+
+void ScreenPresenter::ShowNotice(const std::string& text, std::function<void()> onConfirm) {
+    DialogManager::AddPopDialog(text, std::move(onConfirm));
+}
+
+void ScreenPresenter::ShowShortage(PropsType propsType) {
+    DialogManager::Instance->CreateDialog(Constant::Gettheresource, {{"propsType", propsType}});
+}
+
+void ScreenPresenter::ShowAdOffer(const std::string& tittleName, const std::string& adPosition,
+                                  std::function<void()> confirm, std::function<void()> cancel) {
+    DialogManager::Instance->CreateDialog(Constant::AdsTipDialog, {{"tittleName", tittleName},
+                                                                   {"adPosition", adPosition},
+                                                                   {"confirm", std::move(confirm)},
+                                                                   {"cancel", std::move(cancel)}});
+}
+
+void ScreenPresenter::ShowQuestFinished(const std::string& description) {
+    ShowFinishedEffectComponent::ShowEffect(description);
+}
+
+}  // namespace gf

@@ -1,0 +1,18 @@
+#pragma once
+
+#include "model/Presenter.h"
+
+namespace gf {
+
+/// Shows the model's tips, dialogs and displays on screen.
+class ScreenPresenter final : public Presenter {
+public:
+    void ShowTip(const std::string& text) override;
+    void ShowNotice(const std::string& text, std::function<void()> onConfirm) override;
+    void ShowShortage(PropsType propsType) override;
+    void ShowAdOffer(const std::string& tittleName, const std::string& adPosition, std::function<void()> confirm,
+                     std::function<void()> cancel) override;
+    void ShowQuestFinished(const std::string& description) override;
+};
+
+}  // namespace gf

@@ -1,0 +1,69 @@
+#include "model/ReflashDataManager.h"
+
+#include "engine/core/Log.h"
+#include "framework/core/CommonEventType.h"
+#include "framework/storage/PrefsEx.h"
+#include "framework/util/Utils.h"
+#include "model/WorldTimeManager.h"
+#include "model/records/Lookup.h"
+
+namespace gf {
+namespace {
+
+constexpr float kCheckInterval = 60;
+
+}  // namespace
+
+void ReflashDataManager::Awake() {
+    Instance = this;
+    GetNode().KeepAcrossScenes();
+}
+
+void ReflashDataManager::Init() {
+    StartScheduler([this] { CkeckReflash(); }, kCheckInterval, -1);
+    datas = PrefsEx::GetObject(REFLASH_DATA_KEY, decltype(datas){});
+    CkeckReflash();
+}
+
+void ReflashDataManager::CkeckReflash() {
+    if (!WorldTimeManager::Instance->IsWorldTimeSafe()) return;
+    const int64_t now = WorldTimeManager::Instance->TimestampNow();
+    const std::string lastCheck = PrefsEx::GetString(LASH_LOGIN_TIME_KYE);
+    if (!lastCheck.empty() && Utils::GetLocalDaysInterval(now, Utils::LongParseByString(lastCheck)) > 0) ResetData();
+    PrefsEx::SetString(LASH_LOGIN_TIME_KYE, std::to_string(now));
+}
+
+void ReflashDataManager::ResetData() {
+    datas.clear();
+    PrefsEx::DeleteKey(REFLASH_DATA_KEY);
+    MessageManager::Instance().EmitMessage(CommonEventType::COMMON_EVENT_REFLASH_DATA);
+    Log::Debug("清除昨日数据");
+}
+
+std::optional<std::string> ReflashDataManager::GetString(const std::string& key) const {
+    const std::string* value = FindValue(datas, key);
+    return value ? std::optional(*value) : std::nullopt;
+}
+
+void ReflashDataManager::SetString(const std::string& key, const std::string& value) {
+    datas[key] = value;
+    PrefsEx::SetObject(REFLASH_DATA_KEY, datas);
+}
+
+bool ReflashDataManager::GetBool(const std::string& key) const {
+    return GetString(key) == "1";
+}
+
+void ReflashDataManager::SetBool(const std::string& key, bool value) {
+    SetString(key, value ? "1" : "0");
+}
+
+int ReflashDataManager::GetInt(const std::string& key) const {
+    return static_cast<int>(Utils::LongParseByString(GetString(key).value_or("")));
+}
+
+void ReflashDataManager::SetInt(const std::string& key, int value) {
+    SetString(key, std::to_string(value));
+}
+
+}  // namespace gf

@@ -1,0 +1,94 @@
+#include "model/clock/Sntp.h"
+
+#include <netdb.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include <array>
+#include <memory>
+#include <utility>
+
+namespace gf::Sntp {
+namespace {
+
+constexpr const char* kDefaultPort = "123";
+constexpr size_t kPacketSize = 48;
+constexpr size_t kTransmitTimeOffset = 40;
+constexpr uint8_t kVersion3ClientHeader = 0x1B;
+constexpr int kServerMode = 4;
+constexpr int kLeapUnsynchronised = 3;
+constexpr int kMaxStratum = 15;
+constexpr int64_t kMillisecondsFrom1900To1970 = int64_t{25567} * 24 * 60 * 60 * 1000;
+
+uint64_t ReadBigEndian(std::span<const uint8_t> bytes) {
+    uint64_t value = 0;
+    for (const uint8_t byte : bytes) value = value << 8 | byte;
+    return value;
+}
+
+std::pair<std::string, std::string> SplitHostAndPort(const std::string& server) {
+    if (const size_t close = server.find(']'); server.starts_with('[') && close != std::string::npos)
+        return {server.substr(1, close - 1), close + 2 < server.size() ? server.substr(close + 2) : kDefaultPort};
+    // More than one colon is a bare IPv6 address.
+    const size_t colon = server.find(':');
+    if (colon == std::string::npos || colon != server.rfind(':')) return {server, kDefaultPort};
+    return {server.substr(0, colon), server.substr(colon + 1)};
+}
+
+using AddressList = std::unique_ptr<addrinfo, void (*)(addrinfo*)>;
+
+AddressList Resolve(const std::string& server) {
+    const auto [host, port] = SplitHostAndPort(server);
+    addrinfo hints{};
+    hints.ai_socktype = SOCK_DGRAM;
+    hints.ai_flags = AI_NUMERICSERV;
+    addrinfo* found = nullptr;
+    return {getaddrinfo(host.c_str(), port.c_str(), &hints, &found) == 0 ? found : nullptr, freeaddrinfo};
+}
+
+class UdpSocket {
+public:
+    explicit UdpSocket(int family) : mHandle(socket(family, SOCK_DGRAM | SOCK_CLOEXEC, 0)) {}
+    ~UdpSocket() {
+        if (mHandle >= 0) close(mHandle);
+    }
+    UdpSocket(const UdpSocket&) = delete;
+    UdpSocket& operator=(const UdpSocket&) = delete;
+
+    /// Sends `packet` and reads the reply over it. The reply is empty after any failure.
+    std::span<uint8_t> Exchange(const addrinfo& peer, std::span<uint8_t> packet, std::chrono::milliseconds timeout) {
+        const timeval limit{timeout.count() / 1000, timeout.count() % 1000 * 1000};
+        const bool isSent = setsockopt(mHandle, SOL_SOCKET, SO_RCVTIMEO, &limit, sizeof limit) == 0 &&
+                            connect(mHandle, peer.ai_addr, peer.ai_addrlen) == 0 &&
+                            send(mHandle, packet.data(), packet.size(), 0) == std::ssize(packet);
+        const ssize_t received = isSent ? recv(mHandle, packet.data(), packet.size(), 0) : 0;
+        return packet.first(received > 0 ? received : 0);
+    }
+
+private:
+    int mHandle;
+};
+
+}  // namespace
+
+std::optional<int64_t> ParseReply(std::span<const uint8_t> reply) {
+    if (reply.size() < kPacketSize) return std::nullopt;
+    const int leap = reply[0] >> 6;
+    const int mode = reply[0] & 7;
+    const int stratum = reply[1];
+    if (mode != kServerMode || leap == kLeapUnsynchronised || stratum < 1 || stratum > kMaxStratum) return std::nullopt;
+
+    const uint64_t seconds = ReadBigEndian(reply.subspan(kTransmitTimeOffset, 4));
+    const uint64_t fraction = ReadBigEndian(reply.subspan(kTransmitTimeOffset + 4, 4));
+    if (seconds == 0 && fraction == 0) return std::nullopt;
+    return static_cast<int64_t>(seconds * 1000 + (fraction * 1000 >> 32)) - kMillisecondsFrom1900To1970;
+}
+
+std::optional<int64_t> Query(const std::string& server, std::chrono::milliseconds timeout) {
+    const AddressList address = Resolve(server);
+    if (!address) return std::nullopt;
+    std::array<uint8_t, kPacketSize> packet{kVersion3ClientHeader};
+    return ParseReply(UdpSocket(address->ai_family).Exchange(*address, packet, timeout));
+}
+
+}  // namespace gf::Sntp

@@ -1,0 +1,173 @@
+// The repair pass and the daily rules.
+
+#include <fmt/format.h>
+
+#include "engine/storage/Prefs.h"
+#include "framework/core/CommonEventType.h"
+#include "framework/util/Utils.h"
+#include "model/ApiHelper.h"
+#include "model/Presenter.h"
+#include "model/WorldTimeManager.h"
+#include "model/player/StateSupport.h"
+
+namespace gf {
+
+using namespace state;
+
+namespace {
+
+constexpr int kUserIdLength = 16;
+
+float DrawDiscount() {
+    return RandomHelper::RandomItemByWeights<float>({kDeepestDiscount, 0.5f, 0.8f, 1.0f}, {5, 15, 30, 50});
+}
+
+void ReportUnreadableSaves() {
+    if (Prefs::KeptFiles().empty()) return;
+    const auto text = fmt::format("存档无法读取，原存档已保留在：\n{}", fmt::join(Prefs::KeptFiles(), "\n"));
+    Presenter::Current().ShowNotice(text, [] {});
+}
+
+}  // namespace
+
+void UserModel::Init() {
+    MessageManager::Instance().AddListener(Constant::MSG_SAVE_DATA, this);
+    MessageManager::Instance().AddListener(CommonEventType::COMMON_EVENT_REFLASH_DATA, this);
+    ReportUnreadableSaves();
+    // An unfinished tutorial group starts over.
+    UpdateGuide(0, 0);
+    CheckSafeData();
+    RefreshNextDayData();
+    UpdateOffLineData();
+}
+
+void UserModel::MessageCallbackHandler(std::string_view route) {
+    if (route == Constant::MSG_SAVE_DATA) SaveData();
+    if (route == CommonEventType::COMMON_EVENT_REFLASH_DATA) RefreshNextDayData();
+}
+
+void UserModel::CheckSafeData() {
+    RemoveOrphans();
+    InitGuideTaskInfo();
+    CheckShopData();
+    RestoreDispatchSpecies();
+    CheckPvpData();
+    MarkChanged();
+}
+
+void UserModel::RemoveOrphans() {
+    EraseValuesIf(mCocks, [](const auto& cock) { return !cock || !cock->GetSpecies(); });
+    EraseValuesIf(mMatingCocks, [this](const MatingCockInfo& job) {
+        return !mCocks.contains(job.firstCockUID) || !mCocks.contains(job.seconeCockUID);
+    });
+    EraseValuesIf(mTrainCocks, [this](const TrainCockInfo& slot) { return !mCocks.contains(slot.cockUID); });
+}
+
+void UserModel::InitGuideTaskInfo() {
+    if (!mGuideTaskInfo) mGuideTaskInfo.emplace();
+}
+
+void UserModel::RestoreDispatchSpecies() {
+    ForEachValue(mDispatchInfos, [this](DispatchInfos& expedition) {
+        if (expedition.cockIDs.empty()) expedition.cockIDs = GetSpeciesOf(expedition.cocks);
+    });
+}
+
+void UserModel::CheckShopData() {
+    if (mShopItemInfos.empty()) InitShopItem();
+}
+
+void UserModel::InitShopItem() {
+    for (const auto& entry : StaticDataInterface::Shop.mDatas)
+        mShopItemInfos[entry.ID] = {.itemID = entry.ID, .buyTimes = 0, .discount = DrawDiscount()};
+}
+
+void UserModel::RefreshShop() {
+    mShopItemInfos.clear();
+    InitShopItem();
+    Emit(Constant::MSG_NOTIFY_REFRESH_SHOP);
+    MarkChanged();
+}
+
+void UserModel::CheckPvpData() {
+    if (mUserID.empty()) mUserID = Utils::RandomString(kUserIdLength);
+    if (!mPvpInfo) {
+        mPvpInfo.emplace();
+        ResetPvpStanding();
+    }
+    for (int slot = 0; slot < PvpInfo::kBoxSlots; ++slot) mPvpInfo->pvpRewardBoxInfos.try_emplace(slot);
+    CheckPvpOverTime();
+    // Closing the game in a fight is no way out of a loss.
+    if (mPvpInfo->isPvpFight) ApiHelper::EndPvpFight(false);
+
+    const int reached = GetPvpLevel();
+    for (const auto& rank : StaticDataInterface::PvpLevelDraw.mDatas) {
+        if (rank.ID > reached || rank.RewardCount.empty() || mPvpInfo->pvpLevelRewardInfos.contains(rank.ID)) continue;
+        RefreshPvpLevelReward(rank.ID);
+        GameFunction::ExecTaskEvent(TaskType::PvpLevel, PvpTier(rank.ID), 1);
+    }
+    MarkChanged();
+}
+
+void UserModel::CheckPvpOverTime() {
+    if (mPvpOverTimeSpan == 0) mPvpOverTimeSpan = GameFunction::GetPvpEndDownTime();
+}
+
+// Chests and the wins toward the next one carry over from season to season.
+void UserModel::ResetPvpStanding() {
+    mPvpInfo->isPvpFight = false;
+    mPvpInfo->pvpScore = GetMyPvpInitScore();
+    mPvpInfo->pvpChallengeTicketNumber = Setting("PvpChallengeTicket");
+    mPvpInfo->pvpChallengeTicketDownTime = Setting("PvpChallengeTicketDownTime");
+    mPvpInfo->pvpLevelRewardInfos.clear();
+    mPvpOverTimeSpan = GameFunction::GetPvpEndDownTime();
+}
+
+int UserModel::GetMyPvpInitScore() const {
+    const auto chapters = StaticDataInterface::Configs.GetIntArrayDataById("ChapterRank");
+    const auto scores = StaticDataInterface::Configs.GetIntArrayDataById("ChapterRankScore");
+    int score = scores.empty() ? 0 : scores.front();
+    for (size_t i = 0; i < chapters.size() && i < scores.size(); ++i) {
+        if (mGameGroupID >= chapters[i]) score = scores[i];
+    }
+    return score;
+}
+
+// Whatever is counted per day sets a daily flag. A missing flag means that the count is from an earlier day.
+void UserModel::RefreshNextDayData() {
+    if (!WorldTimeManager::Instance->IsWorldTimeSafe()) return;
+    ReflashDataManager& today = DailyFlags();
+
+    mIsSignIn = today.GetBool(Constant::KEY_SIGN_IN);
+    if (!today.GetBool(Constant::KEY_DAILY_TASK)) ClearDailyTask();
+    if (!today.GetBool(Constant::KEY_SHOP)) RefreshShop();
+    if (today.GetInt(Constant::KEY_BUAUTY) <= 0) mBeautyTimes = mBeautyDurindex = 0;
+    if (!today.GetBool(Constant::KEY_DISPATCH))
+        ForEachValue(mDispatchInfos, [](DispatchInfos& expedition) { expedition.skipTimes = 0; });
+    if (!today.GetBool(Constant::KEY_SHOW_FIVE_STAR) && !mIsCompleteFiveStar) {
+        mIsShowFiveStar = false;
+        mDayPasslevelTimes = 0;
+    }
+    if (today.GetInt(Constant::KEY_LOGIN_INDEX) == 0) today.SetInt(Constant::KEY_LOGIN_INDEX, ++mLoginIndex);
+    if (!today.GetBool(Constant::KEY_DAY_LOTTERY)) {
+        mIsLotteryed = false;
+        mLottryCount = 0;
+    }
+    if (!today.GetBool(Constant::KEY_REFRESH_AUCTION_ADS_TIMES))
+        ForEachValue(mAuctionItemInfos, [](AuctionItemInfo& house) { house.refreshTimes = 0; });
+    if (!today.GetBool(Constant::KEY_IS_OPEN_PVP_PROPAGANDA)) mIsOpened = false;
+
+    CheckPvpOverTime();
+    if (WorldTimeManager::Instance->TimestampNow() >= mPvpOverTimeSpan) {
+        ResetPvpStanding();
+        CheckPvpData();
+    }
+}
+
+void UserModel::ClearDailyTask() {
+    mDailyTasks.clear();
+    mDailyTaskRewards.clear();
+    MarkChanged();
+}
+
+}  // namespace gf

@@ -1,0 +1,42 @@
+#pragma once
+
+#include <algorithm>
+#include <cstdint>
+#include <string>
+
+#include "framework/Constant.h"
+#include "framework/core/MessageManager.h"
+#include "model/GameFunction.h"
+#include "model/ReflashDataManager.h"
+#include "model/UserModel.h"
+#include "tables/StaticDataInterface.h"
+
+/// What the player state's source files share. Not for use outside the model.
+namespace gf::state {
+
+/// A number of the Config table.
+inline int64_t Setting(const std::string& key) {
+    return StaticDataInterface::Configs.GetLongDataById(key);
+}
+
+inline void Emit(std::string_view route) {
+    MessageManager::Instance().EmitMessage(route);
+}
+
+inline ReflashDataManager& DailyFlags() {
+    return *ReflashDataManager::Instance;
+}
+
+/// The seconds that one slingshot of this kind takes.
+inline int64_t CraftTime(int slingShotID) {
+    const auto* slingShot = StaticDataInterface::Props.GetProps(slingShotID);
+    return slingShot ? slingShot->Parameter : 0;
+}
+
+inline bool IsGodSpecies(const Static_Cock_t& species) {
+    return species.Heterogeneous == Code(Heterogeneity::God);
+}
+
+inline constexpr float kDeepestDiscount = 0.1f;
+
+}  // namespace gf::state
