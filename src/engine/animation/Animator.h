@@ -11,10 +11,12 @@
 
 namespace gf {
 
+namespace anim {
 class Rig;
 struct Clip;
 struct ClipSet;
 struct Transition;
+}  // namespace anim
 
 enum class Repeat { AsAuthored, Once, Loop };
 
@@ -28,8 +30,6 @@ enum class Repeat { AsAuthored, Once, Loop };
 // unless code has picked one by name. Unknown names are harmless, and every call works before the node has woken.
 class Animator : public Component {
 public:
-    Animator();
-    ~Animator() override;
     void Describe(Fields& fields) override;
 
     // Loads a clips file, which is then kept. Throws AssetError, with file and line, for a missing or malformed one.
@@ -80,7 +80,7 @@ protected:
 
 private:
     struct Queued {
-        const Clip* clip;
+        const anim::Clip* clip;
         Repeat repeat;
         float delay;
     };
@@ -88,35 +88,36 @@ private:
     void Animate() override;
 
     // Null without a file.
-    const ClipSet* Set();
-    const Clip* FindClip(std::string_view name);
-    Rig& BoundRig();
+    const anim::ClipSet* Set();
+    const anim::Clip* FindClip(std::string_view name);
+    anim::Rig& BoundRig();
     void Rewind();
-    void Enter(const Clip* clip, Repeat repeat, float blendSeconds);
-    bool Allows(const Transition& transition) const;
+    void Enter(const anim::Clip* clip, Repeat repeat, float blendSeconds);
+    bool Allows(const anim::Transition& transition) const;
     void TakeTransition();
     void TakeQueued();
-    void Pose(float delta);
+    void Advance(float delta);
+    void Pose();
     void RaiseEvents(double from, double to);
 
     std::string mClips;
     std::string mFirstState;
     float mSpeed = 1;
 
-    std::shared_ptr<const ClipSet> mSet;
-    std::unique_ptr<Rig> mRig;
+    std::shared_ptr<const anim::ClipSet> mSet;
+    std::shared_ptr<anim::Rig> mRig;
     std::vector<float> mParameters;
     std::deque<Queued> mQueue;
     Signal<const std::string&> mCompleted;
 
-    const Clip* mClip = nullptr;
+    const anim::Clip* mClip = nullptr;
     double mTime = 0;
     // Counts the states entered, so that a handler that starts another clip is noticed.
     unsigned mEntries = 0;
     float mBlendSeconds = 0, mBlendElapsed = 0;
     bool mLoops = false;
     bool mJustEntered = false;
-    bool mSettled = false;
+    bool mAtEnd = false;
     bool mPickedByName = false;
     bool mLoadTried = false;
 };

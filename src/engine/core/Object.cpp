@@ -48,7 +48,7 @@ std::string ShortTypeName(const std::type_info& type) {
     const std::unique_ptr<char, decltype(&std::free)> full(abi::__cxa_demangle(type.name(), nullptr, nullptr, nullptr),
                                                            &std::free);
     const std::string name = full ? full.get() : type.name();
-    const size_t scope = name.rfind("::");
+    const size_t scope = name.rfind("::", name.find('<'));
     return scope == std::string::npos ? name : name.substr(scope + 2);
 }
 

@@ -13,7 +13,6 @@ namespace gf {
 // while already overlapping. That is reported after the physics step. Switching either box off forgets the pair.
 class BoxCollider : public Component {
 public:
-    ~BoxCollider() override;
     void Describe(Fields& fields) override;
 
     // In the node's own units.

@@ -11,10 +11,8 @@ namespace gf {
 // Writing the node's position is such a move too, corrected in the next step; Teleport is not.
 class RigidBody : public Component {
 public:
-    ~RigidBody() override;
-
     // Heads for a world position in the next physics step. The last call before the step wins.
-    void MovePosition(Vec2 target) { mTarget = target; }
+    void MovePosition(Vec2 target);
     // Puts the node at a world position at once, whatever lies between.
     void Teleport(Vec2 position);
 

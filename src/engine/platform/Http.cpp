@@ -1,0 +1,142 @@
+#include "engine/platform/Http.h"
+
+#include <curl/curl.h>
+
+#include <algorithm>
+#include <memory>
+
+#include "engine/core/Log.h"
+
+namespace gf::Http {
+namespace {
+
+constexpr size_t kLargestReply = 8 << 20;
+constexpr long kMostRedirects = 8;
+constexpr int kFirstErrorStatus = 400;
+
+class Transfer {
+public:
+    Transfer(Request request, std::function<void(const Response&)> done)
+        : mRequest(std::move(request)), mDone(std::move(done)) {
+        if (!mHandle) throw std::runtime_error("cannot start an HTTP request");
+        // "Expect:" stops libcurl from waiting for the server's leave before it sends a long body.
+        mRequest.headers.emplace_back("Expect:");
+        for (const std::string& header : mRequest.headers) {
+            mHeaders.reset(curl_slist_append(mHeaders.release(), header.c_str()));
+        }
+        Set(CURLOPT_URL, mRequest.url.c_str());
+        Set(CURLOPT_PROTOCOLS_STR, "http,https");
+        Set(CURLOPT_HTTPHEADER, mHeaders.get());
+        Set(CURLOPT_TIMEOUT_MS, std::max(1L, static_cast<long>(mRequest.timeoutSeconds * 1000)));
+        Set(CURLOPT_FOLLOWLOCATION, 1L);
+        Set(CURLOPT_MAXREDIRS, kMostRedirects);
+        Set(CURLOPT_NOSIGNAL, 1L);
+        // Otherwise a time-out during a slow name lookup blocks the frame until the lookup ends.
+        Set(CURLOPT_QUICK_EXIT, 1L);
+        Set(CURLOPT_WRITEFUNCTION, &Receive);
+        Set(CURLOPT_WRITEDATA, &mResponse.body);
+        if (mRequest.body) {
+            Set(CURLOPT_POSTFIELDS, mRequest.body->data());
+            Set(CURLOPT_POSTFIELDSIZE, static_cast<long>(mRequest.body->size()));
+        }
+    }
+
+    CURL* Handle() const { return mHandle.get(); }
+
+    const Response& Finish(CURLcode result) {
+        long status = 0;
+        curl_easy_getinfo(Handle(), CURLINFO_RESPONSE_CODE, &status);
+        mResponse.status = static_cast<int>(status);
+        if (result != CURLE_OK) {
+            mResponse.error = result == CURLE_WRITE_ERROR ? "The reply is too large" : curl_easy_strerror(result);
+        } else if (status >= kFirstErrorStatus) {
+            mResponse.error = fmt::format("HTTP {}", status);
+        }
+        return mResponse;
+    }
+
+    void Deliver() const {
+        if (mDone) Guarded("HTTP reply: ", [this] { mDone(mResponse); });
+    }
+
+private:
+    template <typename Value>
+    void Set(CURLoption option, Value value) {
+        curl_easy_setopt(Handle(), option, value);
+    }
+
+    static size_t Receive(char* data, size_t, size_t size, void* target) {
+        auto& body = *static_cast<std::string*>(target);
+        if (body.size() + size > kLargestReply) return 0;
+        body.append(data, size);
+        return size;
+    }
+
+    Request mRequest;
+    std::function<void(const Response&)> mDone;
+    Response mResponse;
+    std::unique_ptr<curl_slist, decltype(&curl_slist_free_all)> mHeaders{nullptr, curl_slist_free_all};
+    std::unique_ptr<CURL, decltype(&curl_easy_cleanup)> mHandle{curl_easy_init(), curl_easy_cleanup};
+};
+
+class Session {
+public:
+    ~Session() {
+        for (const auto& transfer : mTransfers) curl_multi_remove_handle(mMulti.get(), transfer->Handle());
+    }
+
+    int Count() const { return static_cast<int>(mTransfers.size()); }
+
+    void Add(std::unique_ptr<Transfer> transfer) {
+        curl_multi_add_handle(mMulti.get(), transfer->Handle());
+        mTransfers.push_back(std::move(transfer));
+    }
+
+    std::vector<std::unique_ptr<Transfer>> TakeFinished() {
+        int ignored = 0;
+        curl_multi_perform(mMulti.get(), &ignored);
+        std::vector<std::unique_ptr<Transfer>> finished;
+        while (const CURLMsg* message = curl_multi_info_read(mMulti.get(), &ignored)) {
+            const auto found = std::ranges::find(mTransfers, message->easy_handle, &Transfer::Handle);
+            (*found)->Finish(message->data.result);
+            curl_multi_remove_handle(mMulti.get(), (*found)->Handle());
+            finished.push_back(std::move(*found));
+            mTransfers.erase(found);
+        }
+        return finished;
+    }
+
+private:
+    std::unique_ptr<CURLM, decltype(&curl_multi_cleanup)> mMulti{curl_multi_init(), curl_multi_cleanup};
+    std::vector<std::unique_ptr<Transfer>> mTransfers;
+};
+
+std::unique_ptr<Session> gSession;
+
+}  // namespace
+
+void Send(Request request, std::function<void(const Response&)> done) {
+    auto transfer = std::make_unique<Transfer>(std::move(request), std::move(done));
+    if (!gSession) gSession = std::make_unique<Session>();
+    gSession->Add(std::move(transfer));
+}
+
+Response SendAndWait(Request request) {
+    Transfer transfer(std::move(request), {});
+    return transfer.Finish(curl_easy_perform(transfer.Handle()));
+}
+
+int PendingCount() {
+    return gSession ? gSession->Count() : 0;
+}
+
+void Poll() {
+    if (PendingCount() == 0) return;
+    for (const auto& transfer : gSession->TakeFinished()) transfer->Deliver();
+}
+
+void Reset() {
+    gSession.reset();
+}
+
+}  // namespace gf::Http
