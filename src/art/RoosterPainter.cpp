@@ -15,8 +15,8 @@ constexpr Vec2 kPortraitSize{240, 240};
 constexpr Vec2 kStatueSize{240, 270};
 constexpr Vec2 kFeatherSize{64, 64};
 // What a portrait and a statue show of the canvas. A bird too big for it is shrunk.
-constexpr Rect kPortraitView{{10, -20}, {530, 500}};
-constexpr Rect kStatueView{{10, -20}, {530, 565}};
+constexpr Rect kPortraitView{{2, -30}, {532, 500}};
+constexpr Rect kStatueView{{2, -30}, {532, 566.25f}};
 
 // A colour that a species leaves out, and the one it then takes. Later rows may lean on earlier ones.
 constexpr std::pair<const char*, const char*> kInheritedColors[] = {
@@ -98,7 +98,7 @@ std::string Draw(const RoosterLook& look, const RoosterLayer& layer) {
 
 // How much a bird must shrink, about its feet, for its crest and its tail to stay inside a portrait.
 float FitFactor(const RoosterLook& look) {
-    constexpr Vec2 kCrestTip{190, -8}, kHaloTip{190, -30}, kTailTip{524, 296};
+    constexpr Vec2 kCrestTip{190, -8}, kHaloTip{190, -36}, kTailTip{540, 296};
     const auto reach = [&](RoosterBone bone, Vec2 tip) {
         return PlaceRoosterLayer({"", "", bone, tip}, look.build).Apply(tip) - kRoosterGround;
     };
