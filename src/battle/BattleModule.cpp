@@ -1,11 +1,15 @@
 #include "battle/BattleModule.h"
 
+#include "battle/BattleManager.h"
+#include "battle/CameraCtrl.h"
 #include "engine/scene/Registry.h"
 
 namespace gf {
 
 void RegisterBattleModule() {
-    // One line a class, by feature.
+    // The arena.
+    Register<BattleManager>();
+    Register<CameraCtrl>();
 }
 
 }  // namespace gf

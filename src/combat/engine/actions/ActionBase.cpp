@@ -1,0 +1,36 @@
+#include "combat/engine/actions/ActionBase.h"
+
+#include <fmt/core.h>
+
+#include "combat/engine/actions/ActionExecutionEntity.h"
+#include "engine/data/Fields.h"
+
+namespace gf::Brav::Combat {
+
+void ActionBase::Describe(Fields& fields) {
+    GF_FIELDS(fields, Enable, mWaitEnd, mExcutorUnit);
+}
+
+ActionExecutionEntity& ActionBase::CreateExecution(const ExecData& execData) const {
+    return Entity::Create<ActionExecutionEntity>().Assign(*this, execData);
+}
+
+void ActionTag::Describe(Fields& fields) {
+    ActionBase::Describe(fields);
+    GF_FIELDS(fields, Tag);
+}
+
+void ActionDelayTime::Describe(Fields& fields) {
+    ActionBase::Describe(fields);
+    GF_FIELDS(fields, IsRandomTime, DelayTime, DelayTimeMin, DelayTimeMax);
+}
+
+std::string ActionDelayTime::Label() const {
+    return fmt::format("延迟时间：[{}]秒", DelayTime);
+}
+
+void EventData::Describe(Fields& fields) {
+    GF_FIELDS(fields, EventExecType, ExecInterval, EventTriggerType, ActionList);
+}
+
+}  // namespace gf::Brav::Combat

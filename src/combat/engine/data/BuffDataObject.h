@@ -1,0 +1,52 @@
+#pragma once
+
+#include "combat/engine/actions/ActionBase.h"
+#include "combat/engine/data/AttributeRecords.h"
+#include "combat/engine/effects/EffectConfig.h"
+#include "framework/storage/CustomSerializedAsset.h"
+
+namespace gf::Brav::Combat {
+
+class BuffAbilityEntity;
+class BuffExpandAbilityEntity;
+
+// A number that grows with the level.
+struct SkillParameter {
+    void Describe(Fields& fields);
+    float GetValue(int level) const { return Value + Grow * static_cast<float>(level - 1); }
+
+    std::string Note = "备注";
+    float Value = 0;
+    float Grow = 0;
+};
+
+// Base of the settings of a buff's extensions. The class of the record decides which extension is made.
+struct BuffExpandAbilityConfigBase : Record {
+    void Describe(Fields& fields) override;
+    // A child of the buff's unit, not yet activated.
+    virtual BuffExpandAbilityEntity& CreateExecution(BuffAbilityEntity& buff) const = 0;
+
+    // Seconds after an event during which further events are ignored.
+    float mTriggerIntervalTime = 0;
+};
+
+// A buff, under "Data/Buff/". The Id of a talent's or card's buff is its key in the Talent table.
+struct BuffDataObject : CustomSerializedAsset {
+    void Describe(Fields& fields) override;
+
+    std::string Description = "描述未设置";
+    // Seconds; 0 or less lasts until it is removed.
+    float DefaultContinueTime = -1;
+    // Notes for the author. In a fight every attachment is a buff of its own.
+    bool IsEnableHeap = false;
+    int MaxHeapCount = 5;
+    std::vector<SkillParameter> ParameterList;
+    std::vector<std::shared_ptr<const BuffDataObject>> ChildBuffList;
+    std::vector<AttributeModify> AttributeModifyList;
+    Combat::StatusType StatusType = Combat::StatusType::None;
+    EffectConfig TargetEffect;
+    std::vector<EventData> EventDataList;
+    std::vector<std::shared_ptr<const BuffExpandAbilityConfigBase>> BuffExpandAbilityList;
+};
+
+}  // namespace gf::Brav::Combat

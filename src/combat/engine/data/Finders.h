@@ -1,0 +1,93 @@
+#pragma once
+
+#include <memory>
+
+#include "combat/engine/CombatTypes.h"
+#include "combat/engine/effects/EffectConfig.h"
+#include "engine/core/Math.h"
+
+namespace gf::Brav::Combat {
+
+class UnitEntity;
+struct PositionFinder;
+
+enum class BehaviorSelectUnitType { ExcutorUnit, TargetUnit };
+GF_ENUM(BehaviorSelectUnitType, ExcutorUnit, TargetUnit);
+enum class SkillReleaseSelectUnitType { ReleaseUnit, AttackedUnit };
+GF_ENUM(SkillReleaseSelectUnitType, ReleaseUnit, AttackedUnit);
+enum class BuffSelectUnitType { BindUnit, TriggerUnit };
+GF_ENUM(BuffSelectUnitType, BindUnit, TriggerUnit);
+enum class PositionFinderType { Custom, Input, UnitPosition };
+GF_ENUM(PositionFinderType, Custom, Input, UnitPosition);
+enum class DirectionType { InputDirection, UnitDirection, TwoDotDirection };
+GF_ENUM(DirectionType, InputDirection, UnitDirection, TwoDotDirection);
+enum class DamageRangeType { Single, Circle, Sector };
+GF_ENUM(DamageRangeType, Single, Circle, Sector);
+enum class NumberValueType { ConstantNumber, BuiltInFormula };
+GF_ENUM(NumberValueType, ConstantNumber, BuiltInFormula);
+enum class BuiltInFormulaType { S1, S1XAttack, B1XAttack, S1XMaxHp, B1XMaxHp };
+GF_ENUM(BuiltInFormulaType, S1, S1XAttack, B1XAttack, S1XMaxHp, B1XMaxHp);
+
+// The records below say which unit, point, angle or number is meant. ExecData evaluates them.
+
+// Uses the selector that belongs to its reason, unless code has named a unit.
+struct UnitFinder {
+    void Describe(Fields& fields);
+
+    ActionExcutionReason mReason = ActionExcutionReason::None;
+    UnitEntity* mSpecifyUnit = nullptr;
+    BehaviorSelectUnitType mBehaviorSelectUnitType{};
+    SkillReleaseSelectUnitType mSkillReleaseSelectUnitType{};
+    BuffSelectUnitType mBuffSelectUnitType{};
+};
+
+struct DirectionFinder : ToggleClass {
+    void Describe(Fields& fields);
+
+    DirectionType mDirectionType{};
+    UnitFinder mUnitFinder;
+    std::shared_ptr<PositionFinder> mPositionFinderStart;
+    std::shared_ptr<PositionFinder> mPositionFinderEnd;
+    float mAngelOffset = 0;
+};
+
+struct OffsetPositionFinder : ToggleClass {
+    void Describe(Fields& fields);
+
+    DirectionFinder mOffsetDirectionFinder;
+    float mOffsetLength = 0;
+};
+
+struct PositionFinder {
+    void Describe(Fields& fields);
+
+    PositionFinderType mPositionFinderType{};
+    Vec3 mCustomPosition;
+    UnitFinder mUnitFinder;
+    ViewPointType mViewPointType = ViewPointType::Body;
+    OffsetPositionFinder mOffsetPositionFinder;
+};
+
+// An area, for BattleContext::GetTargetUnits.
+struct DamageRangeConfig {
+    void Describe(Fields& fields);
+
+    DamageRangeType mDamageRangeType{};
+    float mMaxRange = 0;
+    float mMinRange = 0;
+    DirectionFinder mAttackDirectionConfig;
+    // A sector's full width in degrees.
+    float mAngel = 0;
+    EffectConfig mAttackedPointEffect;
+    EffectConfig mAttackedUnitEffect;
+};
+
+struct NumberValue {
+    void Describe(Fields& fields);
+
+    Combat::NumberValueType NumberValueType{};
+    float ConstantNumber = 0;
+    Combat::BuiltInFormulaType BuiltInFormulaType{};
+};
+
+}  // namespace gf::Brav::Combat

@@ -1,0 +1,21 @@
+#pragma once
+
+#include <limits>
+
+#include "engine/data/Fields.h"
+
+namespace gf::Brav::Combat {
+
+// A closed interval.
+struct Range {
+    static constexpr Range Max() { return {std::numeric_limits<float>::lowest(), std::numeric_limits<float>::max()}; }
+
+    void Describe(Fields& fields) { GF_FIELDS(fields, Start, End); }
+    float Diff() const { return End - Start; }
+    bool ContainValue(float value) const { return Start <= value && value <= End; }
+
+    float Start = 0;
+    float End = 0;
+};
+
+}  // namespace gf::Brav::Combat

@@ -1,0 +1,120 @@
+#pragma once
+
+#include "combat/engine/view/UnitViewBase.h"
+
+namespace gf {
+class Animator;
+class CockInfo;
+class RigidBody;
+}  // namespace gf
+
+namespace gf::Brav::Combat {
+
+class AttackListenner;
+class FallNumCtrl;
+
+// The scene side of a fighting rooster: it gives the unit its rooster's stats, skill and talents, and offers the
+// poses, hit windows, effects and gauges that actions and skills drive. Models face left; the player's is mirrored.
+class CustomGameUnitView : public UnitViewBase {
+public:
+    void Describe(Fields& fields) override;
+
+    void OnGameStart() override;
+    void OnDead() override { TriggerDead(); }
+    // For a view that has not started yet.
+    void UpdateMode(const Node& model, float scale) override;
+    // Swaps the model in mid-fight.
+    void ChangeMode(const Node& model, float scale);
+
+    // Poses that are refused while the rooster lies on the ground.
+
+    void SetMoveStatus(bool on, bool moveBack);
+    void TriggerNormalAttack() { TriggerIfUp("NormalAttack"); }
+    void TriggerHeavyAttack() { TriggerIfUp("HeavyAttack"); }
+    void TriggerJumpAttack() { TriggerIfUp("JumpAttack"); }
+    void TriggerJumpBack() { TriggerIfUp("JumpBack"); }
+    void TriggerJumpIn() { TriggerIfUp("JumpIn"); }
+    void TriggerAttacked() { TriggerIfUp("Attacked"); }
+    // The held casting pose, and the single one.
+    void SetReleaseSkillStatus(bool isOn) { SetFlagIfUp("Release", isOn); }
+    void TriggerRelease() { TriggerIfUp("OnceRelease"); }
+    void TriggerReleaseSpecial() { TriggerIfUp("ReleaseSpecial"); }
+    void TriggerReleaseSpecialOver() { TriggerIfUp("ReleaseSpecialOver"); }
+    void SetReleaseSpecialSkillStatus(bool isOn) { SetFlagIfUp("ReleaseSpecialLoop", isOn); }
+
+    // Poses that always act.
+
+    // Once on, it stays on.
+    void SetFightStatus(bool on);
+    void SetMoveSpeed(float speed);
+    void TriggerFall();
+    void TriggerStruggle() { Trigger("Struggle"); }
+    void TriggerStandUp();
+    void ResetTriggerStandUp();
+    void TriggerDead();
+    void TriggerWin();
+    void ResetReleaseSpecialOver();
+    void ResetAnimation();
+    // Makes the animation follow the battle's time scale.
+    void UpdateAnimSpeed();
+
+    // Hit windows and the body.
+
+    // The peck's head box is longer than the bite's.
+    void StartHeadAttackCheck(bool normalAttack);
+    void StartFootAttackCheck() { OpenHitBoxes(ColliderType::Foot); }
+    void StopAttackCheck() { OpenHitBoxes(std::nullopt); }
+    void UpdateBoxToJump();
+    void ResetBox();
+    // Takes effect in the next physics step, as far as walls and the opponent allow.
+    void SetRigidbodyPosition(Vec2 targetPosition);
+
+    // Effects and gauges.
+
+    void PlayAttackedEffect(Vec2 position, bool isHeavyAttack);
+    void UpdateFallNum(bool isCrit);
+    void StartFallTime();
+    void SetFallTimePause(bool pause);
+    void StartLose();
+    void EndFallTime();
+
+    // Set by whoever places the rooster, before it starts. The record is shared, so talents added to it before the
+    // battle starts still count.
+    std::shared_ptr<const CockInfo> mCockInfo;
+    std::int64_t mUID = 0;
+    int mSID = 0;
+    // The Hp that a rooster carries over from the last round; -1 is full.
+    int mStartHp = -1;
+
+    Ref<Animator> mAnimator;
+    Ref<FallNumCtrl> mFallNumWidget;
+    // The rooster lies on the ground.
+    bool mCurIsFall = false;
+
+private:
+    void InitUnit() override;
+    void OnInitAfter() override;
+
+    void BindModel();
+    void FaceOpponent();
+    void BalanceCampaignFight();
+    void AttachSkill(const std::string& skillId);
+    void AttachTalents();
+    void ChooseDifficulty();
+
+    void Trigger(std::string_view name);
+    void TriggerIfUp(std::string_view name);
+    void SetFlagIfUp(std::string_view name, bool value);
+    // Switches the boxes of that type on, and all others off.
+    void OpenHitBoxes(std::optional<ColliderType> type);
+    bool IsSelfTeam() const { return mGroupType == GroupType::SelfTeam; }
+
+    std::vector<Ref<AttackListenner>> mColliderListennerList;
+    Ref<RigidBody> mRigidbody2D;
+    Ref<Animator> mFallTimeAnimator;
+};
+
+// Empty once the view has gone, and for a unit that is no rooster.
+Ref<CustomGameUnitView> ViewOf(const UnitEntity& unit);
+
+}  // namespace gf::Brav::Combat

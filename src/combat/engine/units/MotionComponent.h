@@ -1,0 +1,25 @@
+#pragma once
+
+#include "combat/engine/units/UnitComponent.h"
+#include "engine/core/Math.h"
+
+namespace gf::Brav::Combat {
+
+class ActionMotionExecutionEntity;
+
+// Holds a unit's one running movement.
+class MotionComponent : public UnitComponent {
+public:
+    // Makes `execution` the current movement, ending any other.
+    void ApplyMove(ActionMotionExecutionEntity& execution);
+    // Frees the slot if `execution` holds it.
+    void UnApplyMove(const ActionMotionExecutionEntity& execution);
+    void StopMove();
+
+    void Move(Vec3 offset);
+    void MovePosition(Vec3 position);
+
+    ActionMotionExecutionEntity* mCurMoveExecution = nullptr;
+};
+
+}  // namespace gf::Brav::Combat

@@ -1,0 +1,44 @@
+#pragma once
+
+#include "framework/core/CustomBehaviour.h"
+
+namespace gf::Brav::Combat {
+
+class UnitEntity;
+struct SkillDataObject;
+
+// The presenter of a fight's floating texts. The static entries do nothing in a scene without one.
+class ShowBattleInfo : public CustomBehaviour {
+public:
+    static inline Ref<ShowBattleInfo> Instance;
+
+    void Describe(Fields& fields) override;
+
+    static void ShowDamage(const UnitEntity& unit, int damage, bool crit);
+    static void ShowMiss(const UnitEntity& unit);
+    static void ShowSkillName(const UnitEntity& unit, const SkillDataObject& skillData);
+
+protected:
+    void Awake() override { Instance = this; }
+
+    virtual void _showDamage(const UnitEntity& /*unit*/, int /*damage*/, bool /*crit*/) {}
+    virtual void _showMiss(const UnitEntity& /*unit*/) {}
+    virtual void _showSkillName(const UnitEntity& /*unit*/, const SkillDataObject& /*skillData*/) {}
+
+private:
+    bool mIsShowSkillName = false;
+};
+
+// Shows damage numbers, and nothing else. It sits under a Canvas.
+class CustomShowBattleInfo : public ShowBattleInfo {
+public:
+    void Describe(Fields& fields) override;
+
+private:
+    void _showDamage(const UnitEntity& unit, int damage, bool crit) override;
+
+    // Holds a Text, a child "Animation/Crit", and an Animator with "ShowDamageLeft" and "ShowDamageRight".
+    Ref<Node> mDamagePrefab;
+};
+
+}  // namespace gf::Brav::Combat

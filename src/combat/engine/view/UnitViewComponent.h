@@ -1,0 +1,42 @@
+#pragma once
+
+#include "combat/engine/CombatTypes.h"
+#include "combat/engine/units/UnitComponent.h"
+#include "engine/core/Math.h"
+#include "engine/core/Object.h"
+
+namespace gf {
+class Node;
+}
+
+namespace gf::Brav::Combat {
+
+class UnitViewBase;
+
+// A unit's link to its view. Every call is safe once the view has gone.
+class UnitViewComponent : public UnitComponent {
+public:
+    explicit UnitViewComponent(UnitViewBase& view);
+
+    // Destroys the view.
+    void OnDestroy() override;
+
+    Vec3 GetPosition() const;
+    void SetPosition(Vec3 position);
+    float GetRotation() const;
+    void SetRotation(float angle);
+    float GetRaduis() const;
+    Ref<Node> GetPointObject(ViewPointType type) const;
+
+    // Refused while the unit's animation is locked, and for a dead unit unless the type is Dead.
+    void PlayAnimation(AnimationType type, float speed);
+    void OnDead();
+    void OnDelete();
+
+    const Ref<UnitViewBase> mUnitView;
+
+private:
+    Vec3 mLastPosition;
+};
+
+}  // namespace gf::Brav::Combat
