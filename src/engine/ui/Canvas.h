@@ -12,6 +12,9 @@ inline constexpr float kPixelsPerUnit = 100;
 class Canvas : public Component {
 protected:
     void Awake() override;
+
+private:
+    void Affect(Painter& painter) override;
 };
 
 }  // namespace gf

@@ -1,0 +1,44 @@
+#include "engine/assets/XmlFile.h"
+
+#include <fmt/core.h>
+
+#include <algorithm>
+#include <map>
+
+#include "engine/core/Strings.h"
+
+namespace gf {
+namespace {
+
+std::map<std::pair<AssetKind, std::string>, XmlFile> gFiles;
+
+}  // namespace
+
+const XmlFile* XmlFile::Load(AssetKind kind, std::string_view path) {
+    std::pair key{kind, Strings::ToLowerAscii(path)};
+    if (const auto found = gFiles.find(key); found != gFiles.end()) return &found->second;
+    std::optional<std::string> text = Assets::Read(kind, path);
+    if (!text) return nullptr;
+    const std::string name = fmt::format("{}.{}", path, kind == AssetKind::Picture ? "svg" : "xml");
+    return &gFiles.try_emplace(std::move(key), name, std::move(*text)).first->second;
+}
+
+void XmlFile::Forget(AssetKind kind, std::string_view path) {
+    gFiles.erase({kind, Strings::ToLowerAscii(path)});
+}
+
+XmlFile::XmlFile(std::string name, std::string text) : mName(std::move(name)), mText(std::move(text)) {
+    const pugi::xml_parse_result result = mDocument.load_buffer(mText.data(), mText.size());
+    if (!result) FailAt(result.offset, result.description());
+}
+
+void XmlFile::Fail(pugi::xml_node element, std::string_view message) const {
+    FailAt(element.offset_debug(), message);
+}
+
+void XmlFile::FailAt(ptrdiff_t offset, std::string_view message) const {
+    const auto end = mText.begin() + std::clamp<ptrdiff_t>(offset, 0, std::ssize(mText));
+    throw AssetError(fmt::format("{}:{}: {}", mName, 1 + std::count(mText.begin(), end, '\n'), message));
+}
+
+}  // namespace gf

@@ -1,0 +1,20 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace gf {
+
+// A picture in memory: a screenshot, or a sheet of them.
+struct Bitmap {
+    int width = 0, height = 0;
+    std::vector<uint32_t> pixels;  // ARGB, row by row from the top.
+
+    // The pictures, which must be of one size, side by side in rows.
+    static Bitmap Sheet(const std::vector<Bitmap>& pictures, int columns);
+    // Throws when the file cannot be written.
+    void SavePng(const std::string& file) const;
+};
+
+}  // namespace gf

@@ -1,0 +1,88 @@
+#include "engine/render/Fonts.h"
+
+#include <SDL_ttf.h>
+#include <fmt/core.h>
+
+#include <array>
+#include <filesystem>
+#include <unordered_map>
+
+namespace gf::Fonts {
+namespace {
+
+constexpr int kMeasuringSize = 1000;
+constexpr char32_t kZeroWidthSpace = 0x200b;
+
+// Two copies of one face: changing a font's size empties its caches, so the measuring one keeps its size.
+struct Typeface {
+    TTF_Font* measuring;
+    TTF_Font* drawing;
+};
+
+std::string FindFontFile(std::string_view fileName, std::string_view package) {
+    namespace fs = std::filesystem;
+    const char* home = SDL_getenv("HOME");
+    for (const fs::path& folder : {fs::path("/usr/share/fonts"), fs::path("/usr/local/share/fonts"),
+                                   fs::path(home ? home : "") / ".local/share/fonts"}) {
+        std::error_code missing;
+        for (const fs::directory_entry& entry : fs::recursive_directory_iterator(folder, missing)) {
+            if (entry.path().filename() == fileName) return entry.path();
+        }
+    }
+    throw std::runtime_error(fmt::format("the font {} is missing; install the package {}", fileName, package));
+}
+
+Typeface OpenTypeface(std::string_view fileName, std::string_view package) {
+    const std::string file = FindFontFile(fileName, package);
+    if (!TTF_WasInit()) TTF_Init();
+    const Typeface face{TTF_OpenFont(file.c_str(), kMeasuringSize), TTF_OpenFont(file.c_str(), kMeasuringSize)};
+    if (!face.measuring || !face.drawing) throw std::runtime_error(fmt::format("{}: {}", file, TTF_GetError()));
+    TTF_SetFontHinting(face.measuring, TTF_HINTING_NONE);
+    TTF_SetFontHinting(face.drawing, TTF_HINTING_NONE);
+    return face;
+}
+
+const Typeface& TypefaceFor(FontFace face, char32_t code) {
+    static const Typeface body = OpenTypeface("wqy-microhei.ttc", "fonts-wqy-microhei");
+    static const Typeface title = OpenTypeface("SmileySans-Oblique.ttf", "fonts-smiley-sans");
+    if (!TTF_GlyphIsProvided32(title.measuring, code)) return body;
+    return face == FontFace::Title || !TTF_GlyphIsProvided32(body.measuring, code) ? title : body;
+}
+
+bool IsBlank(char32_t code) {
+    return code < ' ' || code == kZeroWidthSpace;
+}
+
+}  // namespace
+
+void Open() {
+    TypefaceFor(FontFace::Body, ' ');
+}
+
+bool HasGlyph(char32_t code) {
+    return IsBlank(code) || TTF_GlyphIsProvided32(TypefaceFor(FontFace::Body, code).measuring, code);
+}
+
+float Advance(FontFace face, char32_t code) {
+    static std::array<std::unordered_map<char32_t, float>, 2> known;
+    const auto [entry, isNew] = known[static_cast<int>(face)].try_emplace(code, 0.0f);
+    if (isNew && !IsBlank(code)) {
+        int advance = 0;
+        TTF_GlyphMetrics32(TypefaceFor(face, code).measuring, code, nullptr, nullptr, nullptr, nullptr, &advance);
+        entry->second = static_cast<float>(advance) / kMeasuringSize;
+    }
+    return entry->second;
+}
+
+RenderedGlyph Render(FontFace face, char32_t code, int pixelSize, int outline) {
+    if (IsBlank(code)) return {};
+    const Typeface& typeface = TypefaceFor(face, code);
+    int left = 0, right = 0, bottom = 0, top = 0;
+    TTF_GlyphMetrics32(typeface.measuring, code, &left, &right, &bottom, &top, nullptr);
+    TTF_SetFontSize(typeface.drawing, pixelSize);
+    TTF_SetFontOutline(typeface.drawing, outline);
+    return {TTF_RenderGlyph32_Blended(typeface.drawing, code, {255, 255, 255, 255}),
+            Vec2(left + right, bottom + top) * (0.5f * static_cast<float>(pixelSize) / kMeasuringSize)};
+}
+
+}  // namespace gf::Fonts

@@ -1,0 +1,58 @@
+#pragma once
+
+#include <span>
+
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+
+namespace gf {
+
+class Renderer;
+
+// What a component draws with. Coordinates are in its node's space; each node gets a copy of its parent's painter.
+class Painter {
+public:
+    struct SpriteStyle {
+        Color color;
+        float fill = 1;
+        FillFrom fillFrom = FillFrom::Left;
+        float pixelsPerUnit = 1;
+        bool greyed = false, additive = false;
+    };
+    struct GlyphStyle {
+        FontFace face;
+        char32_t code;
+        float size, outline;
+    };
+
+    const Rect& NodeRect() const { return mNodeRect; }
+
+    // These hold for the rest of this node and for all below it.
+    void Tint(Color color) { mTint = mTint * color; }
+    void ClipToNode();
+    void ScaleAboutCenter(float scale);
+    void EnterInterface(const Affine& toScreen);
+
+    // An empty sprite is a flat colour. `placement` moves the rectangle without changing the texture's resolution.
+    void DrawSprite(Sprite sprite, Rect rect, const SpriteStyle& style, const Affine& placement = {}) const;
+    void DrawGlyph(const GlyphStyle& glyph, Vec2 pen, Color color) const;
+    // Triangles that all share the first point.
+    void FillFan(std::span<const Vec2> points, Color color) const;
+
+private:
+    friend class Renderer;
+
+    explicit Painter(Renderer& renderer) : mRenderer(&renderer) {}
+    // Texture pixels for each unit of the node's space.
+    float Resolution() const;
+
+    Renderer* mRenderer;
+    // To the window's pixels, y down; the clip is in those too.
+    Affine mToWindow;
+    Rect mClip, mNodeRect;
+    Color mTint;
+    float mDepth = 0;
+    bool mIsInterface = false;
+};
+
+}  // namespace gf

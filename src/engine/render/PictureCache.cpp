@@ -1,0 +1,98 @@
+#include "engine/render/PictureCache.h"
+
+#include <SDL_image.h>
+
+#include <span>
+
+#include "engine/core/Log.h"
+
+namespace gf {
+namespace {
+
+constexpr float kLongestSide = 4096;
+// In windows' worth of pixels: the largest single texture, and all textures together.
+constexpr float kLargestShare = 5;
+constexpr float kBudgetShare = 14;
+// A texture serves while it is within these factors of the size wanted. A big one is slow to redo, and so serves on.
+constexpr float kMostEnlarged = 1.02f, kMostEnlargedIfBig = 1.7f, kMostReduced = 1.9f;
+
+std::span<Uint32> Pixels(SDL_Surface& surface) {
+    return {static_cast<Uint32*>(surface.pixels), static_cast<size_t>(surface.pitch / 4) * surface.h};
+}
+
+void MakeGrey(SDL_Surface& surface) {
+    for (Uint32& pixel : Pixels(surface)) {
+        const Uint32 grey = ((pixel & 255) * 77 + (pixel >> 8 & 255) * 150 + (pixel >> 16 & 255) * 29) >> 8;
+        pixel = (pixel & 0xff000000) | grey * 0x010101;
+    }
+}
+
+}  // namespace
+
+SdlPtr<SDL_Surface> RasteriseSvg(const Picture& picture, float scale) {
+    const std::string svg = ExpandSvg(picture);
+    const glm::ivec2 size = glm::max(glm::ceil(picture.size * scale - 0.01f), Vec2(1));
+    SDL_RWops* stream = SDL_RWFromConstMem(svg.data(), static_cast<int>(svg.size()));
+    SDL_Surface* surface = IMG_LoadSizedSVG_RW(stream, size.x, size.y);
+    SDL_RWclose(stream);
+    return Own(surface, picture.path + ".svg");
+}
+
+const PictureCache::Raster& PictureCache::Get(const Picture& picture, Request request) {
+    const float area = picture.size.x * picture.size.y;
+    request.scale = std::min({request.scale, kLongestSide / std::max(picture.size.x, picture.size.y),
+                              std::sqrt(kLargestShare * mWindowPixels / area)});
+    const bool isBig = area * request.scale * request.scale > mWindowPixels / 2;
+    std::list<Raster>& rasters = mRasters[&picture];
+    auto found = std::ranges::find_if(rasters, [&](const Raster& raster) {
+        return raster.made.greyed == request.greyed && raster.made.trimmed == request.trimmed &&
+               request.scale <= raster.made.scale * (isBig ? kMostEnlargedIfBig : kMostEnlarged) &&
+               raster.made.scale <= request.scale * (isBig ? 2 * kMostReduced : kMostReduced);
+    });
+    if (found == rasters.end()) {
+        found = rasters.insert(rasters.begin(), {.made = request});
+        Guarded("", [&] { Rasterise(picture, *found); });
+        mBytes += found->bytes;
+    }
+    found->lastFrame = mFrame;
+    return *found;
+}
+
+void PictureCache::Rasterise(const Picture& picture, Raster& raster) const {
+    const SdlPtr<SDL_Surface> surface = RasteriseSvg(picture, raster.made.scale);
+    if (raster.made.greyed) MakeGrey(*surface);
+
+    const SDL_Rect whole{0, 0, surface->w, surface->h};
+    SDL_Rect kept = raster.made.trimmed ? InkBounds(*surface) : whole;
+    if (kept.w == 0) return;
+    // One clear pixel stays round the ink, to soften its edge when it is turned.
+    const SDL_Rect padded{kept.x - 1, kept.y - 1, kept.w + 2, kept.h + 2};
+    SDL_IntersectRect(&padded, &whole, &kept);
+
+    raster.texture = Own(
+        SDL_CreateTexture(mRenderer, surface->format->format, SDL_TEXTUREACCESS_STATIC, kept.w, kept.h), picture.path);
+    SDL_UpdateTexture(raster.texture.get(), nullptr, &Pixels(*surface)[kept.y * (surface->pitch / 4) + kept.x],
+                      surface->pitch);
+    const Vec2 size(whole.w, whole.h);
+    raster.part = {Vec2(kept.x, whole.h - kept.y - kept.h) / size, Vec2(kept.x + kept.w, whole.h - kept.y) / size};
+    raster.isOpaque = std::ranges::all_of(Pixels(*surface), [](Uint32 pixel) { return pixel >> 24 == 255; });
+    raster.bytes = size_t{4} * kept.w * kept.h;
+}
+
+void PictureCache::BeginFrame(float windowPixels) {
+    constexpr int kFramesBetweenSweeps = 30;
+    mWindowPixels = windowPixels;
+    if (++mFrame % kFramesBetweenSweeps != 0) return;
+    const auto budget = static_cast<size_t>(4 * kBudgetShare * windowPixels);
+    for (int age = 1 << 14; age > 1 && mBytes > budget; age /= 2) {
+        for (auto& [picture, rasters] : mRasters) {
+            rasters.remove_if([&](const Raster& raster) {
+                const bool isStale = mFrame - raster.lastFrame > age;
+                if (isStale) mBytes -= raster.bytes;
+                return isStale;
+            });
+        }
+    }
+}
+
+}  // namespace gf

@@ -1,0 +1,127 @@
+#include "engine/render/Renderer.h"
+
+#include <algorithm>
+
+#include "engine/core/Log.h"
+#include "engine/render/Camera.h"
+#include "engine/scene/Scenes.h"
+#include "engine/ui/Canvas.h"
+
+namespace gf {
+namespace {
+
+// Beside the virtual screen, in a window of another shape.
+constexpr Color kSurround = Color::FromRgb(0x24150c);
+
+SDL_Color ToSdl(const Color& color) {
+    const auto byte = [](float channel) { return static_cast<Uint8>(std::lround(Clamp01(channel) * 255)); };
+    return {byte(color.r), byte(color.g), byte(color.b), byte(color.a)};
+}
+
+SDL_Rect ToSdl(const Rect& rect) {
+    const Vec2 corner = glm::round(rect.min);
+    const Vec2 size = glm::round(rect.max) - corner;
+    return {static_cast<int>(corner.x), static_cast<int>(corner.y), static_cast<int>(size.x), static_cast<int>(size.y)};
+}
+
+void SetDrawColor(SDL_Renderer* renderer, const Color& color) {
+    const SDL_Color bytes = ToSdl(color);
+    SDL_SetRenderDrawColor(renderer, bytes.r, bytes.g, bytes.b, bytes.a);
+}
+
+}  // namespace
+
+void Renderer::Mesh::AddQuad(const Rect& rect, const Rect& uv) {
+    firstVertex = static_cast<int>(renderer->mVertices.size());
+    AddFanPoint(rect.min, uv.min);
+    AddFanPoint({rect.max.x, rect.min.y}, {uv.max.x, uv.min.y});
+    AddFanPoint(rect.max, uv.max);
+    AddFanPoint({rect.min.x, rect.max.y}, {uv.min.x, uv.max.y});
+}
+
+void Renderer::Mesh::AddFanPoint(Vec2 point, Vec2 uv) {
+    std::vector<SDL_Vertex>& vertices = renderer->mVertices;
+    const int index = static_cast<int>(vertices.size());
+    const Vec2 place = toWindow.Apply(point);
+    vertices.push_back({{place.x, place.y}, index == firstVertex ? ToSdl(color) : vertices.back().color, {uv.x, uv.y}});
+    if (index < firstVertex + 2) return;
+    // Counted from the batch's own first vertex, so that SDL need look at no others.
+    Batch& batch = renderer->mBatches.back();
+    for (const int corner : {firstVertex, index - 1, index}) renderer->mIndices.push_back(corner - batch.firstVertex);
+    batch.indexCount += 3;
+    batch.vertexCount = index + 1 - batch.firstVertex;
+}
+
+void Renderer::Begin(Mesh& mesh, const Rect& clip, float depth) {
+    mesh.renderer = this;
+    mesh.firstVertex = static_cast<int>(mVertices.size());
+    const Batch* last = mBatches.empty() ? nullptr : &mBatches.back();
+    if (last && last->texture == mesh.texture && last->blend == mesh.blend && last->clip == clip &&
+        last->depth == depth)
+        return;
+    mBatches.push_back(
+        {mesh.texture, mesh.blend, clip, depth, mesh.firstVertex, 0, static_cast<int>(mIndices.size()), 0});
+}
+
+void Renderer::BuildDrawList(const Rect& viewport) {
+    const float scale = viewport.Size().x / kScreenSize.x;
+    mViewport = viewport;
+    mScreenToWindow = {{scale, 0}, {0, -scale}, {viewport.min.x, viewport.max.y}};
+    mVertices.clear();
+    mIndices.clear();
+    mBatches.clear();
+    mPictures.BeginFrame(viewport.Size().x * viewport.Size().y);
+    mGlyphs.Trim();
+
+    Painter painter(*this);
+    painter.mToWindow = mScreenToWindow * Camera::WorldToScreenTransform();
+    painter.mClip = viewport;
+    Guarded("drawing: ", [&] { Walk(Scenes::Root(), painter); });
+    std::ranges::stable_sort(mBatches, std::greater(), &Batch::depth);
+}
+
+void Renderer::Walk(const Node& node, const Painter& parentPainter) {
+    Painter painter = parentPainter;
+    painter.mToWindow = parentPainter.mToWindow * node.ToParent(parentPainter.mNodeRect);
+    painter.mNodeRect = node.LocalRect(parentPainter.mNodeRect);
+    if (!painter.mIsInterface) painter.mDepth += node.mData.position.z;
+    for (const auto& component : node.mComponents) {
+        if (component->mEnabled) component->Affect(painter);
+    }
+    if (painter.mTint.a <= 0 || painter.mClip.IsEmpty() || painter.mToWindow.Determinant() == 0) return;
+    for (const auto& component : node.mComponents) {
+        if (component->mEnabled) component->Draw(painter);
+    }
+    for (const auto& child : node.mChildren) {
+        if (child->mData.active) Walk(*child, painter);
+    }
+}
+
+void Renderer::Clear() const {
+    SDL_Point output;
+    SDL_GetRendererOutputSize(mSdl, &output.x, &output.y);
+    const SDL_Rect screen = ToSdl(mViewport);
+    const Color background = Camera::Main() ? Camera::Main()->Background() : kSurround;
+    const bool fillsWindow = screen.w == output.x && screen.h == output.y;
+    SDL_RenderSetClipRect(mSdl, nullptr);
+    SetDrawColor(mSdl, fillsWindow ? background : kSurround);
+    SDL_RenderClear(mSdl);
+    if (fillsWindow) return;
+    SetDrawColor(mSdl, background);
+    SDL_RenderFillRect(mSdl, &screen);
+}
+
+void Renderer::Submit() {
+    Clear();
+    for (const Batch& batch : mBatches) {
+        if (batch.indexCount == 0) continue;
+        const SDL_Rect clip = ToSdl(batch.clip);
+        SDL_RenderSetClipRect(mSdl, &clip);
+        batch.texture ? SDL_SetTextureBlendMode(batch.texture, batch.blend)
+                      : SDL_SetRenderDrawBlendMode(mSdl, batch.blend);
+        SDL_RenderGeometry(mSdl, batch.texture, &mVertices[batch.firstVertex], batch.vertexCount,
+                           &mIndices[batch.firstIndex], batch.indexCount);
+    }
+}
+
+}  // namespace gf

@@ -1,0 +1,62 @@
+#pragma once
+
+#include <vector>
+
+#include "engine/render/GlyphAtlas.h"
+#include "engine/render/Painter.h"
+#include "engine/render/PictureCache.h"
+
+namespace gf {
+
+// Turns the scene into a list of triangles, and hands the list to SDL. Internal: see Window.
+class Renderer {
+public:
+    // Shapes that share a transform, a colour and a texture. Renderer::Begin opens one for adding to.
+    struct Mesh {
+        Affine toWindow;
+        Color color;
+        SDL_Texture* texture = nullptr;
+        SDL_BlendMode blend = SDL_BLENDMODE_BLEND;
+        Renderer* renderer = nullptr;
+        int firstVertex = 0;
+
+        void AddQuad(const Rect& rect, const Rect& uv);
+        // From the third point on, each makes a triangle with the first and the one before.
+        void AddFanPoint(Vec2 point, Vec2 uv);
+    };
+
+    explicit Renderer(SDL_Renderer* renderer) : mSdl(renderer), mPictures(renderer), mGlyphs(renderer) {}
+
+    // `viewport` is where the virtual screen lies in the window's pixels.
+    void BuildDrawList(const Rect& viewport);
+    void Submit();
+
+    // For Painter.
+    const Affine& ScreenToWindow() const { return mScreenToWindow; }
+    PictureCache& Pictures() { return mPictures; }
+    GlyphAtlas& Glyphs() { return mGlyphs; }
+    void Begin(Mesh& mesh, const Rect& clip, float depth);
+
+private:
+    struct Batch {
+        SDL_Texture* texture;
+        SDL_BlendMode blend;
+        Rect clip;
+        float depth;
+        int firstVertex, vertexCount, firstIndex, indexCount;
+    };
+
+    void Walk(const Node& node, const Painter& parentPainter);
+    void Clear() const;
+
+    SDL_Renderer* mSdl;
+    PictureCache mPictures;
+    GlyphAtlas mGlyphs;
+    Rect mViewport;
+    Affine mScreenToWindow;
+    std::vector<SDL_Vertex> mVertices;
+    std::vector<int> mIndices;
+    std::vector<Batch> mBatches;
+};
+
+}  // namespace gf
