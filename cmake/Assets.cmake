@@ -8,4 +8,22 @@ file(CREATE_LINK ${PROJECT_SOURCE_DIR}/assets ${GF_SHARE_DIR}/assets SYMBOLIC)
 # Every step that writes into generated/ hangs under this target.
 add_custom_target(gf_assets ALL)
 
+# Each source in assets/Sound/ becomes a WAV; see docs/sound.md.
+foreach(tool abc2midi fluidsynth sox)
+  find_program(TOOL_${tool} ${tool} REQUIRED)
+endforeach()
+find_file(GF_SOUNDFONT TimGM6mb.sf2 PATH_SUFFIXES share/sounds/sf2 share/soundfonts REQUIRED)
+file(GLOB sound_sources CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/assets/Sound/*.abc ${PROJECT_SOURCE_DIR}/assets/Sound/*.sox)
+file(MAKE_DIRECTORY ${GF_GENERATED_DIR}/Sound)
+set(render_sound ${PROJECT_SOURCE_DIR}/tools/render-sound.sh)
+foreach(source ${sound_sources})
+  cmake_path(GET source STEM name)
+  set(sound ${GF_GENERATED_DIR}/Sound/${name}.wav)
+  add_custom_command(OUTPUT ${sound} COMMAND ${render_sound} ${source} ${sound} ${GF_SOUNDFONT}
+                     DEPENDS ${source} ${render_sound} COMMENT "Rendering Sound/${name}" VERBATIM)
+  list(APPEND sounds ${sound})
+endforeach()
+add_custom_target(gf_sounds DEPENDS ${sounds})
+add_dependencies(gf_assets gf_sounds)
+
 install(DIRECTORY ${PROJECT_SOURCE_DIR}/assets ${GF_GENERATED_DIR} DESTINATION share/goldfeather)

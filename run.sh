@@ -1,0 +1,8 @@
+#!/usr/bin/env bash
+# Installs what is missing, builds the game and plays it. Arguments go to the game: try --help.
+set -euo pipefail
+source "$(dirname "$(readlink -f "$0")")/tools/setup.sh"
+
+install_packages
+build release goldfeather
+exec "$root/build/release/bin/goldfeather" "$@"

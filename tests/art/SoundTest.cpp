@@ -1,0 +1,53 @@
+#include "engine/audio/Sound.h"
+
+#include <cstring>
+#include <span>
+
+#include "engine/assets/Assets.h"
+#include "support/EngineTest.h"
+
+namespace gf {
+namespace {
+
+using SoundTest = EngineTest;
+
+std::vector<int16_t> SamplesOf(std::string_view path) {
+    const std::string wav = Assets::Read(AssetKind::Sound, path).value();
+    const size_t start = wav.find("data") + 8;
+    std::vector<int16_t> samples((wav.size() - start) / sizeof(int16_t));
+    std::memcpy(samples.data(), wav.data() + start, samples.size() * sizeof(int16_t));
+    return samples;
+}
+
+// The root mean square, in dB below full scale.
+double Loudness(std::span<const int16_t> samples) {
+    double sum = 0;
+    for (const double sample : samples) sum += sample * sample;
+    return 10 * std::log10(sum / static_cast<double>(samples.size()) / (32768.0 * 32768.0));
+}
+
+TEST_F(SoundTest, EverySourceIsRenderedNeitherSilentNorClipped) {
+    const std::vector<std::string> sources = Assets::List(AssetKind::Text, "Sound");
+    ASSERT_FALSE(sources.empty());
+    for (const std::string& path : sources) {
+        ASSERT_TRUE(Sound::Load(path)) << path;
+        const std::vector<int16_t> samples = SamplesOf(path);
+        const auto [lowest, highest] = std::ranges::minmax(samples);
+        EXPECT_LT(std::max<int>(-lowest, highest), 30'000) << path;
+        EXPECT_NEAR(Loudness(samples), -19, 8) << path;
+    }
+}
+
+TEST_F(SoundTest, MusicIsLongAndLoopsWithoutAGapOrAClick) {
+    constexpr size_t kQuarterSecond = 44'100 * 2 / 4;
+    for (const char* path : {"Sound/mainBgm", "Sound/CatchSceneBg", "Sound/BattleBgm"}) {
+        EXPECT_GE(Sound::Load(path).Length(), 30) << path;
+        const std::vector<int16_t> samples = SamplesOf(path);
+        EXPECT_GT(Loudness(std::span(samples).first(kQuarterSecond)), -35) << path;
+        EXPECT_GT(Loudness(std::span(samples).last(kQuarterSecond)), -35) << path;
+        EXPECT_NEAR(samples.front(), samples[samples.size() - 2], 1000) << path;
+    }
+}
+
+}  // namespace
+}  // namespace gf

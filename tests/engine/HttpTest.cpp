@@ -1,0 +1,89 @@
+#include "engine/platform/Http.h"
+
+#include <gtest/gtest.h>
+#include <httplib.h>
+
+#include <future>
+#include <thread>
+
+namespace gf {
+namespace {
+
+using namespace std::chrono_literals;
+
+class HttpTest : public ::testing::Test {
+protected:
+    HttpTest() {
+        using httplib::Request, httplib::Response;
+        mServer.Post("/echo", [](const Request& request, Response& reply) {
+            reply.body = request.get_header_value("Content-Type") + "|" + request.body;
+        });
+        mServer.Get("/refused", [](const Request&, Response& reply) {
+            reply.status = 503;
+            reply.body = "later";
+        });
+        mServer.Get("/huge", [](const Request&, Response& reply) { reply.body.assign(9 << 20, 'x'); });
+        mServer.Get("/silent", [over = mTestOver.get_future().share()](const Request&, Response&) { over.wait(); });
+        mBase = "http://127.0.0.1:" + std::to_string(mServer.bind_to_any_port("127.0.0.1"));
+        mThread = std::thread([this] { mServer.listen_after_bind(); });
+        while (!mServer.is_running()) std::this_thread::sleep_for(1ms);
+    }
+
+    ~HttpTest() override {
+        mTestOver.set_value();
+        Http::Reset();
+        mServer.stop();
+        mThread.join();
+    }
+
+    void Send(Http::Request request) {
+        Http::Send(std::move(request), [this](const Http::Response& reply) { mReplies.push_back(reply); });
+    }
+
+    static void PollUntil(int pending) {
+        for (; Http::PendingCount() > pending; std::this_thread::sleep_for(1ms)) Http::Poll();
+    }
+
+    std::promise<void> mTestOver;
+    httplib::Server mServer;
+    std::thread mThread;
+    std::string mBase;
+    std::vector<Http::Response> mReplies;
+};
+
+TEST_F(HttpTest, RepliesArriveOnceEachAndASilentServerHoldsNoneUp) {
+    Send({mBase + "/silent"});
+    for (int i = 0; i < 3; ++i) Send({mBase + "/echo", "金羽", {"Content-Type: text/plain"}});
+    EXPECT_TRUE(mReplies.empty());
+    PollUntil(1);
+    ASSERT_EQ(mReplies.size(), 3u);
+    for (const Http::Response& reply : mReplies) {
+        EXPECT_TRUE(reply.IsOk()) << reply.error;
+        EXPECT_EQ(reply.body, "text/plain|金羽");
+    }
+}
+
+TEST_F(HttpTest, EveryFailureIsOneReplyWithAnError) {
+    const Http::Request requests[] = {{mBase + "/refused"},    {mBase + "/huge"},    {mBase + "/silent", {}, {}, 0.05f},
+                                      {"http://127.0.0.1:1/"}, {"file:///dev/null"}, {""}};
+    for (const Http::Request& request : requests) {
+        mReplies.clear();
+        Send(request);
+        PollUntil(0);
+        ASSERT_EQ(mReplies.size(), 1u) << request.url;
+        EXPECT_FALSE(mReplies[0].IsOk()) << request.url;
+    }
+    const Http::Response refusal = Http::SendAndWait(requests[0]);
+    EXPECT_EQ(refusal.status, 503);
+    EXPECT_EQ(refusal.body, "later");
+}
+
+TEST_F(HttpTest, ACallbackMaySendAgain) {
+    Http::Send({mBase + "/refused"}, [this](const Http::Response&) { Send({mBase + "/echo", "again"}); });
+    PollUntil(0);
+    ASSERT_EQ(mReplies.size(), 1u);
+    EXPECT_TRUE(mReplies[0].body.ends_with("again"));
+}
+
+}  // namespace
+}  // namespace gf

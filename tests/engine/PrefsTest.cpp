@@ -1,0 +1,191 @@
+#include "engine/storage/Prefs.h"
+
+#include <gtest/gtest.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <csignal>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "engine/core/Random.h"
+
+namespace gf {
+namespace {
+
+using Prefs::OpenStatus;
+
+std::string Contents(const std::string& file) {
+    std::ostringstream text;
+    text << std::ifstream(file, std::ios::binary).rdbuf();
+    return text.str();
+}
+
+// Runs `body` in a child process, which exits with 0 when it answers true.
+pid_t Fork(const std::function<bool()>& body) {
+    const pid_t child = fork();
+    if (child == 0) _exit(body() ? 0 : 1);
+    return child;
+}
+
+int StatusOf(pid_t child) {
+    int status = -1;
+    waitpid(child, &status, 0);
+    return status;
+}
+
+class PrefsTest : public ::testing::Test {
+protected:
+    PrefsTest() { EXPECT_TRUE(mkdtemp(mFolder.data())); }
+    ~PrefsTest() override {
+        Prefs::Close();
+        std::filesystem::remove_all(mFolder);
+    }
+
+    void Reopen() { ASSERT_EQ(Prefs::Open(mFolder), OpenStatus::Opened) << Prefs::LastError(); }
+    std::string StoreFile() const { return mFolder + "/prefs.db"; }
+
+    std::string mFolder = ::testing::TempDir() + "goldfeather-prefs-XXXXXX";
+};
+
+TEST_F(PrefsTest, OnlyWhatWasFlushedOutlastsTheRun) {
+    const std::string text("金\0羽", 7);
+    Reopen();
+    Prefs::SetInt("int", -3);
+    Prefs::SetFloat("float", 2);
+    Prefs::SetString("text", text);
+    Prefs::SetString("digits", "12");
+    Prefs::SetString("deleted", "x");
+    ASSERT_TRUE(Prefs::Flush());
+    Prefs::DeleteKey("deleted");
+    ASSERT_TRUE(Prefs::Flush());
+    Prefs::SetInt("int", 4);
+    Prefs::DeleteAll();
+
+    Reopen();
+    EXPECT_EQ(Prefs::GetInt("int"), -3);
+    EXPECT_EQ(Prefs::GetFloat("float"), 2);
+    EXPECT_EQ(Prefs::GetString("text"), text);
+    EXPECT_EQ(Prefs::GetString("digits"), "12");
+    EXPECT_EQ(Prefs::GetInt("digits", 7), 7);
+    EXPECT_FALSE(Prefs::HasKey("deleted"));
+}
+
+TEST_F(PrefsTest, ASecondCopyFindsTheFolderInUse) {
+    Reopen();
+    EXPECT_EQ(StatusOf(Fork([this] { return Prefs::Open(mFolder) == OpenStatus::InUse && !Prefs::Flush(); })), 0);
+}
+
+TEST_F(PrefsTest, AnUnusableFolderLeavesAStoreInMemory) {
+    std::ofstream(mFolder + "/file") << "in the way";
+    EXPECT_EQ(Prefs::Open(mFolder + "/file/saves"), OpenStatus::Unwritable);
+    Prefs::SetInt("key", 1);
+    EXPECT_FALSE(Prefs::Flush());
+    EXPECT_EQ(Prefs::GetInt("key"), 1);
+}
+
+TEST_F(PrefsTest, ADamagedStoreIsKeptAsideUnchanged) {
+    Reopen();
+    Prefs::SetString("save", std::string(50'000, 's'));
+    ASSERT_TRUE(Prefs::Flush());
+    const std::string good = Contents(StoreFile());
+
+    std::set<std::string> kept;
+    for (const std::string& damaged : {std::string(5000, 'x'), good.substr(0, good.size() / 2),
+                                       std::string(good).replace(4096, 4096, 4096, '\xff')}) {
+        Prefs::Close();
+        std::ofstream(StoreFile(), std::ios::binary) << damaged;
+        Reopen();
+        ASSERT_EQ(Prefs::KeptFiles().size(), 1u);
+        EXPECT_TRUE(Contents(Prefs::KeptFiles()[0]) == damaged);
+        EXPECT_TRUE(kept.insert(Prefs::KeptFiles()[0]).second);
+        EXPECT_FALSE(Prefs::HasKey("save"));
+        Prefs::SetInt("new", 1);
+        EXPECT_TRUE(Prefs::Flush());
+    }
+}
+
+TEST_F(PrefsTest, AnUnreadableValueIsKeptInsideTheFolder) {
+    Reopen();
+    Prefs::SetString("../save", "garbled");
+    const std::string file = Prefs::KeepAside("../save");
+    EXPECT_EQ(std::filesystem::path(file).parent_path(), mFolder);
+    EXPECT_EQ(Contents(file), "garbled");
+}
+
+TEST_F(PrefsTest, AFullDiskFailsTheFlushAndSparesTheLastSave) {
+    const auto fillDisk = [this](bool thenFreeIt) {
+        std::signal(SIGXFSZ, SIG_IGN);
+        rlimit limit{};
+        getrlimit(RLIMIT_FSIZE, &limit);
+        const rlimit tight{100'000, limit.rlim_max};
+        Prefs::Open(mFolder);
+        Prefs::SetString("save", "good");
+        if (!Prefs::Flush() || setrlimit(RLIMIT_FSIZE, &tight) != 0) return false;
+        Prefs::SetString("save", std::string(500'000, 'n'));
+        if (Prefs::Flush()) return false;
+        return !thenFreeIt || (setrlimit(RLIMIT_FSIZE, &limit) == 0 && Prefs::Flush());
+    };
+    for (const bool thenFreeIt : {false, true}) {
+        Prefs::Close();
+        ASSERT_EQ(StatusOf(Fork([&] { return fillDisk(thenFreeIt); })), 0);
+        Reopen();
+        EXPECT_EQ(Prefs::GetString("save").size(), thenFreeIt ? 500'000u : 4u);
+    }
+}
+
+std::string SaveText(int generation) {
+    return std::string(60'000 + generation % 7 * 9'000, static_cast<char>('a' + generation % 26));
+}
+
+// Reports each generation on the pipe before it begins to flush the next.
+bool FlushForever(const std::string& folder, int pipe) {
+    if (Prefs::Open(folder) != OpenStatus::Opened) return false;
+    for (int generation = Prefs::GetInt("generation");;) {
+        if (write(pipe, &generation, sizeof generation) < 0) return false;
+        Prefs::SetInt("generation", ++generation);
+        Prefs::SetString("save", SaveText(generation));
+        if (!Prefs::Flush()) return false;
+    }
+}
+
+TEST_F(PrefsTest, AKillDuringAFlushLeavesTheOldOrTheNewContents) {
+    Reopen();
+    Prefs::SetString("save", SaveText(0));
+    const auto before = std::chrono::steady_clock::now();
+    ASSERT_TRUE(Prefs::Flush());
+    const auto flushTime = std::chrono::steady_clock::now() - before;
+    const int window =
+        static_cast<int>(std::clamp<int64_t>(2 * flushTime / std::chrono::microseconds(1), 2000, 50'000));
+
+    Random random(3);
+    int interrupted = 0;
+    for (int round = 0; round < 300; ++round) {
+        Prefs::Close();
+        int ends[2], flushed = 0;
+        ASSERT_EQ(pipe(ends), 0);
+        const pid_t child = Fork([&] { return FlushForever(mFolder, ends[1]); });
+        ASSERT_GT(child, 0);
+        close(ends[1]);
+        ASSERT_GT(read(ends[0], &flushed, sizeof flushed), 0);
+        usleep(random.Range(0, window));
+        kill(child, SIGKILL);
+        ASSERT_TRUE(WIFSIGNALED(StatusOf(child)));
+        while (read(ends[0], &flushed, sizeof flushed) > 0) continue;
+        close(ends[0]);
+        interrupted += std::filesystem::exists(StoreFile() + "-journal");
+
+        Reopen();
+        const int generation = Prefs::GetInt("generation");
+        ASSERT_TRUE(Prefs::KeptFiles().empty());
+        ASSERT_TRUE(generation == flushed || generation == flushed + 1) << generation << " after " << flushed;
+        ASSERT_TRUE(Prefs::GetString("save") == SaveText(generation));
+    }
+    RecordProperty("interrupted", interrupted);
+    EXPECT_GT(interrupted, 10);
+}
+
+}  // namespace
+}  // namespace gf
