@@ -1,11 +1,14 @@
 #include "widgets/WidgetsModule.h"
 
 #include "engine/scene/Registry.h"
+#include "widgets/ShowNumberWidget.h"
+#include "widgets/TipWidget.h"
 
 namespace gf {
 
 void RegisterWidgetsModule() {
-    // One line a class, by feature.
+    Register<ShowNumberWidget>();
+    Register<TipWidget>();
 }
 
 }  // namespace gf

@@ -46,7 +46,11 @@ void ReuseScrollRectCtrl::InitData() {
         scrollRect->Content()->SetWidth(length);
     }
     InitItems(std::min(lineCount * mPerLine, allDataCount));
-    OnScrollRectDrag(scrollRect->NormalizedPosition());
+
+    // A list that has become shorter may now stand beyond its end.
+    const Vec2 position = glm::clamp(scrollRect->NormalizedPosition(), 0.0f, 1.0f);
+    scrollRect->SetNormalizedPosition(position);
+    OnScrollRectDrag(position);
 }
 
 void ReuseScrollRectCtrl::InitItems(int poolSize) {

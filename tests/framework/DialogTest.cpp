@@ -1,0 +1,152 @@
+#include "engine/data/Fields.h"
+#include "engine/scene/Registry.h"
+#include "framework/FrameworkTest.h"
+#include "framework/core/CommonEventType.h"
+#include "framework/dialogs/BaseDialog.h"
+#include "framework/dialogs/DialogManager.h"
+
+namespace gf {
+namespace {
+
+// Its buttons close it, or open the dialog that they name.
+class ProbeDialog : public BaseDialog {
+public:
+    void Describe(Fields& fields) override {
+        BaseDialog::Describe(fields);
+        GF_HANDLER(fields, ButtonClick);
+    }
+
+    void ButtonClick(const std::string& button) {
+        if (button != "close") return DialogManager::Instance->CreateDialog(button + "/ProbeDialog");
+        Close();
+        if (const auto callBack = GetParameter<std::function<void()>>("callBack")) callBack();
+    }
+
+    int mIndexAtStart = 0;
+
+protected:
+    void Start() override { mIndexAtStart = GetParameter<int>("index"); }
+};
+
+class DialogTest : public FrameworkTest {
+protected:
+    DialogTest() {
+        Register<ProbeDialog>();
+        Define("Small", "", "Full");
+        Define("Full", R"(mHideLowerDialog="true")", "Upper");
+        Define("Upper", R"(mHideLowerDialog="true")", "Small");
+        Define("Pinned", R"(mHideEnable="false")", "Small");
+        BuildScene();
+    }
+
+    static void Define(const std::string& name, const std::string& flags, const std::string& opens) {
+        Assets::AddText(AssetKind::Xml, name + "/ProbeDialog",
+                        fmt::format(R"(<Dialog name="{0}" class="ProbeDialog" {1}><Button name="{0}Open" click="ButtonClick {2}"/></Dialog>)", name, flags, opens));
+    }
+
+    static DialogManager& Dialogs() { return *DialogManager::Instance; }
+    static void Open(const std::string& name, DialogParams params = {}) { Dialogs().CreateDialog(name + "/ProbeDialog", std::move(params)); }
+    static void Close(const std::string& name) { Dialogs().DestroyDialog(name + "/ProbeDialog"); }
+    static void TapClose(const std::string& name) { Tap(*Named(name)->FindDescendant("Close")); }
+
+    int mChanges = 0;
+    Subscription mSubscription{CommonEventType::COMMON_DIALOG_CHANGED, [this] { ++mChanges; }};
+};
+
+TEST_F(DialogTest, DialogsHideUnderAFullScreenOneAndComeBack) {
+    Open("Pinned");
+    Open("Small", {{"index", 3}});
+    StepSeconds(0.4f);
+    EXPECT_EQ(Named<ProbeDialog>("Small")->mIndexAtStart, 3);
+
+    Tap(*Named("SmallOpen"));
+    StepSeconds(0.9f);
+    EXPECT_TRUE(IsShown("Small"));
+    StepSeconds(0.2f);
+    EXPECT_FALSE(IsShown("Small"));
+    EXPECT_TRUE(IsShown("Pinned"));
+
+    Tap(*Named("FullOpen"));
+    StepSeconds(1.1f);
+    EXPECT_FALSE(IsShown("Full"));
+
+    TapClose("Upper");
+    EXPECT_TRUE(IsShown("Full"));
+    EXPECT_FALSE(IsShown("Small"));
+    StepSeconds(0.4f);
+    EXPECT_FALSE(Named("Upper"));
+
+    TapClose("Full");
+    EXPECT_TRUE(IsShown("Small"));
+    EXPECT_FALSE(Dialogs().IsExistFullSceenDialog());
+    EXPECT_EQ(mChanges, 6);
+}
+
+TEST_F(DialogTest, ClosingInTimeCancelsTheHiding) {
+    Open("Small");
+    Open("Full");
+    StepSeconds(0.5f);
+    Close("Full");
+    StepSeconds(1);
+    EXPECT_TRUE(IsShown("Small"));
+}
+
+TEST_F(DialogTest, AFullScreenDialogThatIsStillClosingHidesNothing) {
+    for (const char* name : {"Small", "Full", "Upper"}) Open(name);
+    StepSeconds(1.1f);
+    Close("Upper");
+    Close("Full");
+    EXPECT_TRUE(IsShown("Small"));
+}
+
+TEST_F(DialogTest, ReopeningFrontsAndShowsTheOneInstanceSilently) {
+    Open("Small", {{"index", 1}});
+    Open("Full");
+    StepSeconds(1.1f);
+    Open("Small", {{"index", 2}});
+    EXPECT_TRUE(IsShown("Small"));
+    EXPECT_EQ(Named("DialogLayer")->ChildCount(), 2);
+    EXPECT_EQ(Named("Small")->SiblingIndex(), 1);
+    EXPECT_EQ(Named<ProbeDialog>("Small")->GetParameter<int>("index"), 2);
+    EXPECT_EQ(mChanges, 2);
+}
+
+TEST_F(DialogTest, ASecondTapOnAClosingDialogDoesNothing) {
+    int calls = 0;
+    Open("Pinned");
+    Open("Small", {{"callBack", [&] { ++calls; }}});
+    StepSeconds(0.4f);
+    TapClose("Small");
+    TapClose("Small");
+    EXPECT_EQ(calls, 1);
+    EXPECT_TRUE(Dialogs().IsDialogExist("Pinned/ProbeDialog"));
+}
+
+TEST_F(DialogTest, ADialogClosedBeforeItStartsOrWhileHiddenStillGoesAway) {
+    Open("Small");
+    Open("Full");
+    StepSeconds(1.1f);
+    Close("Small");
+    Open("Pinned");
+    Close("Pinned");
+    StepSeconds(0.4f);
+    EXPECT_EQ(Named("DialogLayer")->ChildCount(), 1);
+
+    Dialogs().DestroyAllDialog();
+    EXPECT_FALSE(Dialogs().IsDialogExist());
+}
+
+TEST_F(DialogTest, BadPathsAreLoggedAndLeaveNothingBehind) {
+    Assets::AddText(AssetKind::Xml, "Bare/ProbeDialog", "<Node/>");
+    Open("Bare");
+    Open("Missing");
+    EXPECT_FALSE(Dialogs().DestroyDialog("Missing/ProbeDialog"));
+    StepFrames();
+    EXPECT_TRUE(Logged("not find dialog script:Bare/ProbeDialog"));
+    EXPECT_TRUE(Logged("invail dialog res:Missing/ProbeDialog"));
+    EXPECT_EQ(Named("DialogLayer")->ChildCount(), 0);
+    EXPECT_EQ(mChanges, 0);
+}
+
+}  // namespace
+}  // namespace gf
