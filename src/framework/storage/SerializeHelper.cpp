@@ -6,6 +6,7 @@
 #include "engine/data/Base64.h"
 #include "engine/data/BinaryForm.h"
 #include "engine/data/JsonForm.h"
+#include "engine/data/XmlReader.h"
 #include "engine/data/XmlWriter.h"
 #include "framework/util/FileHelper.h"
 
@@ -36,7 +37,7 @@ void ReadBinary(std::string_view bytes, const Subject& subject) { BinaryForm::Re
 
 std::string WriteXml(const Subject& subject) { return XmlWriter::Write("Value", subject.value); }
 
-void ReadXml(const std::string& text, const Subject& subject);
+void ReadXml(const std::string& text, const Subject& subject) { XmlReader::ReadDocument("XML", text, subject.value); }
 
 }  // namespace
 

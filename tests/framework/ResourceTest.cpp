@@ -1,0 +1,117 @@
+#include "engine/assets/Sprite.h"
+#include "engine/scene/Registry.h"
+#include "engine/storage/Prefs.h"
+#include "framework/FrameworkTest.h"
+#include "framework/core/AudioManager.h"
+#include "framework/storage/CustomSerializedAsset.h"
+
+namespace gf {
+namespace {
+
+struct ProbeRecord : CustomSerializedAsset {};
+
+class ResourceTest : public FrameworkTest {
+protected:
+    // Answers the entries reported, with a "|" for each pause.
+    std::string Preload(const std::string& folder) {
+        std::string trace;
+        bool done = false;
+        const auto report = [&](int count, int) { trace += std::to_string(count); };
+        Node::Create("Host")->AddComponent<Component>()->StartRoutine(mResources.LoadAllResource(folder, report, [&](const auto&) { done = true; }));
+        for (int frame = 0; frame < 30 && !done; ++frame) {
+            trace += "|";
+            StepFrames();
+        }
+        return trace;
+    }
+
+    ResourceManager& mResources = ResourceManager::Instance();
+};
+
+TEST_F(ResourceTest, APathIsCachedWithoutItsExtensionOnceItHasLoaded) {
+    EXPECT_EQ(mResources.LoadResourceEditText("Cache/Note.csv"), "");
+    EXPECT_TRUE(Logged("加载文本失败:Cache/Note"));
+    for (const char* text : {"first", "second"}) {
+        Assets::AddText(AssetKind::Text, "Cache/Note", text);
+        EXPECT_EQ(mResources.LoadResourceEditText(fmt::format("Cache/Note.{}", text)), "first");
+    }
+    EXPECT_FALSE(mResources.LoadResource<Node>("Cache/Note"));
+
+    EXPECT_TRUE(mResources.LoadResource<Node>("Art/Icon/Gold"));
+    EXPECT_TRUE(mResources.LoadResource<Sprite>("Art/Icon/Gold"));
+    EXPECT_TRUE(mResources.LoadResource<Node>("Art/Icon/Gold"));
+}
+
+TEST_F(ResourceTest, PreloadingPicksTypesByExtensionAndSkipsWhatLoadsNothing) {
+    Register<ProbeRecord>();
+    Assets::AddText(AssetKind::Xml, "Pre/Skill/Peck", R"(<ProbeRecord Id="peck"/>)");
+    Assets::AddText(AssetKind::Xml, "Pre/Stray", "<ProbeRecord/>");
+    Assets::AddText(AssetKind::Xml, "Pre/Layout", "<Node/>");
+    Assets::AddText(AssetKind::Text, "Pre/resources_list", "Pre/Skill/Peck.asset,Pre/Stray.asset, Pre/Layout,Pre/Layout,Art/Icon/Gold.png");
+    mResources.Init({"Absent", "Pre"}, {{"Pre/Skill/", ResourceManager::TypeOf<ProbeRecord>()}});
+    EXPECT_EQ(mResources.GetFileList("/Pre/Skill"), std::vector<std::string>{"Pre/Skill/Peck.asset"});
+    EXPECT_EQ(Preload(""), "14|5|");
+    EXPECT_EQ(mResources.LoadResource<ProbeRecord>("Pre/Skill/Peck")->Id, "peck");
+}
+
+TEST_F(ResourceTest, EveryEntryThatTheBuildListsLoadsWithinTwentyFrames) {
+    mResources.Init({"CSV", "Names", "Res", "Sound"});
+    for (const char* folder : {"CSV", "Names", "Res", "Sound"}) {
+        std::string trace = Preload(folder), expected;
+        EXPECT_LT(std::erase(trace, '|'), 20u) << folder;
+        for (size_t entry = 1; entry <= mResources.GetFileList(folder).size(); ++entry) expected += std::to_string(entry);
+        EXPECT_NE(expected, "") << folder;
+        EXPECT_EQ(trace, expected) << folder;
+    }
+}
+
+class AudioManagerTest : public FrameworkTest {
+protected:
+    AudioManagerTest() {
+        Prefs::DeleteAll();
+        Restart();
+    }
+
+    static void Restart() {
+        Build("<AudioManager/>");
+        StepFrames();
+    }
+};
+
+TEST_F(AudioManagerTest, MusicThatIsOffStaysSilentAcrossPiecesAndRuns) {
+    AudioManager::PlayBgMusic("Sound/mainBgm");
+    EXPECT_TRUE(Audio::IsMusicPlaying());
+    AudioManager::Instance->SetBgmEnabled(false);
+    AudioManager::Instance->SetMusicVoice();
+    AudioManager::Instance->SetBgmEnabled(true);
+    Restart();
+    AudioManager::PlayBgMusic("Sound/BattleBgm");
+    AudioManager::ResumePause();
+    EXPECT_FALSE(Audio::IsMusicPlaying());
+    AudioManager::Instance->SetBgmEnabled(true);
+    EXPECT_TRUE(Audio::IsMusicPlaying());
+
+    AudioManager::PlayBgMusic("Sound/nothing");
+    EXPECT_TRUE(Logged("Clip not found:Sound/nothing"));
+    EXPECT_FALSE(Audio::IsMusicPlaying());
+}
+
+TEST_F(AudioManagerTest, ASoundWithoutDuplicatesWaitsForItsOwnEnd) {
+    const float length = Sound::Load("Sound/battleWin").Length();
+    const auto isPlaying = [] { return AudioManager::Instance->HasDuplicateSound("Sound_battleWin"); };
+    for (const bool duplicates : {false, true}) {
+        for (int play = 0; play < 2; ++play) {
+            AudioManager::PlaySound("Sound/battleWin", duplicates);
+            EXPECT_TRUE(isPlaying());
+            StepSeconds(length * 0.7f);
+        }
+        EXPECT_EQ(isPlaying(), duplicates);
+        StepSeconds(length);
+    }
+    AudioManager::Instance->mSoundEnable = false;
+    AudioManager::PlaySound("Sound/battleWin");
+    EXPECT_FALSE(isPlaying());
+}
+
+}  // namespace
+}  // namespace gf
