@@ -21,20 +21,13 @@ Routine AnimatorHelper::PlayProgress(std::string animName, float progress, std::
     AnimName = animName;
     animator->Play(animName);
 
-    // The clip's own transition may lead on in the very frame in which its pass ends, so its time never reads as 1.
-    const auto passEnded = std::make_shared<bool>(false);
-    const auto token = animator->Completed().Add([passEnded, animName](const std::string& clip) { *passEnded |= clip == animName; });
-    const auto isShortOf = [&](float share) { return animator && !(*passEnded && share <= 1) && animator->NormalizedTime() < share; };
-
-    while (animator && !*passEnded && animator->StateName() != animName) co_await NextFrame{};
-    while (isShortOf(progress)) co_await NextFrame{};
+    while (animator && animator->StateName() != animName) co_await NextFrame{};
+    while (animator && animator->NormalizedTime() < progress) co_await NextFrame{};
     if (progress < 1) {
         if (animator && progressEvent) progressEvent();
-        while (isShortOf(1)) co_await NextFrame{};
+        while (animator && animator->NormalizedTime() < 1) co_await NextFrame{};
     }
-    if (!animator) co_return;
-    animator->Completed().Remove(token);
-    if (finishEvent) finishEvent();
+    if (animator && finishEvent) finishEvent();
 }
 
 void AnimatorHelper::SetAnimatorEnabled(bool enabled) {
