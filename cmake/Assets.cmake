@@ -6,7 +6,11 @@ file(MAKE_DIRECTORY ${GF_GENERATED_DIR})
 file(CREATE_LINK ${PROJECT_SOURCE_DIR}/assets ${GF_SHARE_DIR}/assets SYMBOLIC)
 
 # Every step that writes into generated/ hangs under this target.
-add_custom_target(gf_assets ALL)
+# The preload lists come last, since they name what the other steps have made.
+add_custom_target(gf_assets ALL
+  COMMAND ${CMAKE_COMMAND} -DASSETS=${PROJECT_SOURCE_DIR}/assets -DGENERATED=${GF_GENERATED_DIR}
+          -P ${CMAKE_CURRENT_LIST_DIR}/PreloadLists.cmake
+  COMMENT "Writing the preload lists" VERBATIM)
 
 # Each source in assets/Sound/ becomes a WAV; see docs/sound.md.
 foreach(tool abc2midi fluidsynth sox)

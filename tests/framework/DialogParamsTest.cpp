@@ -2,6 +2,8 @@
 
 #include <gmock/gmock.h>
 
+#include "engine/core/Object.h"
+
 namespace gf {
 namespace {
 
@@ -42,6 +44,17 @@ TEST(DialogParams, LambdasBecomeCallbacks) {
     params.Get<std::function<void(int)>>("deaf")(1);
     EXPECT_EQ(heard, "ab!");
     EXPECT_FALSE(params.Get<std::function<void(int)>>("unset"));
+}
+
+TEST(DialogParams, ACallbackCanBeTiedToItsOpener) {
+    auto opener = std::make_unique<Object>();
+    int sum = 0;
+    const DialogParams params{{"callBack", WhileAlive(opener.get(), [&](int index) { sum += index; })}};
+    const auto callBack = params.Get<std::function<void(int)>>("callBack");
+    callBack(1);
+    opener.reset();
+    callBack(2);
+    EXPECT_EQ(sum, 1);
 }
 
 TEST(DialogParams, AWrongTypeThrowsNamingTheKey) {

@@ -22,7 +22,7 @@ struct RunningTutorial : TutorialGate {
 class FeedbackWidgetTest : public EngineTest {
 protected:
     FeedbackWidgetTest() {
-        RegisterGame();
+        WireGame();
         StaticDataInterface::Init();
         StaticDataInterface::Tips.SetRows({{.ID = 1, .Des = "多喂养"}});
     }

@@ -3,6 +3,7 @@
 #include <concepts>
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <typeinfo>
 
@@ -57,12 +58,23 @@ private:
     ObjectId mId;
 };
 
+namespace detail {
+template <typename Result, typename... Args>
+std::function<void(Args...)> SameArguments(const std::function<Result(Args...)>&);
+}  // namespace detail
+
 // Wraps a callback that may outlive `owner` (an ad, a pop-up, a server reply): it does nothing once the owner is gone.
+// The wrapper has the callback's own arguments, so it can stand wherever those are deduced.
 template <typename Callback>
 auto WhileAlive(const Object* owner, Callback callback) {
-    return [id = owner->Id(), callback = std::move(callback)](auto&&... args) mutable {
+    auto guarded = [id = owner->Id(), callback = std::move(callback)](auto&&... args) mutable {
         if (id.IsAlive()) callback(static_cast<decltype(args)>(args)...);
     };
+    if constexpr (requires { std::function(callback); }) {
+        return decltype(detail::SameArguments(std::function(callback)))(std::move(guarded));
+    } else {
+        return guarded;
+    }
 }
 
 }  // namespace gf
