@@ -79,16 +79,19 @@ protected:
 TEST_F(OwnClip, WatchedItPaysOnceAndSwallowsAllInputMeanwhile) {
     const Ref<Node> game = Build(R"(<Canvas><Node anchor="fill" hit="true"/></Canvas>)")->Child(0);
     const Vec2 middle = game->ScreenRect().Center();
+    Input::PushKey(Key::Left, true);
+    StepFrames();
     Request();
     EXPECT_EQ(Time::Scale(), 1) << "events come later";
     Input::PushKey(Key::Space, true);
     StepFrames(2);
     EXPECT_EQ(Time::Scale(), 0);
-    EXPECT_FALSE(Input::IsKeyHeld(Key::Space));
+    EXPECT_FALSE(Input::IsKeyHeld(Key::Left) || Input::IsKeyHeld(Key::Space));
 
     for (int frame = 0; frame < 600 && Input::HitList(middle).front() != game; ++frame) StepFrames();
     EXPECT_EQ(mRewards, 1) << "paid before the game can be tapped again";
     EXPECT_EQ(Time::Scale(), 1);
+    Input::PushKey(Key::Space, true);
     StepSeconds(10);
     EXPECT_EQ(mRewards, 1);
     EXPECT_TRUE(Input::IsKeyHeld(Key::Space));

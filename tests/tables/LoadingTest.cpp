@@ -1,6 +1,7 @@
 #include "TablesTest.h"
 #include "engine/assets/Assets.h"
 #include "engine/data/Fields.h"
+#include "framework/core/ResourceManager.h"
 #include "tables/frame/StrictNumber.h"
 #include "tables/frame/TableError.h"
 
@@ -86,9 +87,13 @@ TEST_F(Loading, ShippedTablesLoadWithNoLineDropped) {
 
 TEST_F(Loading, StartUpStopsAtTheFaultyTable) {
     const std::string shipped = Assets::Read(AssetKind::Text, "CSV/Skill").value();
-    Assets::AddText(AssetKind::Text, "CSV/Skill", "notes\nID\ntypes\nA");
+    const auto replaceSkills = [](const std::string& text) {
+        Assets::AddText(AssetKind::Text, "CSV/Skill", text);
+        ResourceManager::Instance() = {};
+    };
+    replaceSkills("notes\nID\ntypes\nA");
     EXPECT_THAT(Tables::Init, ThrowsMessage<TableError>(HasSubstr("Skill.csv")));
-    Assets::AddText(AssetKind::Text, "CSV/Skill", shipped);
+    replaceSkills(shipped);
 
     EXPECT_GT(Tables::SignIn.GetCount(), 0);
     EXPECT_EQ(Tables::BuildingTip.GetCount(), 0);

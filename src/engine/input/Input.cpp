@@ -14,6 +14,7 @@ struct State {
     PointerRouter router;
     std::set<Key> held, pressed, released;
     bool pointerPressed = false, pointerReleased = false;
+    Ref<const Object> keySwallower;
 } gState;
 
 void EditWith(Key key, TextInput& input) {
@@ -42,6 +43,7 @@ void HandleKey(Key key, bool down) {
         if (gState.held.erase(key)) gState.released.insert(key);
         return;
     }
+    if (gState.keySwallower) return;
     if (TextInput* input = TextInput::Focused()) {
         EditWith(key, *input);
     } else if (gState.held.insert(key).second) {
@@ -60,6 +62,10 @@ bool WasKeyPressed(Key key) {
 }
 bool WasKeyReleased(Key key) {
     return gState.released.contains(key);
+}
+void SwallowKeysWhileAlive(const Object& owner) {
+    gState.keySwallower = &owner;
+    gState.queue.emplace_back([] { gState.released.merge(std::exchange(gState.held, {})); });
 }
 bool IsPointerHeld() {
     return gState.router.IsAnyHeld();
@@ -122,13 +128,13 @@ void PushKey(Key key, bool down) {
 
 void PushText(std::string_view text) {
     gState.queue.emplace_back([text = std::string(text)] {
-        if (TextInput* input = TextInput::Focused()) input->Insert(text);
+        if (TextInput* input = TextInput::Focused(); input && !gState.keySwallower) input->Insert(text);
     });
 }
 
 void PushComposition(std::string_view text) {
     gState.queue.emplace_back([text = std::string(text)] {
-        if (TextInput* input = TextInput::Focused()) input->SetComposition(text);
+        if (TextInput* input = TextInput::Focused(); input && !gState.keySwallower) input->SetComposition(text);
     });
 }
 

@@ -54,6 +54,8 @@ namespace Input {
 bool IsKeyHeld(Key key);
 bool WasKeyPressed(Key key);
 bool WasKeyReleased(Key key);
+// Lets go of every key, and ignores new presses and typing for as long as `owner` lives.
+void SwallowKeysWhileAlive(const Object& owner);
 
 // Of any pointer.
 bool IsPointerHeld();

@@ -9,6 +9,7 @@
 #include "engine/core/Random.h"
 #include "engine/core/Time.h"
 #include "engine/data/Fields.h"
+#include "engine/input/Input.h"
 #include "engine/scene/Node.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
@@ -29,6 +30,7 @@ void VideoScreen::Describe(Fields& fields) {
 
 void VideoScreen::Awake() {
     GetNode().KeepAcrossScenes();
+    Input::SwallowKeysWhileAlive(*this);
     mTip->SetText(mTips.at(Random::Cosmetic().Range(0, static_cast<int>(mTips.size()))));
     PlayHatching();
 }
