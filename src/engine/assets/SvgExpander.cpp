@@ -28,6 +28,21 @@ pugi::xml_node FindById(const XmlFile& file, std::string_view id) {
     return file.Root().find_node([id](pugi::xml_node node) { return id == node.attribute("id").value(); });
 }
 
+// "Art/Some/File#id", or "#id" in this file or one that uses it.
+pugi::xml_node FindGradient(std::string_view link, const Scope& scope) {
+    const size_t hash = link.find('#');
+    if (hash == link.npos) return {};
+    const std::string_view id = link.substr(hash + 1);
+    if (hash > 0) {
+        const XmlFile* file = XmlFile::Load(AssetKind::Picture, link.substr(0, hash));
+        return file ? FindById(*file, id) : pugi::xml_node();
+    }
+    for (const Scope* owner = &scope; owner; owner = owner->user) {
+        if (const pugi::xml_node gradient = FindById(*owner->file, id)) return gradient;
+    }
+    return {};
+}
+
 size_t ClosingBracket(std::string_view text, size_t from) {
     for (int open = 1; from < text.size(); ++from) {
         open += (text[from] == '(') - (text[from] == ')');
@@ -129,17 +144,14 @@ private:
 
     // Each use of a gradient gets a copy of its own, since its colours may be variables.
     std::string ResolveGradient(const std::string& value, const Scope& scope, pugi::xml_node element) {
-        constexpr std::string_view kOpening = "url(#";
+        constexpr std::string_view kOpening = "url(";
         if (!value.starts_with(kOpening)) return value;
-        const std::string id = value.substr(kOpening.size(), value.find(')') - kOpening.size());
-        for (const Scope* owner = &scope; owner; owner = owner->user) {
-            if (const pugi::xml_node gradient = FindById(*owner->file, id)) {
-                const std::string copyId = fmt::format("g{}", ++mGradientCount);
-                Copy(gradient, mGradients, scope).prepend_attribute("id") = copyId.c_str();
-                return fmt::format("url(#{})", copyId);
-            }
-        }
-        scope.file->Fail(element, "there is no gradient " + id);
+        const std::string link = value.substr(kOpening.size(), value.find(')') - kOpening.size());
+        const pugi::xml_node gradient = FindGradient(link, scope);
+        if (!gradient) scope.file->Fail(element, "there is no gradient " + link);
+        const std::string copyId = fmt::format("g{}", ++mGradientCount);
+        Copy(gradient, mGradients, scope).prepend_attribute("id") = copyId.c_str();
+        return fmt::format("url(#{})", copyId);
     }
 
     pugi::xml_document mOutput;
