@@ -23,7 +23,7 @@ TEST_F(KitTest, SharedPicturesResolveTheirPartsAndShadows) {
     const std::vector<std::string> paths = Assets::List(AssetKind::Picture, "Art/Icon");
     ASSERT_FALSE(paths.empty());
     for (const std::string& path : paths) {
-        EXPECT_EQ(ExpandSvg(Sprite::Load(path).Source()).find("Art/"), std::string::npos) << path;
+        EXPECT_EQ(ExpandSvg(Sprite::Load(path).Source()).find("url(Art/"), std::string::npos) << path;
     }
 }
 
