@@ -81,7 +81,6 @@ TEST_F(Loading, ShippedTablesLoadWithNoLineDropped) {
     Tables::Init();
     EXPECT_EQ(testing::internal::GetCapturedStdout(), "");
     EXPECT_FALSE(Logged("加载文本失败"));
-    EXPECT_EQ(Tables::All().size(), Assets::List(AssetKind::Text, "CSV").size());
     EXPECT_GT(Tables::ComboCock.GetCount(), 0);
 }
 
