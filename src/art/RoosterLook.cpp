@@ -2,75 +2,54 @@
 
 #include <fmt/core.h>
 
-#include <pugixml.hpp>
-
 #include "art/RoosterSkeleton.h"
-#include "engine/assets/Assets.h"
+#include "engine/assets/XmlFile.h"
 
 namespace gf {
 namespace {
 
-class LookReader {
-public:
-    explicit LookReader(const std::string& path)
-        : mPath(path), mText(Assets::Read(AssetKind::Xml, path).value_or("")) {}
+constexpr std::pair<const char*, float RoosterBuild::*> kFactors[] = {{"size", &RoosterBuild::size},
+                                                                      {"trunk", &RoosterBuild::trunk},
+                                                                      {"head", &RoosterBuild::head},
+                                                                      {"tail", &RoosterBuild::tail},
+                                                                      {"legs", &RoosterBuild::legs}};
 
-    std::vector<RoosterLook> Read() {
-        pugi::xml_document document;
-        if (const auto parsed = document.load_string(mText.c_str()); !parsed) Fail(parsed.offset, parsed.description());
-
-        const pugi::xml_node root = document.document_element();
-        const RoosterLook standard = Override({}, root.child("Default"));
-        for (const pugi::xml_node species : root.children("Species")) {
-            mLooks.push_back(Override(species.attribute("like") ? Relative(species) : standard, species));
-        }
-        return std::move(mLooks);
+// `look` with what the element says laid over it.
+RoosterLook Override(RoosterLook look, const XmlFile& file, pugi::xml_node element) {
+    look.model = element.attribute("model").value();
+    for (const pugi::xml_attribute part : element.child("Parts").attributes()) {
+        if (!IsRoosterSlot(part.name())) file.Fail(element, fmt::format("there is no slot '{}'", part.name()));
+        look.parts[part.name()] = part.value();
     }
-
-private:
-    const RoosterLook& Relative(pugi::xml_node species) const {
-        const std::string model = species.attribute("like").value();
-        const auto found = std::ranges::find(mLooks, model, &RoosterLook::model);
-        if (found == mLooks.end()) Fail(species.offset_debug(), fmt::format("no species '{}' above this one", model));
-        return *found;
+    for (const pugi::xml_attribute entry : element.child("Colors").attributes()) {
+        const std::optional<Color> color = Color::Parse(entry.value());
+        if (!color) file.Fail(element, fmt::format("'{}' is not a colour", entry.value()));
+        look.colors[entry.name()] = *color;
     }
-
-    RoosterLook Override(RoosterLook look, pugi::xml_node element) const {
-        look.model = element.attribute("model").value();
-        for (const pugi::xml_attribute part : element.child("Parts").attributes()) {
-            if (!IsRoosterSlot(part.name())) Fail(element.offset_debug(), fmt::format("no slot '{}'", part.name()));
-            look.parts[part.name()] = part.value();
-        }
-        for (const pugi::xml_attribute entry : element.child("Colors").attributes()) {
-            const std::optional<Color> color = Color::Parse(entry.value());
-            if (!color) Fail(element.offset_debug(), fmt::format("'{}' is not a colour", entry.value()));
-            look.colors[entry.name()] = *color;
-        }
-        const auto read = [build = element.child("Build")](const char* name, float& factor) {
-            factor = build.attribute(name).as_float(factor);
-        };
-        read("size", look.build.size);
-        read("trunk", look.build.trunk);
-        read("head", look.build.head);
-        read("tail", look.build.tail);
-        read("legs", look.build.legs);
-        return look;
+    for (const auto& [name, factor] : kFactors) {
+        look.build.*factor = element.child("Build").attribute(name).as_float(look.build.*factor);
+        if (look.build.*factor <= 0) file.Fail(element, fmt::format("'{}' must be above 0", name));
     }
-
-    [[noreturn]] void Fail(std::ptrdiff_t offset, const std::string& problem) const {
-        const auto line = 1 + std::count(mText.begin(), mText.begin() + offset, '\n');
-        throw AssetError(fmt::format("{}.xml:{}: {}", mPath, line, problem));
-    }
-
-    std::string mPath;
-    std::string mText;
-    std::vector<RoosterLook> mLooks;
-};
+    return look;
+}
 
 }  // namespace
 
 std::vector<RoosterLook> LoadRoosterLooks(const std::string& path) {
-    return LookReader(path).Read();
+    const XmlFile* file = XmlFile::Load(AssetKind::Xml, path);
+    if (!file) throw AssetError(path + ": there is no such file");
+
+    const RoosterLook standard = Override({}, *file, file->Root().child("Default"));
+    std::vector<RoosterLook> looks;
+    for (const pugi::xml_node species : file->Root().children("Species")) {
+        const std::string like = species.attribute("like").value();
+        const auto relative = std::ranges::find(looks, like, &RoosterLook::model);
+        if (!like.empty() && relative == looks.end()) {
+            file->Fail(species, fmt::format("there is no species '{}' above this one", like));
+        }
+        looks.push_back(Override(like.empty() ? standard : *relative, *file, species));
+    }
+    return looks;
 }
 
 }  // namespace gf

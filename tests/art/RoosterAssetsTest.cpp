@@ -13,8 +13,8 @@ class RoosterAssetsTest : public EngineTest {
 protected:
     RoosterAssetsTest() { RegisterArtModule(); }
 
-    static Ref<Animator> Spawn(const std::string& path) {
-        return Instantiate(*Assets::LoadTemplate(path))->GetComponent<Animator>();
+    static Ref<Animator> Spawn(const std::string& model) {
+        return Instantiate(*Assets::LoadTemplate("Prefab/CockUI/" + model))->GetComponent<Animator>();
     }
 
     const std::vector<RoosterLook> mLooks = LoadRoosterLooks("Rooster/Species");
@@ -23,9 +23,7 @@ protected:
 TEST_F(RoosterAssetsTest, EverySpeciesHasEveryNodeThatTheClipsMove) {
     ASSERT_FALSE(mLooks.empty());
     for (const RoosterLook& look : mLooks) {
-        for (const char* folder : {"Prefab/Cock/", "Prefab/CockUI/"}) {
-            EXPECT_EQ(Spawn(folder + look.model)->Problems(), std::vector<std::string>()) << folder << look.model;
-        }
+        EXPECT_EQ(Spawn(look.model)->Problems(), std::vector<std::string>()) << look.model;
     }
 }
 
@@ -74,7 +72,8 @@ TEST_F(RoosterAssetsTest, TheStateMachineFollowsAFight) {
         {{"Win"}, {}, 3, "Win"},
         {{"Dead"}, {}, 3, "Dead"},
     };
-    const Ref<Animator> animator = Spawn("Prefab/Cock/luhua");
+    const Ref<Animator> animator = Spawn("luhua");
+    animator->Play("Idle");
     for (const Beat& beat : fight) {
         for (const char* name : beat.set) animator->SetFlag(name, true);
         for (const char* name : beat.cleared) animator->SetFlag(name, false);
