@@ -1,0 +1,44 @@
+#pragma once
+
+#include "engine/scene/Node.h"
+#include "village/guide/GuideItem.h"
+
+namespace gf {
+
+class HoleMask;
+
+// Lets the pointer through its node over one target, and nowhere else.
+class GuidanceEventPenetrate : public Component {
+public:
+    void SetTargetImage(Node* target) { targetImage = target; }
+    // Whether this node takes a touch at that screen point.
+    bool IsRaycastLocationValid(Vec2 point) const { return !targetImage || !targetImage->ScreenRect().Contains(point); }
+    bool AcceptsPoint(Vec2 point) const override { return IsRaycastLocationValid(point); }
+
+private:
+    Ref<Node> targetImage;
+};
+
+// The tutorial's spotlight: a layer over the whole screen, whose hole closes in on the target and stays on it.
+class GuidanceCut : public Component {
+public:
+    void Describe(Fields& fields) override;
+
+    // Without `isShowMask` the layer is clear, but still blocks. Without a target it has no hole.
+    void Init(Node* target, GuideShape shape, bool isShowMask);
+    // From a point of the screen into this node's space.
+    Vec2 WorldToCanvasPos(Vec2 point) const { return GetNode().ScreenToLocal(point); }
+
+private:
+    void LateUpdate() override;
+    void PlaceHole(Vec2 size);
+
+    Ref<HoleMask> mMaskImage;
+    float mShrinkTime = 0.3f;
+
+    Ref<Node> mTarget;
+    GuideShape mShape = GuideShape::Circle;
+    float shrinkVelocityX = 0, shrinkVelocityY = 0;
+};
+
+}  // namespace gf

@@ -1,0 +1,56 @@
+#include "village/guide/GuideCtrl.h"
+
+#include "engine/data/Fields.h"
+#include "tables/tutorial/StaticGuide.h"
+#include "village/guide/GuideManager.h"
+
+namespace gf {
+namespace {
+
+// A step that can begin its group midway gives the group's first step this long to claim the start.
+constexpr float kLateBeginSeconds = 0.05f;
+constexpr float kHintSeconds = 2;
+
+bool MayStart(const GuideItem& item) { return GuideManager::Instance && GuideManager::Instance->CheckGuide(item); }
+
+}  // namespace
+
+void GuideCtrl::Describe(Fields& fields) {
+    CustomBehaviour::Describe(fields);
+    GF_FIELDS(fields, mGuideList);
+}
+
+void GuideCtrl::Update() {
+    CustomBehaviour::Update();
+    for (const GuideItem& item : mGuideList) {
+        if (!MayStart(item)) continue;
+        const Static_Guide_t& row = *item.GetGuideData();
+        if (!row.IsBegin || row.Index == 1) {
+            GuideManager::Instance->AddGuide(item);
+            continue;
+        }
+        StartSchedulerOnce(
+            [&item] {
+                if (MayStart(item)) GuideManager::Instance->AddGuide(item);
+            },
+            kLateBeginSeconds);
+    }
+}
+
+void UnforceGuideCtrl::Describe(Fields& fields) {
+    CustomBehaviour::Describe(fields);
+    GF_FIELDS(fields, mList);
+}
+
+void UnforceGuideCtrl::Start() {
+    StartScheduler([this] { Offer(); }, kHintSeconds, -1);
+}
+
+void UnforceGuideCtrl::Offer() const {
+    if (!GuideManager::Instance) return;
+    for (const UnforceGuideItem& item : mList) {
+        if (GuideManager::Instance->CheckUnforceGuide(item)) return;
+    }
+}
+
+}  // namespace gf

@@ -1,0 +1,36 @@
+#pragma once
+
+#include "engine/animation/Tween.h"
+#include "engine/scene/Node.h"
+
+namespace gf {
+
+class Animator;
+struct GuideItem;
+
+// The tutorial's pointing hand. Its fingertip is at its node's position.
+class GuideHand : public Component {
+public:
+    void Describe(Fields& fields) override;
+
+    // Taps on the step's target, if the step shows a hand.
+    void StartClickGuide(const GuideItem& item);
+    // Drags from the step's start to its end, over and over, along an arrow.
+    void StartDrawGuide(const GuideItem& item);
+    // Taps on the middle of a node, wherever that moves.
+    void PointAt(Node& target, float degrees = 0);
+    void EndGuide();
+
+private:
+    void LateUpdate() override;
+    void ShowAt(Vec2 position, float degrees);
+    void ShowPath(Vec2 from, Vec2 to);
+
+    Ref<Animator> mHandAnimator;  // With the clips "ClickLoop" and "ClickOnce".
+    Ref<Node> mDrawTarget;        // The arrow. It points up from its pivot; a hand that only taps needs none.
+    Ref<Node> mHandObject;
+    Tween mHandTween;
+    Ref<Node> mPointedAt;
+};
+
+}  // namespace gf

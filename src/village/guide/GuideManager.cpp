@@ -1,0 +1,263 @@
+#include "village/guide/GuideManager.h"
+
+#include "engine/core/Log.h"
+#include "engine/data/Fields.h"
+#include "engine/ui/Image.h"
+#include "framework/core/AudioManager.h"
+#include "framework/overlays/TipCtrl.h"
+#include "framework/widgets/EventTriggerListener.h"
+#include "model/ApiHelper.h"
+#include "model/GameFunction.h"
+#include "model/UserModel.h"
+#include "services/DataAnalyticsManager.h"
+#include "tables/StaticDataInterface.h"
+#include "village/guide/GuidanceCut.h"
+#include "village/guide/GuideDialogue.h"
+#include "village/guide/GuideHand.h"
+#include "village/guide/GuideUnforceNode.h"
+
+namespace gf {
+namespace {
+
+constexpr float kTriggerSeconds = 0.1f;
+// How far the player's drag may differ from the one that the hand shows.
+constexpr float kDragTolerance = 200;
+// Of the screen's height, above or below its middle.
+constexpr float kTipOffset = 0.3f;
+
+// The values of the table's ReleaseOperation column.
+constexpr int kLockHints = 1;
+constexpr int kUnlockHints = 2;
+
+bool IsRequiredGroupFinished(int groupID) {
+    return groupID == 0 || UserModel::Instance().IsGuideGroupFinished(groupID);
+}
+
+bool IsPlayerReadyFor(const Static_Guide_t& row) {
+    const UserModel& user = UserModel::Instance();
+    if (user.IsGuideGroupFinished(row.ID) && user.mGuideGroupID != row.ID) return false;
+    return user.mUserLevel >= row.RequireLevel && GameFunction::IsOpenFunction(row.RequireStage) &&
+           IsRequiredGroupFinished(row.RequireGuideGroupID);
+}
+
+bool IsNextStep(const Static_Guide_t& row) {
+    const UserModel& user = UserModel::Instance();
+    if (user.mGuideGroupID == 0 && user.mGuideIndexID == 0) return row.Index == 1 || row.IsBegin;
+    return row.ID == user.mGuideGroupID && row.Index == user.mGuideIndexID;
+}
+
+void SkipGroup(int groupID) {
+    ApiHelper::AddFinishedGuideGroupID(groupID);
+    // A position left on a skipped group would hold up every other group and every hint.
+    if (UserModel::Instance().mGuideGroupID == groupID) ApiHelper::RefreshGuide(0, 0);
+}
+
+void RecordProgress(const Static_Guide_t& row) {
+    if (StaticDataInterface::Guide.IsFinishGuide(row.ID, row.Index)) {
+        ApiHelper::AddFinishedGuideGroupID(row.ID);
+        ApiHelper::RefreshGuide(0, 0);
+    } else {
+        ApiHelper::RefreshGuide(row.ID, row.Index + 1);
+    }
+    if (row.SkipGuideGroupID > 0) ApiHelper::AddFinishedGuideGroupID(row.SkipGuideGroupID);
+}
+
+Vec2 TipPosition(GuidePosition position, float screenHeight) {
+    if (position == GuidePosition::Center) return {};
+    return {0, (position == GuidePosition::Top ? kTipOffset : -kTipOffset) * screenHeight};
+}
+
+void LayOver(Node& area, const Image& sprite) {
+    const Node& node = sprite.GetNode();
+    const Vec2 size = node.Size() == Vec2() ? sprite.NativeSize() : node.Size();
+    area.SetWorldPosition(node.ScreenPosition());
+    area.SetPivot(node.Pivot());
+    area.SetSize(node.ToScreen().Apply(Rect{{}, size}).Size());
+}
+
+}  // namespace
+
+void GuideManager::Describe(Fields& fields) {
+    CustomBehaviour::Describe(fields);
+    GF_FIELDS(fields, mCircleCtrl, mRectCtrl, mTipCtrl, mDialogueGuideCtrl, mGuideHand, mGuideUnforceNode,
+              mOperationMask, mDelayOperationMask);
+    GF_HANDLER(fields, DialogClickEvent);
+}
+
+void GuideManager::Awake() {
+    Instance = this;
+    PublishGate();
+}
+
+void GuideManager::TriggerCommand(GuideCommand com) {
+    GuideManager* const self = Instance;
+    if (!self || self->mCurGuide) return;
+    self->mGuideTriggerCommand = com;
+    self->mSchedulerResetCommand = self->StartSchedulerOnce(
+        [self] {
+            self->mGuideTriggerCommand = GuideCommand::None;
+            self->mSchedulerResetCommand = kNoTimer;
+        },
+        kTriggerSeconds);
+}
+
+void GuideManager::FinishedCommand(GuideCommand com) {
+    if (Instance && com != GuideCommand::None && com == Instance->mGuideFinishedCommand) Instance->CurGuideFinished();
+}
+
+bool GuideManager::IsGuiding() const { return mCurGuide || mOperationMask->IsActive(); }
+
+bool GuideManager::CheckGuide(const GuideItem& item) {
+    if (mCurGuide) return false;
+    const Static_Guide_t* row = item.GetGuideData();
+    if (!row) {
+        Log::Error("引导数据不存在:组={},索引={} ({})", item.mGuideGroupID, item.mGuideInx, item.mGuideID);
+        return false;
+    }
+    if (!IsPlayerReadyFor(*row)) return false;
+    if (item.mTriggerCommand != GuideCommand::None && item.mTriggerCommand != mGuideTriggerCommand) return false;
+    if (row->SkipStageID > 0 && GameFunction::IsOpenFunction(row->SkipStageID)) {
+        SkipGroup(row->ID);
+        return false;
+    }
+    return IsNextStep(*row);
+}
+
+void GuideManager::AddGuide(const GuideItem& item) {
+    if (mCurGuide) return;
+    mCurGuide = item;
+    mGuideTriggerCommand = GuideCommand::None;
+    RemoveScheduler(std::exchange(mSchedulerResetCommand, kNoTimer));
+    if (item.mDelayTime > 0) {
+        mOperationMask->SetActive(true);
+        StartSchedulerOnce([this] { ExecuteGuide(); }, item.mDelayTime);
+    } else {
+        ExecuteGuide();
+    }
+}
+
+void GuideManager::ExecuteGuide() {
+    const GuideItem& item = *mCurGuide;
+    mOperationMask->SetActive(false);
+    mGuideUnforceNode->StopGuide();
+    item.mOnGuideStart.Raise();
+    mGuideFinishedCommand = item.mFinishedCommand;
+    IgnoreTapsFor(item.mMaskTouchDelayTime);
+
+    const std::string& tip = item.GetGuideData()->Tip;
+    const Vec2 tipPosition = TipPosition(item.mGuideTipsPosition, GetNode().Size().y);
+    mTipCtrl->Init(tip, tipPosition);
+    switch (item.mGuideType) {
+        case GuideType::Click: StartClickStep(item); break;
+        case GuideType::Draw: StartDrawStep(item); break;
+        case GuideType::Dialogue: mDialogueGuideCtrl->Init(tip, tipPosition, item.mIsMaskBlack); break;
+        case GuideType::Custom: break;
+    }
+}
+
+void GuideManager::IgnoreTapsFor(float seconds) {
+    mIsMaskTouch = seconds > 0;
+    mDelayOperationMask->SetActive(mIsMaskTouch);
+    if (mIsMaskTouch) StartSchedulerOnce([this] { IgnoreTapsFor(0); }, seconds);
+}
+
+void GuideManager::StartClickStep(const GuideItem& item) {
+    if (item.mIsTempArea && item.mClickImage && item.mSceneFixSpriteRenderer)
+        LayOver(*item.mClickImage, *item.mSceneFixSpriteRenderer);
+    ShowCut(item, item.mIsMaskBlack || !item.mIsShowHand);
+    mGuideHand->StartClickGuide(item);
+    if (item.mFinishedCommand != GuideCommand::None) return;
+
+    // A target that went away during the delay must not leave the player with nothing to tap.
+    const bool anywhere = item.mClickGuideContineType == GuideContinueType::ClickAll || !item.mClickImage;
+    EventTriggerListener& listener = ListenOn(anywhere ? *mOperationMask : *item.mClickImage);
+    listener.enablePass = !anywhere && item.mEnablePass;
+    listener.onClick.Add(WhileAlive(this, [this](Node&, const Pointer&) { ClickEvent(); }));
+}
+
+void GuideManager::StartDrawStep(const GuideItem& item) {
+    ShowCut(item, item.mIsMaskBlack);
+    mGuideHand->StartDrawGuide(item);
+    ListenOn(*item.mClickImage).onEndDrag.Add(WhileAlive(this, [this](Node&, const Pointer& pointer) {
+        EndDragEvent(pointer);
+    }));
+}
+
+void GuideManager::ShowCut(const GuideItem& item, bool isDark) {
+    const bool isRect = item.mGuideShape == GuideShape::Rect;
+    mRectCtrl->SetActive(isRect);
+    mCircleCtrl->SetActive(!isRect);
+    (isRect ? mRectCtrl : mCircleCtrl)->Init(item.mClickImage, item.mGuideShape, isDark);
+}
+
+EventTriggerListener& GuideManager::ListenOn(Node& node) {
+    node.SetCatchesPointer(true);
+    mListener = EventTriggerListener::GetListener(node);
+    return *mListener;
+}
+
+void GuideManager::DialogClickEvent() {
+    if (!mCurGuide || mCurGuide->mGuideType != GuideType::Dialogue) return;
+    if (mGuideFinishedCommand != GuideCommand::None || !mDialogueGuideCtrl->mIsVailed) return;
+    AudioManager::PlayDefaultClickSound();
+    CurGuideFinished();
+}
+
+void GuideManager::ClickEvent() {
+    if (mIsMaskTouch) return;
+    CurGuideFinished();
+    AudioManager::PlayDefaultClickSound();
+}
+
+void GuideManager::EndDragEvent(const Pointer& pointer) {
+    if (!mCurGuide || mCurGuide->mGuideType != GuideType::Draw) return;
+    if (!mCurGuide->mIsNotCheckDrawLen) {
+        const Vec2 expected = mCurGuide->mDrawEnd->ScreenPosition() - mCurGuide->mDrawStart->ScreenPosition();
+        const float miss = glm::distance(expected, pointer.position - pointer.pressPosition);
+        Log::Debug("The tutorial's drag was missed by {}", miss);
+        if (miss >= kDragTolerance) return;
+    }
+    CurGuideFinished();
+}
+
+void GuideManager::HideViews() {
+    mOperationMask->SetActive(false);
+    mCircleCtrl->SetActive(false);
+    mRectCtrl->SetActive(false);
+    mTipCtrl->Close();
+    mGuideHand->EndGuide();
+    mDialogueGuideCtrl->Close();
+    RemoveAllScheduler();
+    IgnoreTapsFor(0);
+}
+
+void GuideManager::CurGuideFinished() {
+    HideViews();
+    if (!mCurGuide) return;
+    // Cleared first, so that an end handler which reports the same command does not end the step twice.
+    mGuideFinishedCommand = GuideCommand::None;
+    if (mListener) std::exchange(mListener, nullptr)->DestroyComponent();
+    if (mCurGuide->mIsTempArea && mCurGuide->mClickImage) mCurGuide->mClickImage->SetActive(false);
+
+    const Static_Guide_t& row = *mCurGuide->GetGuideData();
+    RecordProgress(row);
+    mCurGuide->mOnGuideEnd.Raise();
+    if (row.ReleaseOperation == kLockHints) mGuideReleaseOperationType = GuideReleaseOperationType::Lock;
+    if (row.ReleaseOperation == kUnlockHints) mGuideReleaseOperationType = GuideReleaseOperationType::Unlock;
+    DataAnalyticsManager::Instance().OnGuideEvent(row.ID, row.Index, row.Remark);
+    mCurGuide.reset();
+}
+
+bool GuideManager::CheckUnforceGuide(const UnforceGuideItem& item) {
+    if (mCurGuide || mGuideUnforceNode->IsShowing() || UserModel::Instance().mGuideGroupID != 0) return false;
+    if (mGuideReleaseOperationType == GuideReleaseOperationType::Lock) return false;
+    if (!IsRequiredGroupFinished(item.mRequireGuideGroupID)) return false;
+    if (!GameFunction::IsOpenFunction(item.mRequireStageMin)) return false;
+    if (item.mRequireStageMax != 0 && GameFunction::IsOpenFunction(item.mRequireStageMax)) return false;
+    AddUnforceGuide(item);
+    return true;
+}
+
+void GuideManager::AddUnforceGuide(const UnforceGuideItem& item) { mGuideUnforceNode->Init(item); }
+
+}  // namespace gf

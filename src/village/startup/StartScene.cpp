@@ -1,0 +1,145 @@
+#include "village/startup/StartScene.h"
+
+#include "engine/core/Log.h"
+#include "engine/data/Fields.h"
+#include "engine/scene/Scenes.h"
+#include "framework/Constant.h"
+#include "framework/core/EngineHelper.h"
+#include "framework/core/ResourceManager.h"
+#include "framework/dialogs/DialogManager.h"
+#include "framework/overlays/LoadingComponent.h"
+#include "framework/storage/PrefsEx.h"
+#include "model/ReflashDataManager.h"
+#include "model/RunningManager.h"
+#include "model/UserModel.h"
+#include "model/WorldTimeManager.h"
+#include "services/AdManager.h"
+#include "services/DataAnalyticsManager.h"
+#include "services/LocalNotificationManager.h"
+#include "services/MarletHelper.h"
+#include "services/NetConfigManager.h"
+#include "services/PlatformHelper.h"
+#include "tables/StaticDataInterface.h"
+#include "tables/frame/TableError.h"
+
+namespace gf {
+namespace {
+
+constexpr const char* kSkillBenchScene = "TestSkill";
+
+// Where the bar stands while each stage runs. Preloading fills the rest.
+constexpr float kSdkProgress = 0.03f;
+constexpr float kClockProgress = 0.06f;
+constexpr float kPreloadProgress = 0.1f;
+constexpr float kPreloadShare = 0.9f;
+// Lets the bar be drawn between two stages.
+constexpr float kBreathSeconds = 0.01f;
+
+void Report(DataGameInitSetp step) { DataAnalyticsManager::Instance().OnGameInit(step); }
+
+// On failure the loading screen says which table is at fault.
+bool LoadTables() {
+    try {
+        StaticDataInterface::Init();
+        return true;
+    } catch (const TableError& error) {
+        LoadingComponent::Instance->SetTip(error.what());
+        return false;
+    }
+}
+
+void LoadPlayer() {
+    ReflashDataManager::Instance->Init();
+    UserModel::Instance().Init();
+    RunningManager::Instance->Init();
+}
+
+}  // namespace
+
+void StartScene::Describe(Fields& fields) {
+    Component::Describe(fields);
+    GF_FIELDS(fields, mResourcesPathList);
+}
+
+void StartScene::Initialize() {
+    const std::string& scene = Scenes::CurrentName();
+    const bool isDemo = scene.find("Demo") != std::string::npos || scene.find("demo") != std::string::npos;
+    if (scene == Constant::StartScene || isDemo) return;
+    if (scene.starts_with("Test")) EnterScene = scene;
+    Scenes::Load(Constant::StartScene);
+}
+
+void StartScene::Start() {
+    GetNode().KeepAcrossScenes();
+    LoadingComponent::Instance->Show();
+    StartRoutine(StartInit());
+}
+
+Routine StartScene::StartInit() {
+    const Ref<LoadingComponent> loading = LoadingComponent::Instance;
+    loading->SetProgress(kSdkProgress);
+    co_await WaitSeconds{kBreathSeconds};
+    co_await MarletHelper::Init();
+    Report(DataGameInitSetp::Open);
+    AdManager::Instance->Init();
+    co_await WaitSeconds{kBreathSeconds};
+
+    loading->SetVersion();
+    loading->SetProgress(kClockProgress);
+    // Only a saved game has time away to catch up with.
+    if (PrefsEx::HasKey(Constant::KEY_USER_SAVE_DATA)) co_await WorldTimeManager::Instance->UpdateWorldTime();
+    WorldTimeManager::Instance->Init();
+    Report(DataGameInitSetp::InitTime);
+
+    loading->SetProgress(kPreloadProgress);
+    NetConfigManager::Instance->Init();
+    StaticDataInterface::PreInit();
+    Report(DataGameInitSetp::LoadRes);
+    co_await PreloadRes();
+    if (!LoadTables()) co_return;
+    Report(DataGameInitSetp::LoadData);
+    loading->SetProgress(1);
+    co_await NextFrame{};
+
+    Report(DataGameInitSetp::LoadSaveData);
+    LoadPlayer();
+    loading->LoadFinish(&EntryGame);
+    PlatformHelper::OnAfterGameInited();
+    LocalNotificationManager::Instance->ResetNotification();
+}
+
+Routine StartScene::PreloadRes() {
+    // Each combat record names its own class, so one loader serves all four folders.
+    const AssetType record = ResourceManager::TypeOf<Record>();
+    ResourceManager& resources = ResourceManager::Instance();
+    resources.Init(mResourcesPathList,
+                   {{"Data/Skill/", record}, {"Data/Buff/", record}, {"Data/Unit/", record}, {"Data/Prop/", record}});
+    Routine loading = resources.LoadAllResource("", [](int done, int total) {
+        LoadingComponent::Instance->SetProgress(
+            total == 0 ? 1 : kPreloadProgress + kPreloadShare * static_cast<float>(done) / static_cast<float>(total));
+    });
+    co_await std::move(loading);
+    Log::Debug("资源加载完成");
+}
+
+void StartScene::EntryGame() {
+    Report(DataGameInitSetp::EnterMain);
+    LoadingComponent::Instance->Hide();
+    if (!EnterScene.empty()) {
+        EngineHelper::LoadSceneAsync(kSkillBenchScene);
+    } else if (UserModel::Instance().IsGuideGroupFinished(StaticDataInterface::Guide.GetStartGuideGroupID())) {
+        EngineHelper::LoadSceneAsync(Constant::MainScene);
+    } else {
+        // A new player begins in the ring.
+        RunningManager::Instance->CurBattleType = BattleType::Pve;
+        EngineHelper::LoadSceneAsync(Constant::BattleScene);
+    }
+}
+
+void StartScene::OpenPropagabd(bool isHasSaveData) {
+    if (!isHasSaveData || UserModel::Instance().mIsOpened) return;
+    DialogManager::Instance->CreateDialog(Constant::PvpPropagandaDialog);
+    UserModel::Instance().RefreshPvpPropageanda(true);
+}
+
+}  // namespace gf

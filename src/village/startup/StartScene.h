@@ -1,0 +1,34 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "engine/scene/Node.h"
+
+namespace gf {
+
+// Brings the game up behind the loading screen, and ends by showing the enter button.
+class StartScene : public Component {
+public:
+    // The developer scene that the game was started on, if any: the enter button then opens the skill test bench.
+    static inline std::string EnterScene;
+
+    // Call once the first scene has loaded. Sends any other scene back to the start scene; a demo runs alone.
+    static void Initialize();
+    // Announces the arena to a returning player, once a day.
+    static void OpenPropagabd(bool isHasSaveData);
+
+    void Describe(Fields& fields) override;
+
+protected:
+    void Start() override;
+
+private:
+    Routine StartInit();
+    Routine PreloadRes();
+    static void EntryGame();
+
+    std::vector<std::string> mResourcesPathList;  // The folders to preload.
+};
+
+}  // namespace gf
