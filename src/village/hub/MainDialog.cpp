@@ -33,14 +33,20 @@ constexpr float kGiftBoxDelay = 0.3f;
 
 // The buttons that do nothing but open a dialog.
 const std::map<std::string_view, const char*> kDialogOfButton = {
-    {"gameLevel", Constant::GameLevelGroupDialog}, {"myCocks", Constant::MyCocksDialog},
-    {"MainQuests", Constant::MainQuests},          {"signIn", Constant::SignInDialog},
-    {"Achievement", Constant::AchievementDialog},  {"Beauty", Constant::BeautyEnterDialog},
-    {"Gift", Constant::GashaphonDialog},           {"receiveAdsGold", Constant::AdsRewardDialog},
+    {"gameLevel", Constant::GameLevelGroupDialog},
+    {"myCocks", Constant::MyCocksDialog},
+    {"MainQuests", Constant::MainQuests},
+    {"signIn", Constant::SignInDialog},
+    {"Achievement", Constant::AchievementDialog},
+    {"Beauty", Constant::BeautyEnterDialog},
+    {"Gift", Constant::GashaphonDialog},
+    {"receiveAdsGold", Constant::AdsRewardDialog},
     {"GMShop", Constant::GMShopDialog},
 };
 
-void Open(const char* dialog) { DialogManager::Instance->CreateDialog(dialog); }
+void Open(const char* dialog) {
+    DialogManager::Instance->CreateDialog(dialog);
+}
 
 bool HasDailyChestToOpen(const Static_DailyTaskReward_t& reward) {
     const UserModel& user = UserModel::Instance();
@@ -63,7 +69,7 @@ bool CanBuildMecha() {
     const UserModel& user = UserModel::Instance();
     for (const Static_ComboCock_t& recipe : StaticDataInterface::ComboCock.GetComboCock()) {
         const auto fits = [&recipe](const auto& entry) {
-            return entry.second->cockID == recipe.CockId || entry.second->cockID == recipe.BasicsCock;
+            return entry.second->ID == recipe.CockId || entry.second->ID == recipe.BasicsCock;
         };
         if (std::none_of(user.mCocks.begin(), user.mCocks.end(), fits)) return false;
         const auto isHeld = [&user](const PropsAmount& part) { return user.GetPropsCount(part.id) >= part.count; };
@@ -149,7 +155,8 @@ void MainDialog::RefreshAdsBox() {
     mAdsBoxDownTime->SetText(Utils::GetTime(user.mAdsBoxDownTime));
     const bool isOffered = user.mAdsBoxStatus == AdsBoxStatus::Appear;
     mAdsButton->Parent()->SetActive(isOffered);
-    if (isOffered) mAdsIcon->SetSprite(mAdsIconSprites[static_cast<size_t>(user.mAdsBoxNumber) % mAdsIconSprites.size()]);
+    if (isOffered)
+        mAdsIcon->SetSprite(mAdsIconSprites[static_cast<size_t>(user.mAdsBoxNumber) % mAdsIconSprites.size()]);
 }
 
 void MainDialog::RefreshDailyTask() {
