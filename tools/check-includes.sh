@@ -4,7 +4,10 @@
 set -euo pipefail
 cd "$(dirname "$0")/../src"
 
-find . -name '*.h' -o -name '*.cpp' | cut -c3- | sort | xargs awk -v order="$(sed -nE 's/^gf_folder\(([^ )]+).*/\1/p' CMakeLists.txt)" '
+order=$(sed -nE 's/^gf_folder\(([^ )]+).*/\1/p' CMakeLists.txt)
+mapfile -t files < <(find . -name '*.h' -o -name '*.cpp' | cut -c3- | sort)
+
+awk -v order="$order" '
     function rank(path,    i) {
         for (i = 1; i <= count; i++) if (index(path, folders[i] "/") == 1) return i
         return 0
@@ -21,4 +24,4 @@ find . -name '*.h' -o -name '*.cpp' | cut -c3- | sort | xargs awk -v order="$(se
         else if (rank(quoted[2]) > rank(FILENAME)) complain(quoted[2] " lies further up the tree")
     }
     /^#include <(SDL|box2d|sqlite)/ && FILENAME !~ /^engine\// { complain($2 " belongs in the engine") }
-    END { exit failed }'
+    END { exit failed }' "${files[@]}"

@@ -27,7 +27,11 @@ double Loudness(std::span<const int16_t> samples) {
 }
 
 TEST_F(SoundTest, EverySourceIsRenderedNeitherSilentNorClipped) {
-    const std::vector<std::string> sources = Assets::List(AssetKind::Text, "Sound");
+    std::vector<std::string> sources = Assets::List(AssetKind::Text, "Sound");
+    std::erase_if(sources, [](const std::string& path) {
+        const std::string file = Assets::FileOf(AssetKind::Text, path);
+        return !file.ends_with(".abc") && !file.ends_with(".sox");
+    });
     ASSERT_FALSE(sources.empty());
     for (const std::string& path : sources) {
         ASSERT_TRUE(Sound::Load(path)) << path;

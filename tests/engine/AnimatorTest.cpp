@@ -180,7 +180,7 @@ TEST_F(AnimatorTest, AMalformedFileIsReportedWithItsLine) {
             Animator::CheckClips("Test/Broken");
             FAIL() << line;
         } catch (const AssetError& error) {
-            EXPECT_TRUE(std::string_view(error.what()).starts_with("Test/Broken:3: ")) << error.what();
+            EXPECT_TRUE(std::string_view(error.what()).starts_with("Test/Broken.xml:3: ")) << error.what();
         }
     }
 }

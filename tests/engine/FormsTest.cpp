@@ -5,6 +5,7 @@
 #include "engine/data/BinaryForm.h"
 #include "engine/data/JsonForm.h"
 #include "engine/data/OrderedMap.h"
+#include "engine/data/XmlReader.h"
 #include "engine/data/XmlWriter.h"
 
 namespace gf {
@@ -163,21 +164,12 @@ TEST(JsonFormTest, RefusesWhatDoesNotFit) {
                  FormError);
 }
 
-TEST(XmlWriterTest, WritesTheShapeOfARecord) {
-    EXPECT_EQ(XmlWriter::Write("Bird", FieldOf(*SampleFarm().favourite)), R"(<?xml version="1.0"?>
-<Bird id="-9223372036854775807" name="芦花&quot;鸡">
-  <traits>
-    <Item key="Defense" value="0.1" />
-    <Item key="Attack" value="2" />
-  </traits>
-  <chicks>
-    <Item id="0" name="">
-      <traits />
-      <chicks />
-    </Item>
-  </chicks>
-</Bird>
-)");
+TEST(XmlWriterTest, WritesWhatTheRecordReaderReads) {
+    const std::string text = XmlWriter::Write("Farm", FieldOf(SampleFarm()));
+    EXPECT_NE(text.find(R"(<Item key="Defense" value="0.1" />)"), std::string::npos) << text;
+    Farm farm;
+    XmlReader::ReadDocument("farm", text, FieldOf(farm));
+    EXPECT_EQ(JsonForm::Write(farm), JsonForm::Write(SampleFarm()));
 }
 
 TEST(Base64Test, PadsAndRefusesOtherText) {

@@ -5,9 +5,8 @@
 #include <algorithm>
 #include <cmath>
 #include <map>
-#include <pugixml.hpp>
 
-#include "engine/assets/Assets.h"
+#include "engine/assets/XmlFile.h"
 #include "engine/core/Math.h"
 #include "engine/core/Strings.h"
 
@@ -47,12 +46,10 @@ constexpr TrackAttribute kTrackAttributes[] = {
 
 class Reader {
 public:
-    Reader(std::string file, std::string text) : mFile(std::move(file)), mText(std::move(text)) {}
+    explicit Reader(const XmlFile& file) : mFile(file) {}
 
     ClipSet Read() {
-        const pugi::xml_parse_result parsed = mDocument.load_buffer(mText.data(), mText.size());
-        if (!parsed) FailAt(parsed.offset, parsed.description());
-        const pugi::xml_node root = mDocument.document_element();
+        const pugi::xml_node root = mFile.Root();
         if (std::string_view(root.name()) != "Animations") Fail(root, "the root must be <Animations>");
         Allow(root, {"start"}, {"Clip", "Transition"});
 
@@ -241,17 +238,9 @@ private:
         }
     }
 
-    [[noreturn]] void Fail(pugi::xml_node element, std::string_view reason) const {
-        FailAt(element.offset_debug(), reason);
-    }
+    [[noreturn]] void Fail(pugi::xml_node element, std::string_view reason) const { mFile.Fail(element, reason); }
 
-    [[noreturn]] void FailAt(ptrdiff_t offset, std::string_view reason) const {
-        const auto line = 1 + std::ranges::count(std::string_view(mText).substr(0, offset), '\n');
-        throw AssetError(fmt::format("{}:{}: {}", mFile, line, reason));
-    }
-
-    std::string mFile, mText;
-    pugi::xml_document mDocument;
+    const XmlFile& mFile;
     ClipSet mSet;
 };
 
@@ -266,10 +255,9 @@ std::shared_ptr<const ClipSet> ClipSet::Load(std::string_view path) {
     std::shared_ptr<const ClipSet>& set = loaded[Strings::ToLowerAscii(path)];
     if (set) return set;
 
-    std::optional<std::string> text = Assets::Read(AssetKind::Xml, path);
-    if (!text) throw AssetError(fmt::format("{}: there is no such clips file", path));
-    const std::string file = Assets::FileOf(AssetKind::Xml, path);
-    return set = std::make_shared<ClipSet>(Reader(file.empty() ? std::string(path) : file, std::move(*text)).Read());
+    const XmlFile* file = XmlFile::Load(AssetKind::Xml, path);
+    if (!file) throw AssetError(fmt::format("{}: there is no such clips file", path));
+    return set = std::make_shared<ClipSet>(Reader(*file).Read());
 }
 
 const Clip* ClipSet::Find(std::string_view name) const {

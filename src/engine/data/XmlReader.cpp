@@ -160,6 +160,7 @@ void XmlReader::ReadEntries(const Field& field, const pugi::xml_node& element) c
 
 void XmlReader::ReadPointer(const Field& field, const pugi::xml_node& element) const {
     const FieldType& type = *field.type;
+    if (Value(element, "null") == "true") return type.clear(field.value);
     std::string className = Value(element, "class");
     if (className.empty() && element.name() != field.name && element.name() != std::string_view("Item")) {
         className = element.name();
