@@ -12,17 +12,18 @@ namespace {
 
 class AnimationTest : public FrameworkTest {
 protected:
-    // Three frames, the digits 0 to 2, an eighth of a second each.
+    // Three frames, the digits 0 to 2, a sixteenth of a second each.
     static Ref<FrameAnimation> BuildFlipBook(const std::string& attributes) {
-        return Build(R"(<Image name="Book" intervalTime="0.125" defaultName="count" )" + attributes + R"(>
+        return Build(R"(<Image name="Book" intervalTime="0.0625" defaultName="count" )" + attributes + R"(>
                           <animations><Item name="count" sprites="Art/Kit/Digit0 Art/Kit/Digit1 Art/Kit/Digit2"/></animations>
-                        </Image>)")->GetComponent<FrameAnimation>();
+                        </Image>)")
+            ->GetComponent<FrameAnimation>();
     }
 
     // What shows now and after each further frame step; "-" while nothing does.
     static std::string Watch(int steps) {
         std::string shown;
-        for (const Ref<Image> image = Named<Image>("Book"); steps-- > 0; Engine::Step(0.125f)) {
+        for (const Ref<Image> image = Named<Image>("Book"); steps-- > 0; Engine::Step(0.0625f)) {
             shown += image->IsRunning() && image->Alpha() > 0 ? image->GetSprite().Name().back() : '-';
         }
         return shown;
@@ -30,7 +31,7 @@ protected:
 };
 
 TEST_F(AnimationTest, AnInterfaceLoopRestsUnseenAndComesBackAtItsSecondFrame) {
-    const Ref<FrameAnimation> book = BuildFlipBook(R"(class="FrameAnimationComponent" intervalLoopTime="0.25")");
+    const Ref<FrameAnimation> book = BuildFlipBook(R"(class="FrameAnimationComponent" intervalLoopTime="0.125")");
     EXPECT_EQ(Watch(12), "012---12---1");
     book->StopAndSetFrame(1);
     EXPECT_EQ(Watch(3), "111");
@@ -47,9 +48,11 @@ TEST_F(AnimationTest, AStateCallsBackAtItsMarkAndItsEndEvenWhenItLeadsOn) {
     Assets::AddText(AssetKind::Xml, "Test/Hatch", R"(<Animations>
         <Clip name="Crack" length="2"/><Clip name="Rest" length="100"/><Transition from="Crack" to="Rest" atEnd="true"/>
       </Animations>)");
-    const auto helper = Build(R"(<Animator class="AnimatorHelper" clips="Test/Hatch"/>)")->GetComponent<AnimatorHelper>();
+    const auto helper =
+        Build(R"(<Animator class="AnimatorHelper" clips="Test/Hatch"/>)")->GetComponent<AnimatorHelper>();
     std::string heard;
-    helper->StartRoutine(helper->PlayProgress("Crack", 0.5f, [&] { heard += "half "; }, [&] { heard += "end"; }));
+    helper->StartRoutine(helper->PlayProgress(
+        "Crack", 0.5f, [&] { heard += "half "; }, [&] { heard += "end"; }));
     StepSeconds(1.1f);
     helper->Pause();
     StepSeconds(2);

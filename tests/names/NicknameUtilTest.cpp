@@ -1,6 +1,8 @@
 #include "names/NicknameUtil.h"
 
 #include "engine/core/Random.h"
+#include "engine/core/Strings.h"
+#include "engine/render/Fonts.h"
 #include "support/EngineTest.h"
 
 namespace gf {
@@ -12,6 +14,15 @@ TEST_F(NicknameUtilTest, EveryPartIsThere) {
     EXPECT_EQ(NicknameUtil::FIRST_NiCK_NAME().size(), 872u);
     EXPECT_EQ(NicknameUtil::MAN_SECOND_NiCK_NAME().size(), 1124u);
     EXPECT_EQ(NicknameUtil::WOMAN_SECOND_NiCK_NAME().size(), 1093u);
+}
+
+TEST_F(NicknameUtilTest, TheFontsHaveEveryLetter) {
+    ASSERT_FALSE(Fonts::HasGlyph(U'\U0001F413'));
+    for (const auto table :
+         {NicknameUtil::FIRST_NiCK_NAME, NicknameUtil::MAN_SECOND_NiCK_NAME, NicknameUtil::WOMAN_SECOND_NiCK_NAME}) {
+        for (const std::string& part : table())
+            EXPECT_TRUE(std::ranges::all_of(Strings::Decode(part), Fonts::HasGlyph)) << part;
+    }
 }
 
 TEST_F(NicknameUtilTest, DrawsTheFirstPartAndThenTheSecondByGender) {
