@@ -13,9 +13,9 @@ enum class Shape { Round };
 TEST(DialogParams, ReadsValuesAsAnyTypeThatHoldsThem) {
     int record = 0;
     const int64_t uid = -7'687'000'000'000'000'001;
-    const DialogParams params{{"index", 3},          {"uid", uid},     {"tittle", "喂养"}, {"colour", Colour::Green},
-                              {"record", &record},   {"none", nullptr}, {"zero", 0},       {"open", true},
-                              {"ids", std::vector{1, 2}}};
+    const DialogParams params{
+        {"index", 3},      {"uid", uid}, {"tittle", "喂养"}, {"colour", Colour::Green}, {"record", &record},
+        {"none", nullptr}, {"zero", 0},  {"open", true},     {"ids", std::vector{1, 2}}};
     EXPECT_EQ(params.Get<int64_t>("index"), 3);
     EXPECT_EQ(params.Get<float>("index"), 3.0f);
     EXPECT_EQ(params.Get<int64_t>("uid"), uid);
@@ -37,7 +37,8 @@ TEST(DialogParams, TwoTextsMakeOneEntry) {
 
 TEST(DialogParams, LambdasBecomeCallbacks) {
     std::string heard;
-    const DialogParams params{{"named", [&](const std::string& name) { heard += name; }}, {"deaf", [&] { heard += "!"; }},
+    const DialogParams params{{"named", [&](const std::string& name) { heard += name; }},
+                              {"deaf", [&] { heard += "!"; }},
                               {"unset", std::function<void()>()}};
     params.Get<std::function<void(std::string)>>("named")("a");
     params.Get<std::function<void(const std::string&)>>("named")("b");

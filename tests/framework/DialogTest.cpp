@@ -40,12 +40,17 @@ protected:
     }
 
     static void Define(const std::string& name, const std::string& flags, const std::string& opens) {
-        Assets::AddText(AssetKind::Xml, name + "/ProbeDialog",
-                        fmt::format(R"(<Dialog name="{0}" class="ProbeDialog" {1}><Button name="{0}Open" click="ButtonClick {2}"/></Dialog>)", name, flags, opens));
+        Assets::AddText(
+            AssetKind::Xml, name + "/ProbeDialog",
+            fmt::format(
+                R"(<Dialog name="{0}" class="ProbeDialog" {1}><Button name="{0}Open" click="ButtonClick {2}"/></Dialog>)",
+                name, flags, opens));
     }
 
     static DialogManager& Dialogs() { return *DialogManager::Instance; }
-    static void Open(const std::string& name, DialogParams params = {}) { Dialogs().CreateDialog(name + "/ProbeDialog", std::move(params)); }
+    static void Open(const std::string& name, DialogParams params = {}) {
+        Dialogs().CreateDialog(name + "/ProbeDialog", std::move(params));
+    }
     static void Close(const std::string& name) { Dialogs().DestroyDialog(name + "/ProbeDialog"); }
     static void TapClose(const std::string& name) { Tap(*Named(name)->FindDescendant("Close")); }
 

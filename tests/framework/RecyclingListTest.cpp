@@ -14,13 +14,17 @@ struct Shape {
 
 const Shape kShapes[] = {
     {R"(size="600 800"><Node name="Content" anchor="fill-top" pivot="top"/>)", 3, {0, 350}, 18},
-    {R"(size="900 300" horizontal="true" vertical="false"><Node name="Content" anchor="fill-left" pivot="left"/>)", 1, {-350, 0}, 8},
+    {R"(size="900 300" horizontal="true" vertical="false"><Node name="Content" anchor="fill-left" pivot="left"/>)",
+     1,
+     {-350, 0},
+     8},
 };
 
 class RecyclingListTest : public FrameworkTest, public IReuseScrollRect, public testing::WithParamInterface<Shape> {
 protected:
     RecyclingListTest() {
-        BuildScene(fmt::format(R"(<ScrollView name="List" class="ReuseScrollRectCtrl" {}</ScrollView>)", GetParam().layout));
+        BuildScene(
+            fmt::format(R"(<ScrollView name="List" class="ReuseScrollRectCtrl" {}</ScrollView>)", GetParam().layout));
         mScroll = Named<ScrollView>("List");
         mList = Named<ReuseScrollRectCtrl>("List");
         mList->InitComponent(this);
@@ -34,7 +38,8 @@ protected:
 
     std::vector<Ref<Node>> CreateUIItems(int count) override {
         mViews.clear();
-        for (int i = 0; i < count; ++i) mViews.push_back(Build(R"(<Node size="200 260" pivot="left"/>)", mScroll->Content()));
+        for (int i = 0; i < count; ++i)
+            mViews.push_back(Build(R"(<Node size="200 260" pivot="left"/>)", mScroll->Content()));
         return mViews;
     }
 

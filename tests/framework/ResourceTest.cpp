@@ -17,7 +17,8 @@ protected:
         std::string trace;
         bool done = false;
         const auto report = [&](int count, int) { trace += std::to_string(count); };
-        Node::Create("Host")->AddComponent<Component>()->StartRoutine(mResources.LoadAllResource(folder, report, [&](const auto&) { done = true; }));
+        Node::Create("Host")->AddComponent<Component>()->StartRoutine(
+            mResources.LoadAllResource(folder, report, [&](const auto&) { done = true; }));
         for (int frame = 0; frame < 30 && !done; ++frame) {
             trace += "|";
             StepFrames();
@@ -47,7 +48,8 @@ TEST_F(ResourceTest, PreloadingPicksTypesByExtensionAndSkipsWhatLoadsNothing) {
     Assets::AddText(AssetKind::Xml, "Pre/Skill/Peck", R"(<ProbeRecord Id="peck"/>)");
     Assets::AddText(AssetKind::Xml, "Pre/Stray", "<ProbeRecord/>");
     Assets::AddText(AssetKind::Xml, "Pre/Layout", "<Node/>");
-    Assets::AddText(AssetKind::Text, "Pre/resources_list", "Pre/Skill/Peck.asset,Pre/Stray.asset, Pre/Layout,Pre/Layout,Art/Icon/Gold.png");
+    Assets::AddText(AssetKind::Text, "Pre/resources_list",
+                    "Pre/Skill/Peck.asset,Pre/Stray.asset, Pre/Layout,Pre/Layout,Art/Icon/Gold.png");
     mResources.Init({"Absent", "Pre"}, {{"Pre/Skill/", ResourceManager::TypeOf<ProbeRecord>()}});
     EXPECT_EQ(mResources.GetFileList("/Pre/Skill"), std::vector<std::string>{"Pre/Skill/Peck.asset"});
     EXPECT_EQ(Preload(""), "14|5|");
@@ -59,7 +61,8 @@ TEST_F(ResourceTest, EveryEntryThatTheBuildListsLoadsWithinTwentyFrames) {
     for (const char* folder : {"CSV", "Names", "Res", "Sound"}) {
         std::string trace = Preload(folder), expected;
         EXPECT_LT(std::erase(trace, '|'), 20u) << folder;
-        for (size_t entry = 1; entry <= mResources.GetFileList(folder).size(); ++entry) expected += std::to_string(entry);
+        for (size_t entry = 1; entry <= mResources.GetFileList(folder).size(); ++entry)
+            expected += std::to_string(entry);
         EXPECT_NE(expected, "") << folder;
         EXPECT_EQ(trace, expected) << folder;
     }

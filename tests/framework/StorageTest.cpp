@@ -87,7 +87,9 @@ TEST_F(StorageTest, EveryFileFormReadsBackAndSurvivesRubbish) {
     const struct {
         bool (*write)(const std::string&, const Roost&);
         std::unique_ptr<Roost> (*read)(const std::string&);
-    } forms[] = {{BinarySerilize, BinaryDeSerilalize<Roost>}, {XmlSerialize, XmlDeserialize<Roost>}, {JsonSerilize, JsonDeSerilize<Roost>}};
+    } forms[] = {{BinarySerilize, BinaryDeSerilalize<Roost>},
+                 {XmlSerialize, XmlDeserialize<Roost>},
+                 {JsonSerilize, JsonDeSerilize<Roost>}};
     for (const auto& form : forms) {
         ASSERT_TRUE(form.write(In("roost"), mRoost));
         const std::unique_ptr<Roost> read = form.read(In("roost"));
@@ -113,7 +115,9 @@ TEST_F(StorageTest, DeletingByEndingStaysInsideTheFolder) {
 }
 
 TEST_F(StorageTest, AFolderIsCopiedToASiblingButNeverIntoItself) {
-    Touch("a/s/g", "\xEF\xBB\xBF" "abc");
+    Touch("a/s/g",
+          "\xEF\xBB\xBF"
+          "abc");
     FileHelper::CopyDirectory(In("a"), In("ab"));
     EXPECT_EQ(EngineHelper::GetTextForFullPath(In("ab/s/g")), "abc");
     EXPECT_EQ(MD5Helper::FileMD5(In("ab/s/g")), MD5Helper::FileMD5(In("a/s/g")));

@@ -76,7 +76,10 @@ TEST_F(TimerAndBusTest, AFailingTimerOrListenerIsLoggedAndTheOthersGoOn) {
 
 TEST_F(TimerAndBusTest, ListenersHearOnceAndLeaveWhenDestroyedEvenMidMessage) {
     std::unique_ptr<Subscription> later;
-    Subscription first("ROUTE", [&] { later.reset(); mHeard += "a"; });
+    Subscription first("ROUTE", [&] {
+        later.reset();
+        mHeard += "a";
+    });
     later = std::make_unique<Subscription>("ROUTE", Note("b"));
     MessageManager::Instance().AddListener("ROUTE", &first);
     mHost->Subscribe("ROUTE", Note("c"));

@@ -18,8 +18,20 @@ namespace {
 using UtilsTest = FrameworkTest;
 
 TEST_F(UtilsTest, NumbersAndListsAreReadLeniently) {
-    const std::pair<const char*, int> cases[] = {{"", 0},     {"abc", 0}, {"1e3", 0},   {" 7", 0},  {"+", 0}, {"1.2.3", 0}, {"+-1", 0},
-        {"+7", 7},   {"2.9", 2}, {"-2.9", -2}, {".5", 0},  {"5.", 5}, {"16777217", 16'777'216}, {"99999999999", 0}};
+    const std::pair<const char*, int> cases[] = {{"", 0},
+                                                 {"abc", 0},
+                                                 {"1e3", 0},
+                                                 {" 7", 0},
+                                                 {"+", 0},
+                                                 {"1.2.3", 0},
+                                                 {"+-1", 0},
+                                                 {"+7", 7},
+                                                 {"2.9", 2},
+                                                 {"-2.9", -2},
+                                                 {".5", 0},
+                                                 {"5.", 5},
+                                                 {"16777217", 16'777'216},
+                                                 {"99999999999", 0}};
     for (const auto& [text, number] : cases) EXPECT_EQ(Utils::IntParseByString(text), number) << text;
     EXPECT_EQ(Utils::FloatParseByString("-.25"), -0.25f);
     EXPECT_EQ(Utils::LongParseByString("9007199254740993"), 9'007'199'254'740'993);
@@ -92,8 +104,10 @@ TEST_F(UtilsTest, IdsNeverRepeatWhenTheClockStepsBackOrASecondIsFull) {
 }
 
 TEST_F(UtilsTest, AnglesTurnCounterClockwiseFromUp) {
-    const std::pair<Vec3, float> cases[] = {{{0, 0, 5}, 0}, {{0, 1, 0}, 0}, {{-2, 0, 0}, 90}, {{0, -1, 0}, 180}, {{1, 1, 0}, 315}};
-    for (const auto& [direction, angle] : cases) EXPECT_NEAR(MathHelper::GetRotationByDirection(direction), angle, 1e-3f);
+    const std::pair<Vec3, float> cases[] = {
+        {{0, 0, 5}, 0}, {{0, 1, 0}, 0}, {{-2, 0, 0}, 90}, {{0, -1, 0}, 180}, {{1, 1, 0}, 315}};
+    for (const auto& [direction, angle] : cases)
+        EXPECT_NEAR(MathHelper::GetRotationByDirection(direction), angle, 1e-3f);
     EXPECT_EQ(MathHelper::FixAngle(-750), 330);
     EXPECT_LT(MathHelper::FixAngle(-1e-6f), 360);
     EXPECT_EQ(MathHelper::CompareNumber(10, 5, 7), 10);
@@ -106,7 +120,8 @@ TEST_F(UtilsTest, LinesAndSegments) {
     EXPECT_EQ(EngineHelper::GetIntersection({0, 0}, {1, 1}, {0, 1}, {1, 2}, false), Vec2());
     EXPECT_NEAR(EngineHelper::PointToLine({0, 0}, {4, 0}, {2, 3}), 3, 1e-5);
     EXPECT_EQ(EngineHelper::PointToLine({0, 0}, {4, 0}, {-3, 4}), 5);
-    for (float t = 0; t < 1; t += 0.01f) EXPECT_NEAR(EngineHelper::PointToLine({0, 0}, {3, 7}, Vec2(3, 7) * t), 0, 0.01);
+    for (float t = 0; t < 1; t += 0.01f)
+        EXPECT_NEAR(EngineHelper::PointToLine({0, 0}, {3, 7}, Vec2(3, 7) * t), 0, 0.01);
 }
 
 enum class Side { Left = 5, Nowhere = -1, Right = 2 };

@@ -29,7 +29,8 @@ protected:
 
     // Answers the part of the hint that fades.
     static Ref<OpacityGroup> BuildHintOverButton(int group) {
-        const Ref<Node> canvas = Build(fmt::format(R"(<Canvas><Button name="Beneath"/><Use template="Widgets/TipWidget" mTittleId="{}"/></Canvas>)", group));
+        const Ref<Node> canvas = Build(fmt::format(
+            R"(<Canvas><Button name="Beneath"/><Use template="Widgets/TipWidget" mTittleId="{}"/></Canvas>)", group));
         StepSeconds(1);
         return canvas->GetComponentInChildren<OpacityGroup>();
     }

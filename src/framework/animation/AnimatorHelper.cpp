@@ -9,9 +9,12 @@ void AnimatorHelper::Play(std::string animName, std::function<void()> finishEven
     StartRoutine(PlayProgress(std::move(animName), 1, {}, std::move(finishEvent)));
 }
 
-Routine AnimatorHelper::PlayCoroutine(std::string animName) { return PlayProgress(std::move(animName), 1, {}, {}); }
+Routine AnimatorHelper::PlayCoroutine(std::string animName) {
+    return PlayProgress(std::move(animName), 1, {}, {});
+}
 
-Routine AnimatorHelper::PlayProgress(std::string animName, float progress, std::function<void()> progressEvent, std::function<void()> finishEvent) {
+Routine AnimatorHelper::PlayProgress(std::string animName, float progress, std::function<void()> progressEvent,
+                                     std::function<void()> finishEvent) {
     // Another component may be awaiting this, and outlive the node: after the first wait only the handle is used.
     const Ref<Animator> animator = GetComponent<Animator>();
     if (!animator) {

@@ -15,7 +15,8 @@ public:
     // To be awaited: ends with the state's first pass.
     Routine PlayCoroutine(std::string animName);
     // `progressEvent` runs at that share of the first pass, if it is below 1, and `finishEvent` at its end.
-    Routine PlayProgress(std::string animName, float progress, std::function<void()> progressEvent, std::function<void()> finishEvent);
+    Routine PlayProgress(std::string animName, float progress, std::function<void()> progressEvent,
+                         std::function<void()> finishEvent);
 
     void Pause() { SetAnimatorEnabled(false); }
     void GoOnPlay() { SetAnimatorEnabled(true); }

@@ -9,7 +9,9 @@
 
 namespace gf {
 
-void FrameAnimation::AnimationInfo::Describe(Fields& fields) { GF_FIELDS(fields, name, sprites); }
+void FrameAnimation::AnimationInfo::Describe(Fields& fields) {
+    GF_FIELDS(fields, name, sprites);
+}
 
 void FrameAnimation::Describe(Fields& fields) {
     Component::Describe(fields);
@@ -77,14 +79,18 @@ void FrameAnimation::Update() {
     }
 }
 
-void SpriteFrameAnimationComponent::ShowSprite(Sprite sprite) { GetComponent<Image>()->SetSprite(sprite); }
+void SpriteFrameAnimationComponent::ShowSprite(Sprite sprite) {
+    GetComponent<Image>()->SetSprite(sprite);
+}
 
 void FrameAnimationComponent::Describe(Fields& fields) {
     FrameAnimation::Describe(fields);
     GF_FIELDS(fields, intervalLoopTime);
 }
 
-void FrameAnimationComponent::ShowSprite(Sprite sprite) { GetComponent<Image>()->SetOverrideSprite(sprite); }
+void FrameAnimationComponent::ShowSprite(Sprite sprite) {
+    GetComponent<Image>()->SetOverrideSprite(sprite);
+}
 
 float FrameAnimationComponent::OnStep(bool beginsNewPass) {
     GetComponent<Image>()->SetColor(kWhite.WithAlpha(beginsNewPass ? 0 : 1));

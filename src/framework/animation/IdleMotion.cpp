@@ -18,7 +18,10 @@ void Blink::Start() {
     constexpr float kHalfPeriod = 0.5f;
     if (!mLight) return;
     mLight->SetColor(kWhite.WithAlpha(0));
-    Tween::Sequence(this).Append(Tween::Fade(mLight, 1, kHalfPeriod)).Append(Tween::Fade(mLight, 0, kHalfPeriod)).SetLoops(Tween::kForever);
+    Tween::Sequence(this)
+        .Append(Tween::Fade(mLight, 1, kHalfPeriod))
+        .Append(Tween::Fade(mLight, 0, kHalfPeriod))
+        .SetLoops(Tween::kForever);
 }
 
 void Rotate::Update() {

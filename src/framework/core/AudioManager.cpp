@@ -18,11 +18,17 @@ Sound LoadClip(std::string_view path) {
     return clip;
 }
 
-std::string SoundName(const Sound& clip) { return "Sound_" + clip.Name(); }
+std::string SoundName(const Sound& clip) {
+    return "Sound_" + clip.Name();
+}
 
-bool ReadSwitch(const char* key) { return Prefs::GetString(key) != "False"; }
+bool ReadSwitch(const char* key) {
+    return Prefs::GetString(key) != "False";
+}
 
-void WriteSwitch(const char* key, bool on) { Prefs::SetString(key, on ? "True" : "False"); }
+void WriteSwitch(const char* key, bool on) {
+    Prefs::SetString(key, on ? "True" : "False");
+}
 
 }  // namespace
 
@@ -53,16 +59,25 @@ void AudioManager::PlayBgMusic(std::string_view audioPath, bool loop, float volu
     if (const Sound clip = LoadClip(audioPath)) Audio::PlayMusic(clip, loop, volume);
 }
 
-void AudioManager::StopBgMusic() { Audio::StopMusic(); }
+void AudioManager::StopBgMusic() {
+    Audio::StopMusic();
+}
 
-void AudioManager::PauseMusic() { Audio::PauseMusic(); }
+void AudioManager::PauseMusic() {
+    Audio::PauseMusic();
+}
 
-void AudioManager::ResumePause() { Audio::ResumeMusic(); }
+void AudioManager::ResumePause() {
+    Audio::ResumeMusic();
+}
 
-void AudioManager::PlayDefaultClickSound() { PlaySound("Sound/defaultButton"); }
+void AudioManager::PlayDefaultClickSound() {
+    PlaySound("Sound/defaultButton");
+}
 
 void AudioManager::PlaySound(std::string_view audioPath, bool isDuplicate, float volume) {
-    if (Instance && Instance->mSoundEnable && !audioPath.empty()) Instance->StartSound(LoadClip(audioPath), isDuplicate, volume);
+    if (Instance && Instance->mSoundEnable && !audioPath.empty())
+        Instance->StartSound(LoadClip(audioPath), isDuplicate, volume);
 }
 
 void AudioManager::PlaySound(const Sound& audioClip) {
@@ -82,7 +97,9 @@ void AudioManager::StopSound(std::string_view audioPath) {
     if (const PlayingSound* sound = clip ? Instance->FindSound(SoundName(clip)) : nullptr) Audio::Stop(sound->voice);
 }
 
-bool AudioManager::HasDuplicateSound(std::string_view soundName) const { return FindSound(soundName) != nullptr; }
+bool AudioManager::HasDuplicateSound(std::string_view soundName) const {
+    return FindSound(soundName) != nullptr;
+}
 
 const AudioManager::PlayingSound* AudioManager::FindSound(std::string_view soundName) const {
     const auto found = std::ranges::find_if(mSounds, [&](const PlayingSound& sound) {

@@ -24,7 +24,8 @@ void CustomBehaviour::Update() {
 }
 
 int64_t CustomBehaviour::StartScheduler(std::function<void()> callback, float intervalTime, int loopTimes) {
-    mSchedulerList[++UniqueID] = std::make_shared<SchedulerItem>(SchedulerItem{intervalTime, 0, loopTimes, std::move(callback)});
+    mSchedulerList[++UniqueID] =
+        std::make_shared<SchedulerItem>(SchedulerItem{intervalTime, 0, loopTimes, std::move(callback)});
     return UniqueID;
 }
 
@@ -32,9 +33,13 @@ int64_t CustomBehaviour::StartSchedulerOnce(std::function<void()> callback, floa
     return StartScheduler(std::move(callback), intervalTime, 0);
 }
 
-void CustomBehaviour::RemoveScheduler(int64_t schedulerId) { mSchedulerList.erase(schedulerId); }
+void CustomBehaviour::RemoveScheduler(int64_t schedulerId) {
+    mSchedulerList.erase(schedulerId);
+}
 
-void CustomBehaviour::RemoveAllScheduler() { mSchedulerList.clear(); }
+void CustomBehaviour::RemoveAllScheduler() {
+    mSchedulerList.clear();
+}
 
 void CustomBehaviour::Subscribe(std::string_view route, std::function<void()> callback) {
     mSubscriptions.push_back(std::make_unique<Subscription>(route, std::move(callback)));

@@ -57,7 +57,9 @@ void EngineHelper::PassEvent(const Pointer& data, UiEvent function) {
     }
 }
 
-bool EngineHelper::IsNotch() { return Platform::SafeArea().Size().y != kScreenSize.y; }
+bool EngineHelper::IsNotch() {
+    return Platform::SafeArea().Size().y != kScreenSize.y;
+}
 
 void EngineHelper::SetObjectFadeOut(Node& gameObj, float time, const std::function<void()>& callBack) {
     for (const Ref<Graphic>& graphic : gameObj.GetComponentsInChildren<Graphic>()) {

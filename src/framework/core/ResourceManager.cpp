@@ -12,7 +12,9 @@ namespace {
 
 constexpr int kMaxPreloadFrames = 20;
 
-std::string_view WithoutExtension(std::string_view path) { return path.substr(0, path.find('.')); }
+std::string_view WithoutExtension(std::string_view path) {
+    return path.substr(0, path.find('.'));
+}
 
 uint32_t CacheKey(std::string_view path) {
     return static_cast<uint32_t>(crc32_z(0, reinterpret_cast<const Bytef*>(path.data()), path.size()));

@@ -39,7 +39,8 @@ public:
         if constexpr (std::is_same_v<T, Node>) {
             return LoadTemplate(path);
         } else if constexpr (std::is_base_of_v<Record, T>) {
-            return std::dynamic_pointer_cast<const T>(As<std::shared_ptr<const Record>>(LoadResource(path, TypeOf<T>())));
+            return std::dynamic_pointer_cast<const T>(
+                As<std::shared_ptr<const Record>>(LoadResource(path, TypeOf<T>())));
         } else {
             return As<T>(LoadResource(path, TypeOf<T>()));
         }

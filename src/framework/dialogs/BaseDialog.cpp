@@ -10,7 +10,9 @@ void BaseDialog::Describe(Fields& fields) {
     GF_FIELDS(fields, mHideLowerDialog, mHideEnable);
 }
 
-void BaseDialog::Close() { DialogManager::Instance->DestroyDialog(this); }
+void BaseDialog::Close() {
+    DialogManager::Instance->DestroyDialog(this);
+}
 
 void BaseDialog::SetDestroy(bool destroy) {
     isDestroy = destroy;
@@ -27,6 +29,8 @@ void BaseDialog::Show() {
     SetActive(true);
 }
 
-void BaseDialog::CancelHide() { RemoveScheduler(std::exchange(mHideTimer, -1)); }
+void BaseDialog::CancelHide() {
+    RemoveScheduler(std::exchange(mHideTimer, -1));
+}
 
 }  // namespace gf

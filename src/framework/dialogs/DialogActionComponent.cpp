@@ -20,7 +20,9 @@ void DialogActionComponent::Describe(Fields& fields) {
     GF_FIELDS(fields, mMaskImage, mActionNode);
 }
 
-void DialogActionComponent::Awake() { TakeOpeningPose(); }
+void DialogActionComponent::Awake() {
+    TakeOpeningPose();
+}
 
 void DialogActionComponent::Start() {
     if (mMaskImage && EngineHelper::IsNotch()) {

@@ -83,7 +83,8 @@ bool DialogManager::DestroyDialog(BaseDialog* baseDialog, bool isClearPrefabs) {
     if (!baseDialog) return true;
 
     std::string path;
-    const auto entry = std::ranges::find_if(createdDialogs, [&](const auto& open) { return open.second == baseDialog; });
+    const auto entry =
+        std::ranges::find_if(createdDialogs, [&](const auto& open) { return open.second == baseDialog; });
     if (entry == createdDialogs.end()) {
         Log::Warn("destroy dialog not find");
     } else {
@@ -125,12 +126,17 @@ bool DialogManager::IsExistFullSceenDialog() const {
 }
 
 bool DialogManager::IsExitFullScreenDialog() const {
-    return std::ranges::any_of(Stack(), [](const BaseDialog* dialog) { return dialog->mHideLowerDialog && dialog->GetNode().IsActive(); });
+    return std::ranges::any_of(
+        Stack(), [](const BaseDialog* dialog) { return dialog->mHideLowerDialog && dialog->GetNode().IsActive(); });
 }
 
-void DialogManager::ShowAllDialog() { SetAllActive(true); }
+void DialogManager::ShowAllDialog() {
+    SetAllActive(true);
+}
 
-void DialogManager::HideAllDialog() { SetAllActive(false); }
+void DialogManager::HideAllDialog() {
+    SetAllActive(false);
+}
 
 void DialogManager::SetAllActive(bool active) {
     for (const Ref<BaseDialog>& dialog : Stack()) dialog->SetActive(active);
@@ -150,7 +156,8 @@ void DialogManager::AddTipDialog(const std::string& content) {
     if (TipComponent::gManager) TipComponent::gManager->AddTip(content);
 }
 
-void DialogManager::AddPopDialog(const std::string& content, std::function<void()> cbOK, std::function<void()> cbCancel) {
+void DialogManager::AddPopDialog(const std::string& content, std::function<void()> cbOK,
+                                 std::function<void()> cbCancel) {
     PopComponent::gManager->AddPopDialog(content, std::move(cbOK), std::move(cbCancel));
 }
 

@@ -43,7 +43,8 @@ public:
     static void AddTipDialog(const std::string& content);
     // The confirmation pop-up. Its cancel button shows only when `cbCancel` is given, so pass `[] {}` for one that
     // just closes. There is one pop-up and no queue: a second call replaces the first.
-    static void AddPopDialog(const std::string& content, std::function<void()> cbOK = {}, std::function<void()> cbCancel = {});
+    static void AddPopDialog(const std::string& content, std::function<void()> cbOK = {},
+                             std::function<void()> cbCancel = {});
     // Blocks the screen at once and shows the spinner after `delay` seconds. One removal ends any number of requests.
     static void AddLoadingCricle(float delay = 0);
     static void RemoveLoadingCricle();

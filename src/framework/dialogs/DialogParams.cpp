@@ -24,7 +24,8 @@ const DialogValue* DialogParams::Find(std::string_view key) const {
 }
 
 void DialogParams::ThrowWrongType(std::string_view key, const std::type_info& given, const std::type_info& wanted) {
-    throw std::invalid_argument(fmt::format("dialog parameter \"{}\" holds a {} that cannot be read as {}", key, ShortTypeName(given), ShortTypeName(wanted)));
+    throw std::invalid_argument(fmt::format("dialog parameter \"{}\" holds a {} that cannot be read as {}", key,
+                                            ShortTypeName(given), ShortTypeName(wanted)));
 }
 
 }  // namespace gf

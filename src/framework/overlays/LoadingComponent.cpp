@@ -22,16 +22,22 @@ void LoadingComponent::Awake() {
     SetProgress(0);
 }
 
-void LoadingComponent::Show(bool) { mRootNode->SetActive(true); }
+void LoadingComponent::Show(bool) {
+    mRootNode->SetActive(true);
+}
 
 void LoadingComponent::Hide() {
     mRootNode->SetActive(false);
     SetProgress(0);
 }
 
-void LoadingComponent::SetVersion() { mVersionText->SetText(BuildInfo::Version()); }
+void LoadingComponent::SetVersion() {
+    mVersionText->SetText(BuildInfo::Version());
+}
 
-void LoadingComponent::SetTip(const std::string& text) { mTipText->SetText(text); }
+void LoadingComponent::SetTip(const std::string& text) {
+    mTipText->SetText(text);
+}
 
 void LoadingComponent::SetProgress(float progress) {
     mCurProgress = Clamp01(progress);

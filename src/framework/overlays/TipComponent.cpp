@@ -42,7 +42,8 @@ void TipComponent::Update() {
 }
 
 void TipComponent::Lift(float distance) {
-    for (const Ref<Node>& toast : mTipPrefabObjects) toast->SetLocalPosition(toast->LocalPosition() + Vec3(0, distance, 0));
+    for (const Ref<Node>& toast : mTipPrefabObjects)
+        toast->SetLocalPosition(toast->LocalPosition() + Vec3(0, distance, 0));
 }
 
 }  // namespace gf

@@ -26,7 +26,9 @@ void TransitionScene::ShowMask() {
     mImage->GetNode().SetCatchesPointer(true);
 }
 
-void TransitionScene::DoFadeOut() { Reveal(Tween::Fade(mImage, 0, kFadeSeconds)); }
+void TransitionScene::DoFadeOut() {
+    Reveal(Tween::Fade(mImage, 0, kFadeSeconds));
+}
 
 void TransitionScene::DoMaskOut() {
     const auto grow = [this](float diameter) { SetHoleDiameter(diameter); };
@@ -42,6 +44,8 @@ void TransitionScene::Reveal(Tween animation) {
     });
 }
 
-void TransitionScene::SetHoleDiameter(float diameter) { mImage->SetHole({}, Vec2(diameter), diameter / 2); }
+void TransitionScene::SetHoleDiameter(float diameter) {
+    mImage->SetHole({}, Vec2(diameter), diameter / 2);
+}
 
 }  // namespace gf

@@ -31,13 +31,21 @@ std::string CannotConvert(std::string_view form, const Subject& subject) {
     return fmt::format("此类无法转换成{} {},", form, ShortTypeName(subject.type));
 }
 
-std::string WriteBinary(const Subject& subject) { return BinaryForm::Write(subject.value, subject.type); }
+std::string WriteBinary(const Subject& subject) {
+    return BinaryForm::Write(subject.value, subject.type);
+}
 
-void ReadBinary(std::string_view bytes, const Subject& subject) { BinaryForm::Read(bytes, subject.value, subject.type); }
+void ReadBinary(std::string_view bytes, const Subject& subject) {
+    BinaryForm::Read(bytes, subject.value, subject.type);
+}
 
-std::string WriteXml(const Subject& subject) { return XmlWriter::Write("Value", subject.value); }
+std::string WriteXml(const Subject& subject) {
+    return XmlWriter::Write("Value", subject.value);
+}
 
-void ReadXml(const std::string& text, const Subject& subject) { XmlReader::ReadDocument("XML", text, subject.value); }
+void ReadXml(const std::string& text, const Subject& subject) {
+    XmlReader::ReadDocument("XML", text, subject.value);
+}
 
 }  // namespace
 
@@ -98,7 +106,9 @@ bool FromXmlFile(const std::string& path, const Subject& subject) {
     }
 }
 
-void ToXmlFileOrThrow(const std::string& path, const Subject& subject) { FileHelper::WriteAll(path, WriteXml(subject)); }
+void ToXmlFileOrThrow(const std::string& path, const Subject& subject) {
+    FileHelper::WriteAll(path, WriteXml(subject));
+}
 
 bool FromXmlFileOrThrow(const std::string& path, const Subject& subject) {
     ReadXml(FileHelper::ReadAll(path), subject);
@@ -111,7 +121,8 @@ bool ToJsonFile(const std::string& path, const Subject& subject) {
 }
 
 bool FromJsonFile(const std::string& path, const Subject& subject) {
-    return Attempt("json解析失败，", [&] { JsonForm::Read(FileHelper::ReadAll(path), subject.value); }, Log::Level::Warn);
+    return Attempt(
+        "json解析失败，", [&] { JsonForm::Read(FileHelper::ReadAll(path), subject.value); }, Log::Level::Warn);
 }
 
 }  // namespace SerializeHelper::detail

@@ -49,36 +49,62 @@ bool FromJsonFile(const std::string& path, const Subject& subject);
 
 // Base64 of the binary form: how saved objects are stored.
 template <typename T>
-std::string BinarySerilizeToString(const T& obj) { return detail::ToBase64(detail::Of(obj)); }
+std::string BinarySerilizeToString(const T& obj) {
+    return detail::ToBase64(detail::Of(obj));
+}
 template <typename T>
-std::unique_ptr<T> BinaryDeSerilalizeByString(const std::string& str) { return detail::Create<T>(detail::FromBase64, str); }
+std::unique_ptr<T> BinaryDeSerilalizeByString(const std::string& str) {
+    return detail::Create<T>(detail::FromBase64, str);
+}
 
 template <typename T>
-bool BinarySerilize(const std::string& path, const T& obj) { return detail::ToBinaryFile(path, detail::Of(obj)); }
+bool BinarySerilize(const std::string& path, const T& obj) {
+    return detail::ToBinaryFile(path, detail::Of(obj));
+}
 template <typename T>
-std::unique_ptr<T> BinaryDeSerilalize(const std::string& path) { return detail::Create<T>(detail::FromBinaryFile, path); }
+std::unique_ptr<T> BinaryDeSerilalize(const std::string& path) {
+    return detail::Create<T>(detail::FromBinaryFile, path);
+}
 template <typename T>
-std::unique_ptr<T> BinaryDeSerilalize(const std::vector<char>& bytes) { return detail::Create<T>(detail::FromBytes, bytes); }
+std::unique_ptr<T> BinaryDeSerilalize(const std::vector<char>& bytes) {
+    return detail::Create<T>(detail::FromBytes, bytes);
+}
 
 template <typename T>
-std::string SerializeToXmlString(const T& obj) { return detail::ToXml(detail::Of(obj)); }
+std::string SerializeToXmlString(const T& obj) {
+    return detail::ToXml(detail::Of(obj));
+}
 template <typename T>
-std::unique_ptr<T> XmlDeserializeFromXmlString(const std::string& xmlString) { return detail::Create<T>(detail::FromXml, xmlString); }
+std::unique_ptr<T> XmlDeserializeFromXmlString(const std::string& xmlString) {
+    return detail::Create<T>(detail::FromXml, xmlString);
+}
 template <typename T>
-bool XmlSerialize(const std::string& path, const T& obj) { return detail::ToXmlFile(path, detail::Of(obj)); }
+bool XmlSerialize(const std::string& path, const T& obj) {
+    return detail::ToXmlFile(path, detail::Of(obj));
+}
 template <typename T>
-std::unique_ptr<T> XmlDeserialize(const std::string& path) { return detail::Create<T>(detail::FromXmlFile, path); }
+std::unique_ptr<T> XmlDeserialize(const std::string& path) {
+    return detail::Create<T>(detail::FromXmlFile, path);
+}
 
 // XML files again, but these two throw.
 template <typename T>
-void SerializerObject(const std::string& filePath, const T& mapData) { detail::ToXmlFileOrThrow(filePath, detail::Of(mapData)); }
+void SerializerObject(const std::string& filePath, const T& mapData) {
+    detail::ToXmlFileOrThrow(filePath, detail::Of(mapData));
+}
 template <typename T>
-std::unique_ptr<T> DeSerializerObject(const std::string& filePath) { return detail::Create<T>(detail::FromXmlFileOrThrow, filePath); }
+std::unique_ptr<T> DeSerializerObject(const std::string& filePath) {
+    return detail::Create<T>(detail::FromXmlFileOrThrow, filePath);
+}
 
 template <typename T>
-bool JsonSerilize(const std::string& path, const T& obj) { return detail::ToJsonFile(path, detail::Of(obj)); }
+bool JsonSerilize(const std::string& path, const T& obj) {
+    return detail::ToJsonFile(path, detail::Of(obj));
+}
 template <typename T>
-std::unique_ptr<T> JsonDeSerilize(const std::string& path) { return detail::Create<T>(detail::FromJsonFile, path); }
+std::unique_ptr<T> JsonDeSerilize(const std::string& path) {
+    return detail::Create<T>(detail::FromJsonFile, path);
+}
 
 }  // namespace SerializeHelper
 

@@ -37,7 +37,8 @@ Vec2 GetIntersection(Vec2 lineAStart, Vec2 lineAEnd, Vec2 lineBStart, Vec2 lineB
 }
 
 double PointToLine(Vec2 point1, Vec2 point2, Vec2 position) {
-    const double a = glm::distance(point1, point2), b = glm::distance(point1, position), c = glm::distance(point2, position);
+    const double a = glm::distance(point1, point2), b = glm::distance(point1, position),
+                 c = glm::distance(point2, position);
     if (b <= kNegligibleLength || c <= kNegligibleLength) return 0;
     if (a <= kNegligibleLength || c * c >= a * a + b * b) return b;
     if (b * b >= a * a + c * c) return c;

@@ -22,7 +22,8 @@ IdStruct::IdStruct(int64_t id)
                static_cast<uint16_t>(id >> kValueShift)) {}
 
 int64_t IdStruct::ToLong() const {
-    return static_cast<int64_t>(uint64_t{Time} << kTimeShift | uint64_t{Value} << kValueShift | static_cast<uint32_t>(Process));
+    return static_cast<int64_t>(uint64_t{Time} << kTimeShift | uint64_t{Value} << kValueShift |
+                                static_cast<uint32_t>(Process));
 }
 
 std::string IdStruct::ToString() const {

@@ -17,6 +17,8 @@ std::string MD5Helper::Digest(std::string_view bytes) {
     return fmt::format("{:02x}", fmt::join(digest, ""));
 }
 
-std::string MD5Helper::FileMD5(const std::string& filePath) { return Digest(FileHelper::ReadAll(filePath)); }
+std::string MD5Helper::FileMD5(const std::string& filePath) {
+    return Digest(FileHelper::ReadAll(filePath));
+}
 
 }  // namespace gf

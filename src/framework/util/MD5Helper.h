@@ -3,7 +3,6 @@
 #include <string>
 #include <string_view>
 
-
 namespace gf {
 
 // MD5 digests in lower-case hexadecimal.

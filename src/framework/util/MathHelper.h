@@ -33,11 +33,17 @@ float GetRotation(const Node& gameObject);
 // Tips a node over by 90 degrees about x.
 void Fix2DRotation(Node& gameObject);
 
-inline Vec3 ConvertFlatVectorXZ(Vec3 vector) { return {vector.x, 0, vector.z}; }
-inline Vec3 ConvertFlatVectorXY(Vec3 vector) { return {vector.x, vector.y, 0}; }
+inline Vec3 ConvertFlatVectorXZ(Vec3 vector) {
+    return {vector.x, 0, vector.z};
+}
+inline Vec3 ConvertFlatVectorXY(Vec3 vector) {
+    return {vector.x, vector.y, 0};
+}
 float Vector3DistanceXZ(Vec3 point1, Vec3 point2);
 // Compares x and y only.
-inline bool IsVectorEqual(Vec3 v1, Vec3 v2) { return v1.x == v2.x && v1.y == v2.y; }
+inline bool IsVectorEqual(Vec3 v1, Vec3 v2) {
+    return v1.x == v2.x && v1.y == v2.y;
+}
 
 // False for an unknown comparison.
 bool IsJudgeTrue(float left, float right, JudgeType judgeType);

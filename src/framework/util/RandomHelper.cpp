@@ -7,9 +7,13 @@
 
 namespace gf::RandomHelper {
 
-int RandomRange(int min, int max) { return Random::Game().Range(min, max); }
+int RandomRange(int min, int max) {
+    return Random::Game().Range(min, max);
+}
 
-float RandomRange(float min, float max) { return Random::Game().Range(min, max); }
+float RandomRange(float min, float max) {
+    return Random::Game().Range(min, max);
+}
 
 int RandomWeightsIndex(const std::vector<int>& weightsList) {
     return std::max(detail::DrawWeightedIndex(weightsList, true), 0);

@@ -47,7 +47,9 @@ template <typename T>
 int EnumIndex(int value) {
     const std::vector<int64_t>& values = NamesOfEnum(T{}).Values();
     if (std::ranges::count(values, value) == 0) return -1;
-    const auto isBefore = [value](int64_t other) { return static_cast<unsigned>(other) < static_cast<unsigned>(value); };
+    const auto isBefore = [value](int64_t other) {
+        return static_cast<unsigned>(other) < static_cast<unsigned>(value);
+    };
     return static_cast<int>(std::ranges::count_if(values, isBefore));
 }
 

@@ -84,7 +84,8 @@ Routine EngineHelper::GetTextForRemote(std::string url, std::function<void(const
     Log::Debug("url:{}", url);
     // Shared, since the reply may come after this routine has been stopped.
     const auto reply = std::make_shared<std::optional<Http::Response>>();
-    Http::Send({.url = url, .timeoutSeconds = kDownloadTimeout}, [reply](const Http::Response& response) { *reply = response; });
+    Http::Send({.url = url, .timeoutSeconds = kDownloadTimeout},
+               [reply](const Http::Response& response) { *reply = response; });
     while (!*reply) co_await NextFrame{};
 
     const Http::Response& response = **reply;
@@ -92,8 +93,9 @@ Routine EngineHelper::GetTextForRemote(std::string url, std::function<void(const
     if (callback) callback(response.IsOk() ? response.body : std::string());
 }
 
-void EngineHelper::SendEmail(const std::string& smtpAddress, int port, const std::string& subject, const std::string& toEmail,
-               const std::string& fromEmail, const std::string& password, const std::string& content) {
+void EngineHelper::SendEmail(const std::string& smtpAddress, int port, const std::string& subject,
+                             const std::string& toEmail, const std::string& fromEmail, const std::string& password,
+                             const std::string& content) {
     if ((toEmail + fromEmail).find_first_of("\r\n") != std::string::npos) {
         Log::Error("cannot send the mail: an address holds a line break");
         return;

@@ -48,9 +48,13 @@ int IntParseByString(std::string_view str) {
     return number >= -0x1p31f && number < 0x1p31f ? static_cast<int>(number) : 0;
 }
 
-float FloatParseByString(std::string_view str) { return ParseNumber<float>(str); }
+float FloatParseByString(std::string_view str) {
+    return ParseNumber<float>(str);
+}
 
-int64_t LongParseByString(std::string_view str) { return ParseNumber<int64_t>(str); }
+int64_t LongParseByString(std::string_view str) {
+    return ParseNumber<int64_t>(str);
+}
 
 void ParseStrings(std::string_view szString, std::vector<std::string>& arr, char split) {
     AppendPieces(szString, arr, split, [](std::string_view piece) { return std::string(piece); });
@@ -68,17 +72,25 @@ void ParseStrings(std::string_view szString, std::vector<int64_t>& arr, char spl
     AppendPieces(szString, arr, split, LongParseByString);
 }
 
-int64_t TimestampNow() { return Time::WallClockMs(); }
+int64_t TimestampNow() {
+    return Time::WallClockMs();
+}
 
-DateTime DateTimeNow(int offsetHour) { return TimestampToDateTime(TimestampNow(), offsetHour); }
+DateTime DateTimeNow(int offsetHour) {
+    return TimestampToDateTime(TimestampNow(), offsetHour);
+}
 
-int64_t DateTimeToTimestamp(DateTime time, int offsetHour) { return time.AddHours(-offsetHour).Milliseconds(); }
+int64_t DateTimeToTimestamp(DateTime time, int offsetHour) {
+    return time.AddHours(-offsetHour).Milliseconds();
+}
 
 DateTime TimestampToDateTime(int64_t timestamp, int offsetHour) {
     return DateTime::FromMilliseconds(timestamp).AddHours(offsetHour);
 }
 
-DateTime TimestampToUtcDateTime(int64_t timestamp) { return TimestampToDateTime(timestamp, 0); }
+DateTime TimestampToUtcDateTime(int64_t timestamp) {
+    return TimestampToDateTime(timestamp, 0);
+}
 
 DateTime TimestampToLocalDateTime(int64_t timestamp) {
     tzset();
@@ -94,7 +106,9 @@ int64_t GetLocalDaysInterval(int64_t time1, int64_t time2) {
     return GetDaysInterval(time1, time2, Config::TIMEZONE_OFFSET_HOUR);
 }
 
-int64_t GetUtcDaysInterval(int64_t time1, int64_t time2) { return GetDaysInterval(time1, time2, 0); }
+int64_t GetUtcDaysInterval(int64_t time1, int64_t time2) {
+    return GetDaysInterval(time1, time2, 0);
+}
 
 std::string DateTimeFormat(const std::string& strFormat) {
     const int64_t now = TimestampNow();
@@ -113,14 +127,16 @@ std::string GetTimeHMS(int64_t t) {
 
 std::string RandomString(int len) {
     std::string text;
-    for (int i = 0; i < len; ++i) text += kRandomAlphabet[RandomHelper::detail::DrawGeneralIndex(kRandomAlphabet.size())];
+    for (int i = 0; i < len; ++i)
+        text += kRandomAlphabet[RandomHelper::detail::DrawGeneralIndex(kRandomAlphabet.size())];
     return text;
 }
 
 std::string MD5(std::string_view input) {
     if (input.empty()) return {};
     std::string ascii;
-    for (const char32_t character : Strings::Decode(input)) ascii += character < 0x80 ? static_cast<char>(character) : '?';
+    for (const char32_t character : Strings::Decode(input))
+        ascii += character < 0x80 ? static_cast<char>(character) : '?';
     std::string digest = MD5Helper::Digest(ascii);
     std::ranges::transform(digest, digest.begin(), [](unsigned char c) { return std::toupper(c); });
     return digest;

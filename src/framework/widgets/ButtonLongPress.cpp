@@ -7,7 +7,8 @@ namespace gf {
 
 void ButtonLongPress::Describe(Fields& fields) {
     Component::Describe(fields);
-    GF_FIELDS(fields, holdTime, onClick, onLongPress, onUpPress, onEnterEvent, onExitEvent, mNormalSprite, mPressedSprite);
+    GF_FIELDS(fields, holdTime, onClick, onLongPress, onUpPress, onEnterEvent, onExitEvent, mNormalSprite,
+              mPressedSprite);
 }
 
 void ButtonLongPress::Awake() {

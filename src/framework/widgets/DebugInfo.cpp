@@ -13,7 +13,8 @@ void DebugInfo::Describe(Fields& fields) {
 }
 
 void DebugInfo::Start() {
-    if (BuildInfo::IsDeveloperBuild()) StartScheduler([this] { mFPS->SetText(static_cast<int>(1 / Time::Delta())); }, 0.5f, -1);
+    if (BuildInfo::IsDeveloperBuild())
+        StartScheduler([this] { mFPS->SetText(static_cast<int>(1 / Time::Delta())); }, 0.5f, -1);
 }
 
 }  // namespace gf

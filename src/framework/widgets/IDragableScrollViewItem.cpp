@@ -42,6 +42,8 @@ void IDragableScrollViewItem::OnItemEndDrag(const Pointer&) {
     GetNode().SetAnchoredPosition({});
 }
 
-void IDragableScrollViewItem::SetDraggedPosition(const Pointer& pointer) { GetNode().SetWorldPosition(pointer.position); }
+void IDragableScrollViewItem::SetDraggedPosition(const Pointer& pointer) {
+    GetNode().SetWorldPosition(pointer.position);
+}
 
 }  // namespace gf

@@ -34,6 +34,8 @@ void NumberComponent::Update() {
     ShowNumber(static_cast<int>(mCurNumber));
 }
 
-void NumberComponent::ShowNumber(int number) { GetComponent<Text>()->SetText(number); }
+void NumberComponent::ShowNumber(int number) {
+    GetComponent<Text>()->SetText(number);
+}
 
 }  // namespace gf

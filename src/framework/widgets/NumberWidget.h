@@ -18,7 +18,7 @@ public:
     int GetNumber() const { return mNumber; }
 
 private:
-    std::vector<Ref<Image>> mNumbers;  // The places, ones first.
+    std::vector<Ref<Image>> mNumbers;    // The places, ones first.
     std::vector<Sprite> mNumberSprites;  // 0 to 9.
     int mNumber = 0;
 };

@@ -21,7 +21,8 @@ void ReuseScrollRectCtrl::InitComponent(IReuseScrollRect* source) {
         Log::Warn("该组件暂时只支持上下或者左右滑动");
         return;
     }
-    if (!reuseScroll) scrollRect->Scrolled().Add(WhileAlive(this, [this](Vec2 position) { OnScrollRectDrag(position); }));
+    if (!reuseScroll)
+        scrollRect->Scrolled().Add(WhileAlive(this, [this](Vec2 position) { OnScrollRectDrag(position); }));
     reuseScroll = source;
     InitData();
 }
@@ -97,7 +98,9 @@ void ReuseScrollRectCtrl::UpdateUIData(int itemIndex, int dataIndex) {
     reuseScroll->UpdateItem(itemIndex, dataIndex);
 }
 
-float ReuseScrollRectCtrl::Along(Vec2 size) const { return scrollRect->IsVertical() ? size.y : size.x; }
+float ReuseScrollRectCtrl::Along(Vec2 size) const {
+    return scrollRect->IsVertical() ? size.y : size.x;
+}
 
 float ReuseScrollRectCtrl::CenterOf(int dataIndex) const {
     return Along(itemSize) / 2 + mPitch * static_cast<float>(dataIndex / mPerLine);

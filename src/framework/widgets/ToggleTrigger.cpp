@@ -11,7 +11,9 @@ void ToggleTrigger::Describe(Fields& fields) {
     GF_FIELDS(fields, sprite_bian);
 }
 
-void ToggleTrigger::Start() { sprite_yuan = GetNode().Child(0)->GetComponent<Image>()->GetSprite(); }
+void ToggleTrigger::Start() {
+    sprite_yuan = GetNode().Child(0)->GetComponent<Image>()->GetSprite();
+}
 
 void ToggleTrigger::Update() {
     const bool on = GetComponent<Toggle>()->IsOn();
