@@ -1,0 +1,164 @@
+#include <arpa/inet.h>
+#include <poll.h>
+#include <unistd.h>
+
+#include <array>
+#include <chrono>
+#include <thread>
+
+#include "engine/Engine.h"
+#include "framework/core/CommonEventType.h"
+#include "model/ModelTest.h"
+#include "model/clock/Sntp.h"
+
+namespace gf {
+namespace {
+
+using namespace std::chrono_literals;
+using Packet = std::vector<uint8_t>;
+
+Packet Reply(int64_t time, uint8_t header = 0x1C, uint8_t stratum = 2) {
+    Packet packet(48);
+    packet[0] = header;
+    packet[1] = stratum;
+    const uint64_t stamp = uint64_t(time / 1000 + 2'208'988'800) << 32 | (uint64_t(time % 1000) << 32) / 1000;
+    for (int i = 0; i < 8; ++i) packet[40 + i] = static_cast<uint8_t>(stamp >> (56 - 8 * i));
+    return packet;
+}
+
+// A time server on the loopback interface that says what the test tells it to, when the test tells it to.
+class TimeServer {
+public:
+    TimeServer() {
+        sockaddr_in address{.sin_family = AF_INET, .sin_addr = {htonl(INADDR_LOOPBACK)}};
+        socklen_t size = sizeof address;
+        EXPECT_EQ(bind(mSocket, reinterpret_cast<sockaddr*>(&address), size), 0);
+        getsockname(mSocket, reinterpret_cast<sockaddr*>(&address), &size);
+        name = fmt::format("127.0.0.1:{}", ntohs(address.sin_port));
+    }
+    ~TimeServer() { close(mSocket); }
+
+    // Answers the oldest request, waiting for it if need be.
+    void Answer(const Packet& reply) {
+        pollfd waiting{mSocket, POLLIN, 0};
+        ASSERT_EQ(poll(&waiting, 1, 8000), 1);
+        Packet request(64);
+        sockaddr client{};
+        socklen_t size = sizeof client;
+        request.resize(recvfrom(mSocket, request.data(), request.size(), 0, &client, &size));
+        Packet expected(48);
+        expected[0] = 0x1B;
+        EXPECT_EQ(request, expected);
+        sendto(mSocket, reply.data(), reply.size(), 0, &client, size);
+    }
+
+    std::string name;
+
+private:
+    int mSocket = socket(AF_INET, SOCK_DGRAM, 0);
+};
+
+class ClockTest : public ModelTest {
+protected:
+    ClockTest() { WorldTimeManager::SetTimeServers({mServers[0].name, mServers[1].name, mServers[2].name}); }
+
+    static WorldTimeManager& Clock() { return *WorldTimeManager::Instance; }
+    int64_t Offset() const { return Clock().TimestampNow() - mNow; }
+
+    void Query() {
+        mResult.reset();
+        Clock().StartRoutine(Clock().GetWorldTime([this](int64_t time) { mResult = time; }));
+    }
+
+    // Lets the threads work while game time stands still, so that no time-out can end the wait.
+    static bool Await(const std::function<bool()>& condition, std::chrono::milliseconds patience = 8s) {
+        for (auto waited = 0ms; waited < patience && !condition(); ++waited) {
+            std::this_thread::sleep_for(1ms);
+            Engine::Step(0);
+        }
+        return condition();
+    }
+
+    bool AwaitResult() {
+        return Await([this] { return mResult.has_value(); });
+    }
+
+    std::array<TimeServer, 3> mServers;
+    std::optional<int64_t> mResult;
+};
+
+TEST(SntpTest, AcceptsOnlyASynchronisedServersReply) {
+    constexpr int64_t kTime = 1'893'981'600'500;
+    EXPECT_EQ(Sntp::ParseReply(Reply(kTime)), kTime);
+    Packet cutShort = Reply(kTime);
+    cutShort.pop_back();
+    for (const Packet& bad : {cutShort, Reply(kTime, 0x1B), Reply(kTime, 0xDC), Reply(kTime, 0x1C, 0),
+                              Reply(kTime, 0x1C, 16), Reply(-2'208'988'800'000)})
+        EXPECT_EQ(Sntp::ParseReply(bad), std::nullopt);
+}
+
+TEST_F(ClockTest, FirstGoodAnswerWins) {
+    Query();
+    EXPECT_FALSE(Clock().IsWorldTimeSafe());
+    mServers[0].Answer(Packet(12, 0x1C));
+    mServers[1].Answer(Reply(mNow + kHour * 1000));
+    ASSERT_TRUE(AwaitResult());
+    EXPECT_TRUE(Clock().IsWorldTimeSafe());
+    EXPECT_EQ(mResult, Clock().TimestampNow());
+    EXPECT_NEAR(Offset(), kHour * 1000, 8000);
+
+    mServers[2].Answer(Reply(mNow + kDay * 1000));
+    EXPECT_FALSE(Await([this] { return Offset() > kHour * 1000; }, 100ms));
+}
+
+TEST_F(ClockTest, SmallDriftIsIgnoredAndEveryFocusGainAsksAgain) {
+    Clock().Init();
+    Play(1);
+    mServers[0].Answer(Reply(mNow + 20'000));
+    ASSERT_TRUE(Await([] { return Clock().IsWorldTimeSafe(); }));
+    EXPECT_EQ(Offset(), 0);
+
+    Engine::Step(0);
+    MessageManager::Instance().EmitMessage(CommonEventType::COMMON_EVENT_TYPE_GAME_SHOW);
+    EXPECT_FALSE(Clock().IsWorldTimeSafe());
+    Play(1);
+    mServers[0].Answer(Reply(mNow - 60'000));
+    ASSERT_TRUE(Await([] { return Clock().IsWorldTimeSafe(); }));
+    EXPECT_LE(Offset(), -60'000);
+}
+
+TEST_F(ClockTest, SilentServersTimeOutAndTheirLateAnswersCountForNothing) {
+    Query();
+    Play(9);
+    EXPECT_FALSE(mResult);
+    Play(1);
+    EXPECT_EQ(mResult, 0);
+
+    Query();
+    for (TimeServer& server : mServers) server.Answer(Reply(mNow + kDay * 1000));
+    EXPECT_FALSE(Await([this] { return mResult || Clock().IsWorldTimeSafe(); }, 100ms));
+}
+
+TEST_F(ClockTest, StartUpAsksThePlayerToRetryUntilAServerAnswers) {
+    Clock().StartRoutine(Clock().UpdateWorldTime());
+    for (TimeServer& server : mServers) server.Answer(Reply(mNow, 0x1C, 0));
+    ASSERT_TRUE(Await([this] { return mScreen.confirm != nullptr; }));
+    EXPECT_THAT(Shown(), ElementsAre("notice 连接超时，请检查网络后重试"));
+
+    mScreen.confirm();
+    Engine::Step(0);
+    mServers[2].Answer(Reply(mNow));
+    EXPECT_TRUE(Await([] { return Clock().IsWorldTimeSafe(); }));
+}
+
+TEST_F(ClockTest, QuittingDoesNotWaitForAQuery) {
+    Query();
+    const auto start = std::chrono::steady_clock::now();
+    Relaunch();
+    EXPECT_LT(std::chrono::steady_clock::now() - start, 8s) << "the threads give up after 9 s";
+    mServers[0].Answer(Reply(mNow + kDay * 1000));
+    EXPECT_FALSE(Await([this] { return mResult || Clock().IsWorldTimeSafe(); }, 100ms));
+}
+
+}  // namespace
+}  // namespace gf

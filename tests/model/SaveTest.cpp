@@ -1,0 +1,209 @@
+#include <sys/resource.h>
+
+#include <csignal>
+#include <fstream>
+
+#include "engine/data/Base64.h"
+#include "engine/data/BinaryForm.h"
+#include "engine/storage/Prefs.h"
+#include "framework/core/CommonEventType.h"
+#include "framework/storage/PrefsEx.h"
+#include "framework/util/IdGenerater.h"
+#include "model/ModelTest.h"
+#include "model/SaveDataComponent.h"
+
+namespace gf {
+namespace {
+
+using namespace fixture;
+using SaveTest = ModelTest;
+
+// Gives every number, flag and text below `field` a value of its own, and every collection entries in no sorted order.
+void Fill(void* value, const FieldType& type, int& serial) {
+    const int number = ++serial * 7919 % 10007 + 1;
+    switch (type.kind) {
+        case FieldKind::Bool: *static_cast<bool*>(value) = true; break;
+        case FieldKind::Float: *static_cast<float*>(value) = static_cast<float>(number) / 7; break;
+        case FieldKind::Text: *static_cast<std::string*>(value) = fmt::format("鸡{}", number); break;
+        case FieldKind::Integer:
+            if (!type.setInteger(value, INT64_MIN + number)) type.setInteger(value, number);
+            break;
+        case FieldKind::Pointer: Fill(type.create(value), type.element(), serial); break;
+        case FieldKind::List:
+            type.resize(value, 3);
+            for (size_t i = 0; i < 3; ++i) Fill(type.elementAt(value, i), type.element(), serial);
+            break;
+        case FieldKind::Map:
+            for (int i = 0; i < 3; ++i)
+                Fill(type.insert(value, [&](void* key) { Fill(key, type.key(), serial); }), type.element(), serial);
+            break;
+        default:
+            const Fields fields = Fields::OfRecord({{}, value, &type});
+            for (const Field& field : fields.All()) Fill(field.value, *field.type, serial);
+    }
+}
+
+template <class Dictionary>
+auto Keys(const Dictionary& dictionary) {
+    std::vector<typename Dictionary::key_type> keys;
+    for (const auto& [key, value] : dictionary) keys.push_back(key);
+    return keys;
+}
+
+TEST_F(SaveTest, NewPlayerStartsWithOneRoosterOutsideTheAtlas) {
+    EXPECT_EQ(User().mGold, 500);
+    EXPECT_EQ(User().GetPropsCount(kSling), 10);
+    EXPECT_EQ(User().mCockSlotNumber, 2);
+    EXPECT_EQ(User().mLoginIndex, 1);
+    EXPECT_EQ(User().mUserID.size(), 16u);
+    ASSERT_EQ(User().mCocks.size(), 1u);
+    const MyCockInfo& starter = *User().mCocks.front().second;
+    EXPECT_EQ(starter.kindType, CockKindType::Wild);
+    EXPECT_EQ(starter.GetGrowth(CockPropertyType::Hp), 150);
+    EXPECT_THAT(User().mSampleCocks, IsEmpty());
+}
+
+TEST_F(SaveTest, EveryFieldAndEveryOrderSurvivesASave) {
+    UserModel full;
+    int serial = 0;
+    Fill(&full, FieldTypeOf<UserModel>(), serial);
+    full.mPvpInfo->pvpRewardBoxInfos[2] = std::nullopt;
+    ASSERT_EQ(Fields::Of(full).All().size(), 78u + 1);
+
+    ASSERT_TRUE(PrefsEx::SetObject(Constant::KEY_USER_SAVE_DATA, full));
+    const auto loaded = UserModel::Load();
+    EXPECT_EQ(BinaryForm::Write(*loaded), BinaryForm::Write(full));
+    EXPECT_EQ(Keys(loaded->mCocks), Keys(full.mCocks));
+    EXPECT_EQ(Keys(loaded->mPvpInfo->pvpRewardBoxInfos), Keys(full.mPvpInfo->pvpRewardBoxInfos));
+    EXPECT_EQ(loaded->mCocks.back().second->talents, full.mCocks.back().second->talents);
+}
+
+TEST_F(SaveTest, SaveThatLacksFieldsLoadsAndIsRepaired) {
+    FinishOpening();
+    User().mGameGroupID = 7;
+    SaveDataComponent::SaveGameData();
+    // A field under a name that the game does not know is as good as absent.
+    std::string bytes = BinaryForm::Write(User());
+    for (const char* name : {"mPvpInfo", "mGuideTaskInfo", "mUserID", "mShopItemInfos"})
+        bytes.at(bytes.find(name)) = 'x';
+    PrefsEx::SetString(Constant::KEY_USER_SAVE_DATA, Base64::Encode(bytes));
+    ASSERT_FALSE(UserModel::Load()->mPvpInfo);
+    PrefsEx::Save();
+
+    Relaunch();
+    EXPECT_EQ(User().mPvpInfo->pvpScore, 500);
+    EXPECT_THAT(Keys(User().mPvpInfo->pvpRewardBoxInfos), ElementsAre(0, 1, 2, 3));
+    EXPECT_THAT(Keys(User().mPvpInfo->pvpLevelRewardInfos), ElementsAre(11, 12, 21));
+    EXPECT_EQ(User().mGuideTaskInfo->mGuideTaskID, 1);
+    EXPECT_EQ(User().mUserID.size(), 16u);
+    EXPECT_EQ(User().mShopItemInfos.size(), 2u);
+}
+
+TEST_F(SaveTest, RepairDropsVanishedSpeciesWithTheirJobsAndSettlesAnOpenFight) {
+    FinishOpening();
+    const auto team = GainTeam();
+    ApiHelper::StartDispatch(kRealm, team);
+    ApiHelper::StartMating(team[0], team[1], 0, false);
+    ApiHelper::PutOnTrainCock(0, team[2]);
+    User().mDispatchInfos[kRealm].cockIDs.clear();
+    User().FindCock(team[1])->ID = User().FindCock(team[2])->ID = 4242;
+    User().mPvpInfo->pvpScore = 70;
+    ApiHelper::StartPvpFight();
+    SaveDataComponent::SaveGameData();
+
+    Relaunch();
+    EXPECT_EQ(User().mCocks.size(), 2u);
+    EXPECT_THAT(User().mMatingCocks, IsEmpty());
+    EXPECT_THAT(User().mTrainCocks, IsEmpty());
+    EXPECT_THAT(User().mDispatchInfos[kRealm].cockIDs, ElementsAre(kPlain));
+    EXPECT_FALSE(User().mPvpInfo->isPvpFight);
+    EXPECT_EQ(User().mPvpInfo->pvpScore, 50);
+}
+
+TEST_F(SaveTest, NothingIsSavedBeforeTheOpeningTutorialEnds) {
+    ApiHelper::UpdateGold(1);
+    Play(61);
+    Relaunch();
+    EXPECT_FALSE(PrefsEx::HasKey(Constant::KEY_USER_SAVE_DATA));
+    EXPECT_EQ(User().mGold, 500);
+}
+
+TEST_F(SaveTest, KilledGameLosesAtMostAMinuteAndNeverHalfAChange) {
+    FinishOpening();
+    ApiHelper::UpdateGold(1);
+    Play(60);
+    ApiHelper::SignIn();
+    Play(59);
+    Relaunch();
+    // The reward and the flag that it was paid are gone together.
+    EXPECT_EQ(User().mGold, 501);
+    EXPECT_FALSE(User().mIsSignIn);
+
+    ApiHelper::SignIn();
+    Play(60);
+    Relaunch();
+    EXPECT_EQ(User().mGold, 601);
+    EXPECT_TRUE(User().mIsSignIn);
+}
+
+TEST_F(SaveTest, LosingTheFocusAndQuittingSaveAtOnce) {
+    FinishOpening();
+    for (const char* route :
+         {CommonEventType::COMMON_EVENT_TYPE_GAME_HIDE, CommonEventType::COMMON_EVENT_TYPE_GAME_QUIT}) {
+        ApiHelper::SetUserNickName(route);
+        MessageManager::Instance().EmitMessage(route);
+        Relaunch();
+        EXPECT_EQ(User().mNickName, route);
+    }
+}
+
+TEST_F(SaveTest, FailedSaveStaysDueAndIsRetried) {
+    FinishOpening();
+    ApiHelper::UpdateGold(1);
+    rlimit usual{};
+    getrlimit(RLIMIT_FSIZE, &usual);
+    const rlimit fullDisk{0, usual.rlim_max};
+    std::signal(SIGXFSZ, SIG_IGN);
+    setrlimit(RLIMIT_FSIZE, &fullDisk);
+    SaveDataComponent::SaveGameData();
+    setrlimit(RLIMIT_FSIZE, &usual);
+    EXPECT_TRUE(User().IsSaveDue());
+    EXPECT_FALSE(Logged("用户信息保存成功"));
+
+    SaveDataComponent::SaveGameData();
+    EXPECT_FALSE(User().IsSaveDue());
+    Relaunch();
+    EXPECT_EQ(User().mGold, 501);
+}
+
+TEST_F(SaveTest, UnreadableSaveIsKeptAndThePlayerToldWhere) {
+    PrefsEx::SetString(Constant::KEY_USER_SAVE_DATA, "scrambled");
+    PrefsEx::Save();
+    Relaunch();
+    EXPECT_EQ(User().mGold, 500);
+    ASSERT_EQ(Prefs::KeptFiles().size(), 1u);
+    const std::string kept = Prefs::KeptFiles().front();
+    EXPECT_THAT(Shown(), ElementsAre(testing::EndsWith(kept)));
+
+    FinishOpening();
+    SaveDataComponent::SaveGameData();
+    std::string text;
+    std::ifstream(kept) >> text;
+    EXPECT_EQ(text, "scrambled");
+}
+
+TEST_F(SaveTest, NewRoostersAndJobsNeverTakeAnIdInUse) {
+    // As after a restart within the same second: the ids about to be drawn belong to saved roosters.
+    const IdStruct last(IdGenerater::GenerateId());
+    for (const int ahead : {1, 2, 4}) {
+        const auto saved = std::make_shared<MyCockInfo>(*User().mCocks.front().second);
+        saved->UID = IdStruct(last.Process, last.Time, last.Value + ahead).ToLong();
+        User().mCocks[saved->UID] = saved;
+    }
+    const int64_t father = Gain()->UID;
+    EXPECT_EQ(User().mCocks.size(), 5u);
+    EXPECT_FALSE(User().FindCock(User().AddMatingCock(father, father, 0, false)));
+}
+
+}  // namespace
+}  // namespace gf

@@ -1,0 +1,158 @@
+#include "model/ModelTest.h"
+#include "services/AdManager.h"
+#include "services/FakeServices.h"
+#include "services/NetConfigManager.h"
+
+namespace gf {
+namespace {
+
+using namespace fixture;
+using enum TaskType;
+
+class TasksTest : public ModelTest {
+protected:
+    TasksTest() { User().mGameLevelID = 2; }
+
+    static Static_GuideTask_t Task(TaskType type, int condition, int number) {
+        return {.Type = Code(type), .FinishCondition = condition, .CompleteNumber = number, .Des = "done"};
+    }
+    static Static_Achievement_t Achievement(int id, TaskType type, int condition, int number) {
+        return {.ID = id, .Type = Code(type), .CompleteCondition = condition, .CompleteNumber = number};
+    }
+    static bool IsQuestComplete() { return User().mGuideTaskInfo->mGuideTaskStatus == TaskStatus::Complete; }
+    static int64_t Progress(int achievementID) { return User().mAchievementInfos[achievementID].times; }
+
+    // Collects a finished task, so that `next` begins.
+    static void MoveOnTo(const Static_GuideTask_t& next) {
+        SetQuest({Task(None, 0, 0), next});
+        User().mGuideTaskInfo->mGuideTaskStatus = TaskStatus::Complete;
+        ApiHelper::ReceiveGuideTaskReward(1);
+    }
+};
+
+TEST_F(TasksTest, EachEventReachesOnlyItsOwnSystems) {
+    const struct {
+        TaskType type;
+        bool daily, quest, achievement;
+    } cases[] = {{KnockDownOnce, true, false, false}, {ReleaseSkillOnce, true, true, false},
+                 {StandUpOnce, false, false, false},  {MatingOnce, true, true, true},
+                 {GainCockOnce, false, true, true},   {PvpLevel, false, false, true},
+                 {ShopBuyOnce, false, true, false},   {OnceDiamond, false, true, true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(Code(c.type));
+        SetQuest({Task(c.type, -1, 1)});
+        Tables::Achievement.SetRows({Achievement(Code(c.type), c.type, -1, 1)});
+        GameFunction::ExecTaskEvent(c.type, 5, 1);
+        EXPECT_EQ(User().mDailyTasks.contains(c.type), c.daily);
+        EXPECT_EQ(IsQuestComplete(), c.quest);
+        EXPECT_EQ(Progress(Code(c.type)) == 1, c.achievement);
+    }
+}
+
+TEST_F(TasksTest, MainQuestCountsMatchingEventsAndPaysOnce) {
+    Static_GuideTask_t breed = Task(MatingOnce, 2, 2);
+    breed.RewardProps = "6101";
+    breed.RewardPropsCount = "3";
+    SetQuest({breed});
+    for (const int generation : {1, 2}) GameFunction::ExecTaskEvent(MatingOnce, generation, 1);
+    EXPECT_REFUSED(ApiHelper::ReceiveGuideTaskReward(1, Answer()), "请完成任务后领取奖励");
+    GameFunction::ExecTaskEvent(MatingOnce, 2, 1);
+    ApiHelper::ReceiveGuideTaskReward(1, Answer());
+    EXPECT_THAT(Shown(), ElementsAre("quest done", "+3 of 6101", "= 0"));
+    EXPECT_REFUSED(ApiHelper::ReceiveGuideTaskReward(1, Answer()), "不是当前正在进行的任务");
+}
+
+TEST_F(TasksTest, NewTaskCountsWhatThePlayerAlreadyHas) {
+    Gain(kChef);
+    ApiHelper::UpdateGold(70);
+    Tables::Achievement.SetRows({Achievement(1, OnceGold, 101, 1000)});
+    ApiHelper::UpdateGold(30);
+    const std::pair<Static_GuideTask_t, bool> cases[] = {{Task(GameLevelID, 1001, 1), true},
+                                                         {Task(GameLevelID, 1002, 1), false},
+                                                         {Task(HaveCockQualityCount, 14, 1), true},
+                                                         {Task(HaveCockQualityCount, 14, 2), false},
+                                                         {Task(HaveCockGrowCount, 600, 1), true},
+                                                         {Task(HaveCockLevelCount, 2, 1), false},
+                                                         {Task(UpgradeBuildOnce, Code(BuildingType::Train), 1), true},
+                                                         {Task(OnceGold, 101, 100), true}};
+    for (const auto& [task, isMet] : cases) {
+        MoveOnTo(task);
+        EXPECT_EQ(IsQuestComplete(), isMet) << task.Type;
+    }
+    EXPECT_EQ(Progress(1), 100);
+}
+
+TEST_F(TasksTest, NewTaskIsNoEventForTheOtherSystems) {
+    Tables::Achievement.SetRows({Achievement(1, PvpGainLimitCock, -1, 5)});
+    MoveOnTo(Task(FeedingCookOnce, -1, 1));
+    MoveOnTo(Task(PvpGainLimitCock, -1, 1));
+    EXPECT_THAT(User().mDailyTasks, IsEmpty());
+    EXPECT_EQ(Progress(1), 0);
+}
+
+TEST_F(TasksTest, AddingAchievementsStopAtTheGoalAndCountingOnesStayComplete) {
+    Tables::Achievement.SetRows({Achievement(1, GainCockOnce, 13, 2), Achievement(2, HaveCockQualityCount, 13, 2)});
+    for (const int64_t uid : {Gain(kChef)->UID, Gain(kChef)->UID, Gain(kChef)->UID}) ApiHelper::SellCock(uid);
+    Gain(kPlain);
+    EXPECT_EQ(Progress(1), 2);
+    EXPECT_EQ(Progress(2), 0);
+    EXPECT_TRUE(User().mAchievementInfos[2].isComplete);
+}
+
+TEST_F(TasksTest, OneDealAdvancesEachPassingAchievementOnce) {
+    Tables::Achievement.SetRows({Achievement(1, AuctionSellOnce, 120, 5), Achievement(2, AuctionSellOnce, 120, 9),
+                                 Achievement(3, AuctionSellOnce, 131, 5), Achievement(4, AuctionBuyOnce, 80, 5),
+                                 Achievement(5, AuctionBuyOnce, 79, 5)});
+    ApiHelper::AuctionSellCock({.id = Gain()->UID, .type = AuctionType::Cock, .price = 100}, 130);
+    ApiHelper::AuctionBuyOnce({.id = kChef, .type = AuctionType::Statue, .count = 1, .price = 100}, 80);
+    EXPECT_THAT((std::vector{Progress(1), Progress(2), Progress(3), Progress(4), Progress(5)}),
+                ElementsAre(1, 1, 0, 1, 0));
+}
+
+TEST_F(TasksTest, DailyTiersNeedTheModuleAndThePointsAndPayOnce) {
+    const auto knockDown = [](int times) {
+        while (times-- > 0) GameFunction::ExecTaskEvent(KnockDownOnce, 0, 1);
+    };
+    User().mGameLevelID = 1;
+    knockDown(2);
+    User().mGameLevelID = 2;
+    EXPECT_REFUSED(ApiHelper::ReceiveDialyTaskReward(0, Answer()), "未达到奖励条件");
+    knockDown(4);
+    ApiHelper::ReceiveDialyTaskReward(1);
+    EXPECT_EQ(User().mDiamond, 15);
+    EXPECT_REFUSED(ApiHelper::ReceiveDialyTaskReward(1, Answer()), "该任务已经领取");
+    EXPECT_REFUSED(ApiHelper::ReceiveDialyTaskReward(2, Answer()), "未达到奖励条件");
+}
+
+TEST_F(TasksTest, SignInCalendarRepeats) {
+    for (int day = 0; day < 3; ++day) {
+        ApiHelper::SignIn();
+        EXPECT_REFUSED(ApiHelper::SignIn(Answer()), "今日已签到");
+        ReflashDataManager::Instance->ResetData();
+    }
+    EXPECT_EQ(User().mGold, 700);
+    EXPECT_EQ(User().GetPropsCount(kWood), 2);
+    EXPECT_EQ(User().mCocks.size(), 2u);
+}
+
+TEST_F(TasksTest, OnlyAFinishedAdPaysAndCounts) {
+    FakeSdk& sdk = FakeSdk::Install();
+    Node::Create("Ads")->AddComponent<AdManager>()->Init();
+    NetConfigManager::Instance->mIsLotteryActiveOpen = true;
+    int paid = 0;
+    GameFunction::ShowRewardAd("test", [&] { ++paid; });
+    sdk.video->OnRewardedAdShow();
+    sdk.video->OnRewardedAdClosed();
+    Play(1);
+    EXPECT_EQ(paid, 0);
+
+    GameFunction::ShowRewardAd("test", [&] { ++paid; });
+    sdk.PlayWholeVideo();
+    Play(1);
+    EXPECT_EQ(paid, 1);
+    EXPECT_EQ(User().mDailyTasks[AdsOnce], 1);
+    EXPECT_EQ(User().mLottryCount, 1);
+}
+
+}  // namespace
+}  // namespace gf
