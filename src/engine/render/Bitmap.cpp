@@ -26,6 +26,13 @@ Bitmap Bitmap::Sheet(const std::vector<Bitmap>& pictures, int columns) {
     return sheet;
 }
 
+Bitmap Bitmap::LoadPng(const std::string& file) {
+    const auto loaded = Own(IMG_Load(file.c_str()), file);
+    const auto surface = Own(SDL_ConvertSurfaceFormat(loaded.get(), SDL_PIXELFORMAT_ARGB8888, 0), file);
+    const auto* first = static_cast<const uint32_t*>(surface->pixels);
+    return {surface->w, surface->h, {first, first + static_cast<ptrdiff_t>(surface->w) * surface->h}};
+}
+
 void Bitmap::SavePng(const std::string& file) const {
     // The surface only borrows the pixels, and saving only reads them.
     const auto surface = Own(SDL_CreateRGBSurfaceWithFormatFrom(const_cast<uint32_t*>(pixels.data()), width, height, 32,

@@ -13,7 +13,8 @@ struct Bitmap {
 
     // The pictures, which must be of one size, side by side in rows.
     static Bitmap Sheet(const std::vector<Bitmap>& pictures, int columns);
-    // Throws when the file cannot be written.
+    // These throw when the file cannot be read or written.
+    static Bitmap LoadPng(const std::string& file);
     void SavePng(const std::string& file) const;
 };
 

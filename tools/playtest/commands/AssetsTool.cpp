@@ -1,0 +1,99 @@
+#include <fmt/core.h>
+
+#include "engine/animation/Animator.h"
+#include "engine/assets/Picture.h"
+#include "engine/assets/Sprite.h"
+#include "engine/assets/XmlFile.h"
+#include "engine/core/Strings.h"
+#include "engine/render/Fonts.h"
+#include "playtest/Driver.h"
+#include "playtest/content/ContentCheck.h"
+#include "tables/StaticDataInterface.h"
+
+namespace gf {
+namespace {
+
+class AssetChecker {
+public:
+    explicit AssetChecker(ToolReport& report) : mReport(report) {
+        mReport["checked"] = mReport["problems"] = 0;
+        for (const std::string& path : Assets::List(AssetKind::Xml)) mAllXml += *Assets::Read(AssetKind::Xml, path);
+    }
+
+    void CheckAll(std::string_view folder) {
+        CheckEach(AssetKind::Picture, folder, [](const std::string& path) {
+            // The sheets of body parts have no colours of their own; they are checked in each species.
+            if (!path.starts_with("Rooster/")) ExpandSvg(Sprite::Load(path).Source());
+        });
+        CheckEach(AssetKind::Xml, folder, [this](const std::string& path) { CheckXml(path); });
+        CheckEach(AssetKind::Text, folder, [this](const std::string& path) { CheckGlyphs(AssetKind::Text, path); });
+        if (!folder.empty()) return;
+        StaticDataInterface::Init();
+        for (const std::string& problem : CheckContent()) Complain(problem);
+        for (const std::string& problem : CheckContentAssets()) Complain(problem);
+    }
+
+private:
+    void Complain(std::string_view problem) {
+        fmt::print("{}\n", problem);
+        ++mReport["problems"];
+    }
+
+    void CheckEach(AssetKind kind, std::string_view folder, const std::function<void(const std::string&)>& check) {
+        for (const std::string& path : Assets::List(kind, folder)) {
+            ++mReport["checked"];
+            try {
+                check(path);
+            } catch (const std::exception& error) {
+                Complain(error.what());
+            }
+        }
+    }
+
+    // A part of other layouts may bind to their classes, and is checked inside them.
+    bool IsPart(const std::string& path) const {
+        return path.starts_with("Kit/") || mAllXml.find("template=\"" + path + "\"") != std::string::npos;
+    }
+
+    void CheckXml(const std::string& path) {
+        CheckGlyphs(AssetKind::Xml, path);
+        const std::string_view root = XmlFile::Load(AssetKind::Xml, path)->Root().name();
+        if (root == "Animations") {
+            Animator::CheckClips(path);
+        } else if (CreateRecord(root)) {
+            Assets::LoadRecord(path);
+        } else if (path != "Rooster/Species" && !IsPart(path)) {
+            for (Animator* animator : Assets::LoadTemplate(path)->GetComponentsInChildren<Animator>()) {
+                for (const std::string& problem : animator->Problems()) Complain(path + ": " + problem);
+            }
+        }
+    }
+
+    void CheckGlyphs(AssetKind kind, const std::string& path) {
+        // Sound sources and the like are never shown.
+        if (path.starts_with("Sound/")) return;
+        const std::u32string text = Strings::Decode(*Assets::Read(kind, path));
+        for (const char32_t code : std::set(text.begin(), text.end())) {
+            if (!Fonts::HasGlyph(code))
+                Complain(fmt::format("{}: no font has U+{:04X}", path, static_cast<unsigned>(code)));
+        }
+    }
+
+    ToolReport& mReport;
+    std::string mAllXml;
+};
+
+bool CheckAssets(const ToolArguments& arguments, ToolReport& report) {
+    Driver driver(arguments);
+    driver.StartEmpty();
+    AssetChecker checker(report);
+    for (const std::string& folder : arguments.words.empty() ? std::vector{std::string()} : arguments.words)
+        checker.CheckAll(folder);
+    report["problems"] += driver.FaultCount();
+    return report["problems"] == 0;
+}
+
+const ToolCommand kAssets("assets", "Check every asset, or those in each FOLDER", {}, CheckAssets);
+
+}  // namespace
+}  // namespace gf

@@ -1,0 +1,117 @@
+// The script commands that look at the game.
+#include <fmt/core.h>
+
+#include <nlohmann/json.hpp>
+
+#include "engine/core/Strings.h"
+#include "engine/data/JsonForm.h"
+#include "engine/scene/Scenes.h"
+#include "model/UserModel.h"
+#include "playtest/Selector.h"
+#include "playtest/script/Script.h"
+
+namespace gf {
+namespace {
+
+using Json = nlohmann::ordered_json;
+
+// An absent key reads as 0, as an item that was never held does.
+Json StepInto(const Json& value, std::string_view step) {
+    if (step == "size") return value.size();
+    if (step.starts_with('[')) {
+        const auto index = static_cast<ptrdiff_t>(ReadNumber(step.substr(1, step.size() - 2)));
+        if (index >= static_cast<ptrdiff_t>(value.size()))
+            throw PlaytestFailure(fmt::format("there is no entry {}", step));
+        return *std::next(value.begin(), index);
+    }
+    if (value.is_object() && value.contains(step)) return value.at(std::string(step));
+    if (Strings::ToInteger(step)) return 0;
+    throw PlaytestFailure(fmt::format("there is no {} in {:.200}", step, value.dump()));
+}
+
+Json PlayerValue(std::string_view path) {
+    const std::vector<std::string_view> steps = Strings::Split(path, '.');
+    const Fields fields = Fields::Of(UserModel::Instance());
+    const Field* field = fields.Find(steps.front());
+    if (!field) throw PlaytestFailure(fmt::format("the player has no {}", steps.front()));
+    Json value = Json::parse(JsonForm::Write(*field));
+    for (const std::string_view step : std::span(steps).subspan(1)) value = StepInto(value, step);
+    return value;
+}
+
+Json ExpectedValue(Driver& driver, std::string_view path, std::string_view text) {
+    constexpr std::string_view kRemembered = "remembered";
+    if (!text.starts_with(kRemembered)) return Json::accept(text) ? Json::parse(text) : Json(text);
+    const auto remembered = driver.Memory().find(std::string(path));
+    if (remembered == driver.Memory().end()) throw PlaytestFailure(fmt::format("{} was not remembered", path));
+    text.remove_prefix(kRemembered.size() + (text.substr(kRemembered.size()).starts_with('+') ? 1 : 0));
+    return remembered->second + (text.empty() ? 0 : std::llround(ReadNumber(text)));
+}
+
+std::optional<bool> Compare(const std::function<std::pair<Json, Json>()>& operands, std::string_view comparison) {
+    static const std::map<std::string_view, std::function<bool(const Json&, const Json&)>> kComparisons{
+        {"==", std::equal_to()},   {"!=", std::not_equal_to()}, {"<", std::less()},
+        {"<=", std::less_equal()}, {">", std::greater()},       {">=", std::greater_equal()}};
+    const auto found = kComparisons.find(comparison);
+    if (found == kComparisons.end()) return std::nullopt;
+    const auto [actual, expected] = operands();
+    if (actual.is_number() != expected.is_number())
+        throw PlaytestFailure(fmt::format("cannot compare {} with {}", actual.dump(), expected.dump()));
+    return found->second(actual, expected);
+}
+
+// `detail` gets what a failure should add.
+bool Holds(Driver& driver, std::string_view condition, std::string& detail) {
+    std::string_view rest = condition;
+    const std::string_view first = TakeWord(rest);
+    detail = "in " + Scenes::CurrentName();
+    if (first == "no") return !Holds(driver, rest, detail);
+    if (first == "scene") return Scenes::CurrentName() == rest;
+    if (first == "logged") return driver.HasLogged(rest);
+
+    const std::string_view comparison = TakeWord(rest);
+    const auto operands = [&] {
+        const Json actual = PlayerValue(first);
+        const Json expected = ExpectedValue(driver, first, rest);
+        detail = fmt::format("it is {}, against {}", actual.dump(), expected.dump());
+        return std::pair(actual, expected);
+    };
+    // "A > B" is a selector, unless B is a value.
+    const bool isSelector = comparison == ">" && !Strings::ToReal(rest) && !rest.starts_with("remembered");
+    const std::optional<bool> result = isSelector ? std::nullopt : Compare(operands, comparison);
+    return result ? *result : !Select(condition).empty();
+}
+
+void Await(Driver& driver, std::string_view condition, float seconds) {
+    std::string detail;
+    if (!driver.WaitUntil([&] { return Holds(driver, condition, detail); }, seconds)) {
+        throw PlaytestFailure("it does not hold: " + detail);
+    }
+}
+
+const ScriptCommand kExpect("expect", [](Driver& driver, std::string_view condition) { Await(driver, condition, 0); });
+
+const ScriptCommand kWait("wait", [](Driver& driver, std::string_view rest) {
+    constexpr std::string_view kWithin = " within ";
+    const std::string_view first = TakeWord(rest);
+    if (first != "for") return driver.Wait(static_cast<float>(ReadNumber(first)));
+    const size_t limit = rest.rfind(kWithin);
+    Await(driver, rest.substr(0, limit),
+          limit == rest.npos ? 30 : static_cast<float>(ReadNumber(rest.substr(limit + kWithin.size()))));
+});
+
+const ScriptCommand kRemember("remember", [](Driver& driver, std::string_view path) {
+    driver.Memory()[std::string(path)] = PlayerValue(path).get<int64_t>();
+});
+
+const ScriptCommand kPrint("print", [](Driver&, std::string_view path) {
+    fmt::print("{} = {}\n", path, PlayerValue(path).dump());
+});
+
+const ScriptCommand kTree("tree", [](Driver&, std::string_view selector) {
+    for (const Node* root : selector.empty() ? Scenes::Root().Children() : Select(selector))
+        fmt::print("{}", DescribeTree(*root));
+});
+
+}  // namespace
+}  // namespace gf

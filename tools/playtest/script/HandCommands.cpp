@@ -1,0 +1,136 @@
+// The script commands that start the game, let time pass and move the hand.
+#include <fmt/core.h>
+
+#include "engine/core/Strings.h"
+#include "engine/data/XmlReader.h"
+#include "framework/dialogs/DialogManager.h"
+#include "playtest/Selector.h"
+#include "playtest/script/Script.h"
+
+namespace gf {
+namespace {
+
+std::optional<Vec2> ReadPoint(std::string_view text) {
+    const std::vector<float> numbers = ParseFloats(text);
+    return numbers.size() == 2 ? std::optional(Vec2(numbers[0], numbers[1])) : std::nullopt;
+}
+
+Vec2 Reach(Driver& driver, std::string_view target) {
+    const std::optional<Vec2> point = ReadPoint(target);
+    return point ? *point : driver.Reach(target);
+}
+
+// Where the target is now, reachable or not.
+Vec2 Locate(std::string_view target) {
+    if (const std::optional<Vec2> point = ReadPoint(target)) return *point;
+    const std::vector<Ref<Node>> matches = Select(target);
+    if (matches.empty()) throw PlaytestFailure(fmt::format("there is no {}", target));
+    return matches.back()->ScreenRect().Center();
+}
+
+// Splits "TARGET word REST" at the last such word.
+std::pair<std::string_view, std::string_view> SplitAt(std::string_view text, std::string_view word) {
+    const size_t at = text.rfind(word);
+    if (at == text.npos) throw PlaytestFailure(fmt::format("\"{}\" is missing", word));
+    return {text.substr(0, at), text.substr(at + word.size())};
+}
+
+Key ReadKey(std::string_view name) {
+    constexpr std::pair<std::string_view, Key> kNamed[] = {{"space", Key::Space},
+                                                           {"left", Key::Left},
+                                                           {"right", Key::Right},
+                                                           {"up", Key::Up},
+                                                           {"down", Key::Down},
+                                                           {"enter", Key::Enter},
+                                                           {"backspace", Key::Backspace},
+                                                           {"escape", Key::Escape},
+                                                           {"delete", Key::Delete},
+                                                           {"home", Key::Home},
+                                                           {"end", Key::End}};
+    for (const auto& [known, key] : kNamed) {
+        if (known == name) return key;
+    }
+    if (name.size() != 1) throw PlaytestFailure(fmt::format("there is no key {}", name));
+    return static_cast<Key>(name.front());
+}
+
+DialogValue ReadParameter(std::string_view text) {
+    if (const auto number = Strings::ToInteger(text)) return *number;
+    if (text == "true" || text == "false") return text == "true";
+    return text;
+}
+
+const ScriptCommand kLaunch("launch", [](Driver& driver, std::string_view) { driver.Launch(); });
+
+const ScriptCommand kBegin("begin", [](Driver& driver, std::string_view rest) {
+    const std::string scene(TakeWord(rest));
+    driver.Launch();
+    RunScriptLine(driver, "player tutorial");
+    if (!rest.empty()) RunScriptLine(driver, fmt::format("player {}", rest));
+    driver.LoadScene(scene);
+});
+
+const ScriptCommand kRestart("restart",
+                             [](Driver& driver, std::string_view rest) { driver.Restart(rest == "killed"); });
+
+const ScriptCommand kScene("scene", [](Driver& driver, std::string_view name) {
+    driver.Start();
+    driver.LoadScene(std::string(name));
+});
+
+const ScriptCommand kOpen("open", [](Driver& driver, std::string_view rest) {
+    const std::string path(TakeWord(rest));
+    DialogParams parameters;
+    for (const std::string_view pair : Strings::Words(rest)) {
+        const auto [key, value] = SplitAt(pair, "=");
+        parameters.Set(std::string(key), ReadParameter(value));
+    }
+    DialogManager::Instance->CreateDialog(path, std::move(parameters));
+    driver.Wait(0.4f);
+});
+
+const ScriptCommand kSkip("skip", [](Driver& driver, std::string_view span) {
+    const std::map<char, double> kSeconds{{'s', 1}, {'m', 60}, {'h', 3600}, {'d', 86400}};
+    if (span.empty() || !kSeconds.contains(span.back())) throw PlaytestFailure("a span ends in s, m, h or d");
+    driver.Skip(std::llround(ReadNumber(span.substr(0, span.size() - 1)) * kSeconds.at(span.back())));
+});
+
+const ScriptCommand kRepeat("repeat", [](Driver& driver, std::string_view rest) {
+    for (double times = ReadNumber(TakeWord(rest)); times > 0; --times) RunScriptLine(driver, rest);
+});
+
+const ScriptCommand kTap("tap", [](Driver& driver, std::string_view target) { driver.TapAt(Reach(driver, target)); });
+const ScriptCommand kTapAtOnce("tap!", [](Driver& driver, std::string_view target) { driver.TapAt(Locate(target)); });
+const ScriptCommand kPress("press",
+                           [](Driver& driver, std::string_view target) { driver.Press(Reach(driver, target)); });
+const ScriptCommand kRelease("release", [](Driver& driver, std::string_view) { driver.Release(); });
+const ScriptCommand kVideo("video", [](Driver& driver, std::string_view) { driver.WatchVideo(); });
+
+const ScriptCommand kMove("move", [](Driver& driver, std::string_view rest) {
+    driver.MoveTo(rest.starts_with("by ") ? driver.PointerPosition() + Locate(rest.substr(3)) : Locate(rest));
+});
+
+const ScriptCommand kDrag("drag", [](Driver& driver, std::string_view rest) {
+    const auto [target, offset] = SplitAt(rest, " by ");
+    driver.Press(Reach(driver, target));
+    driver.MoveTo(driver.PointerPosition() + Locate(offset), 12);
+    driver.Release();
+});
+
+const ScriptCommand kWheel("wheel", [](Driver& driver, std::string_view rest) {
+    const auto [target, notches] = SplitAt(rest, " ");
+    driver.Wheel(Reach(driver, target), static_cast<float>(ReadNumber(notches)));
+});
+
+const ScriptCommand kKey("key", [](Driver& driver, std::string_view rest) {
+    const Key key = ReadKey(TakeWord(rest));
+    driver.HoldKey(key, rest.empty() ? 0 : static_cast<float>(ReadNumber(rest)));
+});
+
+const ScriptCommand kType("type", [](Driver& driver, std::string_view text) {
+    Input::PushText(Strings::ReplaceAll(text, "\\n", "\n"));
+    driver.Step();
+});
+
+}  // namespace
+}  // namespace gf
