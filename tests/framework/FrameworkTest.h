@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/Strings.h"
 #include "engine/scene/Scenes.h"
 #include "framework/FrameworkModule.h"
 #include "framework/core/ResourceManager.h"
@@ -12,6 +13,7 @@ protected:
     FrameworkTest() {
         RegisterFrameworkModule();
         ResourceManager::Instance() = {};
+        EmptyTheHigherLayers();
     }
 
     // An uncovered scene kit with `content` as the scene's own interface, one frame old.
@@ -27,6 +29,18 @@ protected:
         return Named(name)->GetComponent<T>();
     }
     static bool IsShown(std::string_view name) { return Named(name) && Named(name)->IsActiveInHierarchy(); }
+
+private:
+    // The layers that the scene kit takes in with <Use> have their classes in higher folders.
+    static void EmptyTheHigherLayers() {
+        constexpr std::string_view kAttribute = "template=\"";
+        const std::string kit = Assets::Read(AssetKind::Xml, "Kit/SceneKit").value();
+        for (std::string_view word : Strings::Words(kit)) {
+            if (!word.starts_with(kAttribute)) continue;
+            word.remove_prefix(kAttribute.size());
+            Assets::AddText(AssetKind::Xml, word.substr(0, word.find('"')), "<Node/>");
+        }
+    }
 };
 
 }  // namespace gf

@@ -68,7 +68,7 @@ TEST_F(FeedbackWidgetTest, AGainRisesAndRemovesItself) {
 }
 
 TEST_F(FeedbackWidgetTest, TheLoadingBarGivesWayToTheEnterButton) {
-    Build(R"(<SceneKit covered="false"><Use template="Start/LoadingScreen"/></SceneKit>)");
+    Build(R"(<Canvas><Use template="Start/LoadingScreen"/></Canvas>)");
     LoadingComponent& loading = *LoadingComponent::Instance;
     const Ref<Text> percent = Scenes::Find("Progress")->GetComponentInChildren<Text>();
     for (const auto& [added, shown] : {std::pair{0.999f, "99%"}, {0.5f, "100%"}, {-2.0f, "0%"}}) {
