@@ -14,8 +14,10 @@
 #include "engine/input/Input.h"
 #include "engine/physics/RigidBody.h"
 #include "framework/Constant.h"
+#include "framework/overlays/TransitionScene.h"
 #include "model/records/CockInfo.h"
 #include "tables/StaticDataInterface.h"
+#include "village/guide/GuideManager.h"
 
 namespace gf {
 
@@ -40,14 +42,14 @@ void BattleManager::Describe(Fields& fields) {
     GF_FIELDS(fields, mSelfStartPosition, mEnemyStartPosition, mCockPrefab, mCameraCtrl);
 }
 
-void BattleManager::Start() {}
+void BattleManager::Start() {
+    if (TransitionScene::Instance) TransitionScene::Instance->DoFadeOut();
+}
 
 void BattleManager::OnDestroy() {
     Time::SetScale(1);
     Input::SetMultiTouch(false);
 }
-
-void BattleManager::ReportStandUp() {}
 
 void BattleManager::InitBattle() {
     BattleContext& battle = Battle();
@@ -85,6 +87,7 @@ void BattleManager::DiscardUnstarted(bool isSelf) {
 void BattleManager::StartBattle() {
     Battle().StartBattle();
     Input::SetMultiTouch(true);
+    GuideManager::TriggerCommand(GuideCommand::StartBattle);
 }
 
 BattleManager::CockView BattleManager::CreateCock(CockRecord cockInfo, bool isSelf) {

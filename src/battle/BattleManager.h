@@ -69,7 +69,6 @@ private:
     void Awake() override { Instance = this; }
     void Start() override;
     void OnDestroy() override;
-    void ReportStandUp() override;
 
     void ClearField();
     // Removes the roosters of a side that have been placed but have no unit yet.

@@ -21,9 +21,6 @@ public:
     static float GetUnitFightPower(const UnitEntity& unit);
     static bool IsPvp();
 
-    // A rooster has got up again, which the tutorial may be waiting for.
-    virtual void ReportStandUp() = 0;
-
     Ref<BattleConfigData> mConfigData;
 
     // An enemy rooster has been knocked down.

@@ -15,6 +15,8 @@
 #include "combat/engine/effects/BattleMask.h"
 #include "combat/engine/effects/EffectBase.h"
 #include "combat/engine/effects/SequenceAnim.h"
+#include "combat/engine/kit/BulletBase.h"
+#include "combat/engine/kit/ColliderBase.h"
 #include "combat/engine/rooster/AttackListenner.h"
 #include "combat/engine/rooster/CustomGameUnitView.h"
 #include "combat/engine/talents/TalentConfigs.h"
@@ -43,6 +45,13 @@ void RegisterCombatEngineModule() {
     Register<EffectNormal>();
     Register<SequenceAnim>();
     Register<BattleMask>();
+
+    // General bullets and colliders.
+    Register<BulletNormal>();
+    Register<BulletCollider>();
+    Register<BulletInertialTracking>();
+    Register<ColliderNormal>();
+    Register<CollisionListener>();
 
     // Records.
     Register<UnitDataObject>();

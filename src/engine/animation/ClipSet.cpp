@@ -41,7 +41,7 @@ constexpr TrackAttribute kTrackAttributes[] = {
     {"scale", Property::ScaleX},  {"scale", Property::ScaleY},  {"scaleX", Property::ScaleX},
     {"scaleY", Property::ScaleY}, {"color", Property::Red},     {"color", Property::Green},
     {"color", Property::Blue},    {"color", Property::Alpha},   {"alpha", Property::Alpha},
-    {"active", Property::Active}, {"sprite", Property::Sprite},
+    {"fill", Property::Fill},     {"active", Property::Active}, {"sprite", Property::Sprite},
 };
 
 class Reader {
@@ -98,7 +98,8 @@ private:
 
     void ReadTrack(pugi::xml_node track, Ease clipEase, Clip& clip) {
         Allow(track,
-              {"node", "ease", "x", "y", "rotation", "scale", "scaleX", "scaleY", "alpha", "active", "color", "sprite"},
+              {"node", "ease", "x", "y", "rotation", "scale", "scaleX", "scaleY", "alpha", "active", "color", "fill",
+               "sprite"},
               {});
         const Ease ease = track.attribute("ease") ? EaseNamed(track, track.attribute("ease").value()) : clipEase;
         const int node = Intern(mSet.nodes, std::string(track.attribute("node").value()));

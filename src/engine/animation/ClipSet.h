@@ -12,7 +12,7 @@
 namespace gf::anim {
 
 // The first three add to the rest pose, the scales multiply it, and the others replace it.
-enum class Property { X, Y, Rotation, ScaleX, ScaleY, Alpha, Red, Green, Blue, Active, Sprite };
+enum class Property { X, Y, Rotation, ScaleX, ScaleY, Alpha, Red, Green, Blue, Fill, Active, Sprite };
 
 inline bool IsStepped(Property property) {
     return property >= Property::Active;

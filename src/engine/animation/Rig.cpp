@@ -86,6 +86,7 @@ bool Rig::Binding::IsBound() const {
         case Property::Red:
         case Property::Green:
         case Property::Blue: return graphic;
+        case Property::Fill:
         case Property::Sprite: return image;
         default: return node;
     }
@@ -133,6 +134,7 @@ float Rig::Binding::Read() const {
         case Property::Red: return graphic->GetColor().r;
         case Property::Green: return graphic->GetColor().g;
         case Property::Blue: return graphic->GetColor().b;
+        case Property::Fill: return image->FillAmount();
         default: return node->IsActive() ? 1 : 0;
     }
 }
@@ -147,6 +149,7 @@ void Rig::Binding::Write(float value) const {
         case Property::ScaleX: return target.SetLocalScale({value, scale.y, scale.z});
         case Property::ScaleY: return target.SetLocalScale({scale.x, value, scale.z});
         case Property::Alpha: return group ? group->SetAlpha(value) : graphic->SetAlpha(value);
+        case Property::Fill: return image->SetFillAmount(value);
         case Property::Active: return target.SetActive(value != 0);
         default: break;
     }

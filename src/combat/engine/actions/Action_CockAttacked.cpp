@@ -16,6 +16,7 @@
 #include "framework/core/MessageManager.h"
 #include "framework/dialogs/DialogManager.h"
 #include "framework/util/RandomHelper.h"
+#include "village/guide/GuideManager.h"
 
 namespace gf::Brav::Combat {
 
@@ -177,7 +178,7 @@ Task ActionExecution_CockAttacked::StandUp() {
     co_await WaitAsync(mConfigData().mAttackedStandUpTime);
     mExecutor->TriggerEvent(EventTriggerType::PostSelfStand);
     Attacker().TriggerEvent(EventTriggerType::PostEnemyStand);
-    Battle().mDirector->ReportStandUp();
+    GuideManager::TriggerCommand(GuideCommand::StandUp);
     AddImmuneDamageBuff();
     Log::Debug("受击：起身");
     co_await WaitAsync(kSettleTime);

@@ -166,6 +166,7 @@ void CustomGameUnitView::AttachTalents() {
 
 // By the level that the player has reached, even when an earlier one is replayed.
 void CustomGameUnitView::ChooseDifficulty() {
+    if (!UserModel::IsLoaded()) return;
     const UserModel& user = UserModel::Instance();
     const Static_Gamelevel_t* level = StaticDataInterface::GameLevel.GetGameLevel(user.mGameGroupID, user.mGameLevelID);
     if (!level) return;

@@ -1,0 +1,30 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace gf {
+
+struct DuelsReport {
+    int fights = 0;
+    int unfinished = 0;
+    // One line for each broken rule, naming the fight.
+    std::vector<std::string> violations;
+    // The skill templates that were cast.
+    int templates = 0;
+    // Of the fights that ended, the ones that the left side won, and their mean length in seconds of play.
+    int leftWins = 0;
+    double meanSeconds = 0;
+    // Seconds of play for each second that the run took.
+    double speedup = 0;
+    // How much the peak memory rose after the first quarter of the fights, by when most assets have been loaded.
+    double memoryGrowthMb = 0;
+};
+
+// Has the computer play both sides of `count` fights between random roosters, by campaign and by PvP rules, and watches
+// that each one ends and keeps to the rules. Fight n has the seed `seed` + n, so it can be replayed on its own.
+// Needs the game wired and the tables loaded; resets the engine and takes over the log.
+DuelsReport RunDuels(int count, uint64_t seed);
+
+}  // namespace gf
