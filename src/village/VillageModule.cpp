@@ -11,6 +11,7 @@
 #include "village/hub/HeadWidget.h"
 #include "village/hub/MainDialog.h"
 #include "village/hub/MainScene.h"
+#include "village/hub/Stroller.h"
 #include "village/startup/StartScene.h"
 
 namespace gf {
@@ -29,6 +30,7 @@ void RegisterHub() {
     Register<BuildPvp>();
     Register<BuildShop>();
     Register<BuildNone>();
+    Register<Stroller>();
 }
 
 void RegisterTutorial() {

@@ -11,7 +11,9 @@ namespace {
 constexpr float kLateBeginSeconds = 0.05f;
 constexpr float kHintSeconds = 2;
 
-bool MayStart(const GuideItem& item) { return GuideManager::Instance && GuideManager::Instance->CheckGuide(item); }
+bool MayStart(const GuideItem& item) {
+    return GuideManager::Instance && GuideManager::Instance->CheckGuide(item);
+}
 
 }  // namespace
 

@@ -105,7 +105,9 @@ void GuideManager::FinishedCommand(GuideCommand com) {
     if (Instance && com != GuideCommand::None && com == Instance->mGuideFinishedCommand) Instance->CurGuideFinished();
 }
 
-bool GuideManager::IsGuiding() const { return mCurGuide || mOperationMask->IsActive(); }
+bool GuideManager::IsGuiding() const {
+    return mCurGuide || mOperationMask->IsActive();
+}
 
 bool GuideManager::CheckGuide(const GuideItem& item) {
     if (mCurGuide) return false;
@@ -258,6 +260,8 @@ bool GuideManager::CheckUnforceGuide(const UnforceGuideItem& item) {
     return true;
 }
 
-void GuideManager::AddUnforceGuide(const UnforceGuideItem& item) { mGuideUnforceNode->Init(item); }
+void GuideManager::AddUnforceGuide(const UnforceGuideItem& item) {
+    mGuideUnforceNode->Init(item);
+}
 
 }  // namespace gf

@@ -33,7 +33,9 @@ void Building::Start() {
     StartScheduler([this] { RefreshRedDot(); }, kRefreshSeconds, -1);
 }
 
-bool Building::IsOpen() const { return GameFunction::IsOpenFunction(mUnlockLevel); }
+bool Building::IsOpen() const {
+    return GameFunction::IsOpenFunction(mUnlockLevel);
+}
 
 void Building::ShowLook(bool isOpen) {
     mAin->Play(isOpen ? mOpenClip : "lock", Repeat::Loop);
@@ -42,7 +44,9 @@ void Building::ShowLook(bool isOpen) {
     mLocked->SetActive(!isOpen);
 }
 
-void Building::RefreshRedDot() { mRed->SetActive(IsOpen() && HasSomethingReady()); }
+void Building::RefreshRedDot() {
+    mRed->SetActive(IsOpen() && HasSomethingReady());
+}
 
 void Building::ButtonClick() {
     AudioManager::PlayDefaultClickSound();

@@ -12,7 +12,9 @@
 
 namespace gf {
 
-void BuildMating::Enter() { EngineHelper::LoadSceneAsync(Constant::MatingScene); }
+void BuildMating::Enter() {
+    EngineHelper::LoadSceneAsync(Constant::MatingScene);
+}
 
 bool BuildMating::HasSomethingReady() const {
     return GameFunction::BuildingMatingIsCanUpLevel() ||
@@ -20,18 +22,26 @@ bool BuildMating::HasSomethingReady() const {
                           [](const MatingCockInfo& job) { return job.downTime <= 0; });
 }
 
-void BuildTrain::Enter() { EngineHelper::LoadSceneAsync(Constant::TrainScene); }
+void BuildTrain::Enter() {
+    EngineHelper::LoadSceneAsync(Constant::TrainScene);
+}
 
 bool BuildTrain::HasSomethingReady() const {
     const UserModel& user = UserModel::Instance();
     return GameFunction::BuildingTrainIsCanUpLevel() || std::cmp_less(user.mTrainCocks.size(), user.mTrainSlotNumber);
 }
 
-void BuildCatch::Enter() { EngineHelper::LoadSceneAsync(Constant::CatchScene); }
+void BuildCatch::Enter() {
+    EngineHelper::LoadSceneAsync(Constant::CatchScene);
+}
 
-bool BuildCatch::HasSomethingReady() const { return GameFunction::BuildingCatchIsCanUpLevel(); }
+bool BuildCatch::HasSomethingReady() const {
+    return GameFunction::BuildingCatchIsCanUpLevel();
+}
 
-void BuildPropHouse::Enter() { DialogManager::Instance->CreateDialog(Constant::PropHouseDialog); }
+void BuildPropHouse::Enter() {
+    DialogManager::Instance->CreateDialog(Constant::PropHouseDialog);
+}
 
 bool BuildPropHouse::HasSomethingReady() const {
     return GameFunction::BuildingPropsHouseIsCanUpLevel() ||
@@ -39,7 +49,9 @@ bool BuildPropHouse::HasSomethingReady() const {
                           [](const SlingShotInfo& job) { return job.completeCount == job.goalCount; });
 }
 
-void BuildDispatch::Enter() { DialogManager::Instance->CreateDialog(Constant::DispatchSelectDialog); }
+void BuildDispatch::Enter() {
+    DialogManager::Instance->CreateDialog(Constant::DispatchSelectDialog);
+}
 
 bool BuildDispatch::HasSomethingReady() const {
     return std::ranges::any_of(StaticDataInterface::Dispatch.GetAllData(), [](const Static_Dispatch_t& realm) {
@@ -48,7 +60,9 @@ bool BuildDispatch::HasSomethingReady() const {
     });
 }
 
-void BuildAuction::Enter() { DialogManager::Instance->CreateDialog(Constant::AuctionSelectDialog); }
+void BuildAuction::Enter() {
+    DialogManager::Instance->CreateDialog(Constant::AuctionSelectDialog);
+}
 
 bool BuildAuction::HasSomethingReady() const {
     return std::ranges::any_of(
@@ -58,9 +72,13 @@ bool BuildAuction::HasSomethingReady() const {
         });
 }
 
-void BuildPvp::Enter() { DialogManager::Instance->CreateDialog(Constant::PvpDialog); }
+void BuildPvp::Enter() {
+    DialogManager::Instance->CreateDialog(Constant::PvpDialog);
+}
 
-void BuildShop::Enter() { DialogManager::Instance->CreateDialog(Constant::ShopDialog); }
+void BuildShop::Enter() {
+    DialogManager::Instance->CreateDialog(Constant::ShopDialog);
+}
 
 void BuildNone::Describe(Fields& fields) {
     Building::Describe(fields);
@@ -72,6 +90,8 @@ void BuildNone::Start() {
     mTips = StaticDataInterface::BuildingTip.GetBuildingTip(mBuildType);
 }
 
-void BuildNone::Enter() { DialogManager::AddTipDialog("暂未开启"); }
+void BuildNone::Enter() {
+    DialogManager::AddTipDialog("暂未开启");
+}
 
 }  // namespace gf

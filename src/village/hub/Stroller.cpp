@@ -14,7 +14,9 @@ constexpr float kWalkSpeed = 46;  // Pixels a second.
 constexpr float kShortestRest = 1, kLongestRest = 4;
 constexpr float kCrowChance = 0.2f;
 
-float Roll(float min = 0, float max = 1) { return Random::Cosmetic().Range(min, max); }
+float Roll(float min = 0, float max = 1) {
+    return Random::Cosmetic().Range(min, max);
+}
 
 }  // namespace
 

@@ -35,7 +35,9 @@ constexpr float kPreloadShare = 0.9f;
 // Lets the bar be drawn between two stages.
 constexpr float kBreathSeconds = 0.01f;
 
-void Report(DataGameInitSetp step) { DataAnalyticsManager::Instance().OnGameInit(step); }
+void Report(DataGameInitSetp step) {
+    DataAnalyticsManager::Instance().OnGameInit(step);
+}
 
 // On failure the loading screen says which table is at fault.
 bool LoadTables() {
