@@ -184,7 +184,7 @@ TEST_P(RandomPlayTest, KeepsTheBooksSound) {
         CheckInvariants();
     }
     EXPECT_FALSE(Logged("斗鸡id不存在"));
-    for (const char* kind : {"child", "sign-in", "quest", "expedition", "rank"})
+    for (const char* kind : {"child", "sign-in", "daily tier", "quest", "expedition", "rank"})
         EXPECT_GT(mPaid[kind].size(), 1u) << "the run hardly met the reward: " << kind;
 }
 
