@@ -197,8 +197,7 @@ DuelsReport RunDuels(int count, uint64_t seed) {
             ++report.unfinished;
             outcome.violations.emplace("the fight did not end");
         }
-        for (const std::string& violation : outcome.violations)
-            report.violations.push_back(fmt::format("seed {}: {}", fightSeed, violation));
+        for (const std::string& violation : outcome.violations) report.violations[violation].push_back(fightSeed);
         templates.merge(outcome.templates);
     }
 

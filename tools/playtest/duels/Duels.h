@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -9,8 +10,8 @@ namespace gf {
 struct DuelsReport {
     int fights = 0;
     int unfinished = 0;
-    // One line for each broken rule, naming the fight.
-    std::vector<std::string> violations;
+    // Each rule that was broken, with the seeds of the fights that broke it.
+    std::map<std::string, std::vector<uint64_t>> violations;
     // The skill templates that were cast.
     int templates = 0;
     // Of the fights that ended, the ones that the left side won, and their mean length in seconds of play.
