@@ -3,6 +3,7 @@
 #include "framework/Constant.h"
 #include "framework/dialogs/DialogManager.h"
 #include "framework/overlays/ShowFinishedEffectComponent.h"
+#include "widgets/ShowRewardComponent.h"
 
 namespace gf {
 
@@ -28,6 +29,18 @@ void ScreenPresenter::ShowAdOffer(const std::string& tittleName, const std::stri
 
 void ScreenPresenter::ShowQuestFinished(const std::string& description) {
     ShowFinishedEffectComponent::ShowEffect(description);
+}
+
+void ScreenPresenter::ShowGoldGet(int64_t gold) {
+    if (ShowRewardComponent::Instance) ShowRewardComponent::Instance->ShowGoldGet(gold);
+}
+
+void ScreenPresenter::ShowDiamondGet(int64_t diamond) {
+    if (ShowRewardComponent::Instance) ShowRewardComponent::Instance->ShowDiamondGet(diamond);
+}
+
+void ScreenPresenter::ShowGetPropNumber(int propsID, int count) {
+    if (ShowRewardComponent::Instance) ShowRewardComponent::Instance->ShowGetPropNumber(propsID, count);
 }
 
 }  // namespace gf

@@ -13,6 +13,9 @@ public:
     void ShowAdOffer(const std::string& tittleName, const std::string& adPosition, std::function<void()> confirm,
                      std::function<void()> cancel) override;
     void ShowQuestFinished(const std::string& description) override;
+    void ShowGoldGet(int64_t gold) override;
+    void ShowDiamondGet(int64_t diamond) override;
+    void ShowGetPropNumber(int propsID, int count) override;
 };
 
 }  // namespace gf

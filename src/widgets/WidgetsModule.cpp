@@ -2,7 +2,15 @@
 
 #include "engine/scene/Registry.h"
 #include "widgets/Cocklimit.h"
+#include "widgets/CockChildItem.h"
+#include "widgets/CockItem.h"
+#include "widgets/CockSampleWidget.h"
+#include "widgets/PropsWidget.h"
+#include "widgets/ReceiveRewardDialog.h"
+#include "widgets/SampleCockItem.h"
 #include "widgets/ShowNumberWidget.h"
+#include "widgets/ShowRewardComponent.h"
+#include "widgets/TalentWidget.h"
 #include "widgets/TipWidget.h"
 #include "widgets/egg/CatchEggAnim.h"
 #include "widgets/egg/OpenEggAnim.h"
@@ -10,7 +18,16 @@
 namespace gf {
 
 void RegisterWidgetsModule() {
+    Register<CockChildItem>();
+    Register<CockItem>();
+    Register<CockSampleWidget>();
+    Register<PropsWidget>();
+    Register<ReceiveRewardDialog>();
+    Register<SampleCockItem>();
     Register<ShowNumberWidget>();
+    Register<ShowRewardComponent>();
+    Register<TalentWidget>();
+    Register<TalentWidgetF>();
     Register<TipWidget>();
     Register<CatchEggAnim>();
     Register<OpenEggAnim>();

@@ -1,0 +1,29 @@
+#include "widgets/CockSampleWidget.h"
+
+#include "engine/core/Log.h"
+#include "engine/data/Fields.h"
+#include "engine/ui/Image.h"
+#include "model/GameFunction.h"
+#include "model/UserModel.h"
+#include "tables/StaticDataInterface.h"
+
+namespace gf {
+
+namespace {
+
+constexpr Color kShadow = kBlack.WithAlpha(100 / 255.0f);
+
+}  // namespace
+
+void CockSampleWidget::Describe(Fields& fields) {
+    Component::Describe(fields);
+    GF_FIELDS(fields, mCockIcon);
+}
+
+void CockSampleWidget::InitItem(int cockID, bool isShowUnlock) {
+    if (!StaticDataInterface::Cocks.GetCock(cockID)) return Log::Error("找不到斗鸡id：{}", cockID);
+    GameFunction::SetCockInfo(cockID, nullptr, mCockIcon);
+    if (isShowUnlock) mCockIcon->SetColor(UserModel::Instance().mSampleCocks.contains(cockID) ? kWhite : kShadow);
+}
+
+}  // namespace gf
