@@ -6,8 +6,8 @@
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/platform/Platform.h"
-#include "engine/scene/Scenes.h"
 #include "engine/storage/Prefs.h"
+#include "village/startup/StartScene.h"
 
 namespace gf::Game {
 namespace {
@@ -35,7 +35,7 @@ void Start(const Options& options) {
     if (!Assets::Exists(AssetKind::Xml, "Scenes/" + options.firstScene)) {
         throw std::runtime_error("there is no scene " + options.firstScene);
     }
-    Scenes::Load(options.firstScene);
+    StartScene::Initialize(options.firstScene);
 }
 
 void Stop() {

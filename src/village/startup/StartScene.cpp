@@ -63,12 +63,10 @@ void StartScene::Describe(Fields& fields) {
     GF_FIELDS(fields, mResourcesPathList);
 }
 
-void StartScene::Initialize() {
-    const std::string& scene = Scenes::CurrentName();
+void StartScene::Initialize(const std::string& scene) {
     const bool isDemo = scene.find("Demo") != std::string::npos || scene.find("demo") != std::string::npos;
-    if (scene == Constant::StartScene || isDemo) return;
     if (scene.starts_with("Test")) EnterScene = scene;
-    Scenes::Load(Constant::StartScene);
+    Scenes::Load(isDemo ? scene : Constant::StartScene);
 }
 
 void StartScene::Start() {

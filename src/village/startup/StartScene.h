@@ -13,8 +13,8 @@ public:
     // The developer scene that the game was started on, if any: the enter button then opens the skill test bench.
     static inline std::string EnterScene;
 
-    // Call once the first scene has loaded. Sends any other scene back to the start scene; a demo runs alone.
-    static void Initialize();
+    // Loads the first scene. Only a demo runs alone: any other needs the start scene's managers, and is sent there.
+    static void Initialize(const std::string& scene);
     // Announces the arena to a returning player, once a day.
     static void OpenPropagabd(bool isHasSaveData);
 

@@ -60,7 +60,10 @@ DialogValue ReadParameter(std::string_view text) {
     return text;
 }
 
-const ScriptCommand kLaunch("launch", [](Driver& driver, std::string_view) { driver.Launch(); });
+const ScriptCommand kLaunch("launch", [](Driver& driver, std::string_view firstScene) {
+    if (!firstScene.empty()) driver.Options().firstScene = firstScene;
+    driver.Launch();
+});
 
 const ScriptCommand kBegin("begin", [](Driver& driver, std::string_view rest) {
     const std::string scene(TakeWord(rest));

@@ -1,12 +1,10 @@
-#include "playtest/commands/SaveBench.h"
+#include "playtest/bench/SaveBench.h"
 
 #include <fmt/format.h>
 
-#include <algorithm>
-#include <chrono>
-
 #include "model/SaveDataComponent.h"
 #include "model/UserModel.h"
+#include "playtest/bench/Measure.h"
 #include "playtest/script/Script.h"
 #include "tables/StaticDataInterface.h"
 
@@ -23,12 +21,9 @@ double MedianMs(const std::function<void()>& prepare, const std::function<void()
     std::vector<double> times;
     for (int run = 0; run < kRuns; ++run) {
         prepare();
-        const auto start = std::chrono::steady_clock::now();
-        work();
-        times.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
+        times.push_back(TimeMs(work));
     }
-    std::ranges::sort(times);
-    return times[kRuns / 2];
+    return Median(times);
 }
 
 void StartJobs(UserModel& user) {
@@ -43,13 +38,6 @@ void StartJobs(UserModel& user) {
     }
     user.mPhysicalPower = user.mCatchEnergy = 0;
 }
-
-const ToolCommand kBenchSave("bench-save", "times a large save and a long catch-up", {},
-                             [](const ToolArguments& arguments, ToolReport& report) {
-                                 Driver driver(arguments);
-                                 driver.Launch();
-                                 return BenchSave(driver, report);
-                             });
 
 }  // namespace
 

@@ -1,0 +1,134 @@
+#include <gmock/gmock.h>
+
+#include "engine/input/Input.h"
+#include "engine/render/Window.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/OpacityGroup.h"
+#include "engine/ui/ScrollView.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/TextInput.h"
+#include "engine/ui/Toggle.h"
+#include "support/EngineTest.h"
+
+namespace gf {
+namespace {
+
+using testing::ElementsAre;
+
+const Vec2 kMiddle{540, 960};
+
+class InterfaceTest : public EngineTest {
+protected:
+    void Show(const std::string& elements) {
+        mCanvas = Build("<Canvas>" + elements + "</Canvas>");
+        StepFrames();
+    }
+    template <typename T>
+    Ref<T> Get(std::string_view name) const {
+        return mCanvas->FindDescendant(name)->GetComponent<T>();
+    }
+
+    Ref<Node> mCanvas;
+    std::vector<std::string> mHeard;
+};
+
+TEST_F(InterfaceTest, TheHitListRunsFrontToBackAndHonoursItsFilters) {
+    Build(
+        R"(<Node><Node name="near" z="-1" size="2 2" hit="true"/><Node name="far" z="1" size="2 2" hit="true"/></Node>)");
+    Show(
+        R"(<Node name="under" size="200 200" hit="true"/><Node name="over" size="200 200" hit="true"><Text text="字"/></Node>
+            <Clip size="50 50" x="300"><Node name="clipped" size="900 900" hit="true"/></Clip>
+            <OpacityGroup passPointer="true"><Node name="ghost" size="200 200" hit="true"/></OpacityGroup>
+            <Node name="dying" size="200 200" hit="true"/>)");
+    mCanvas->Find("dying")->Destroy();
+    for (const Node* hit : Input::HitList(kMiddle)) mHeard.push_back(hit->Name());
+    EXPECT_THAT(mHeard, ElementsAre("over", "under", "near", "far"));
+}
+
+TEST_F(InterfaceTest, ADragStaysWithItsNodeAndReleaseComesBeforeClickAndEnd) {
+    Show(R"(<OpacityGroup name="pad" size="400 400" hit="true"/>)");
+    const std::pair<UiEvent, const char*> events[] = {{UiEvent::Down, "down"},   {UiEvent::BeginDrag, "begin"},
+                                                      {UiEvent::Drag, "drag"},   {UiEvent::Up, "up"},
+                                                      {UiEvent::Click, "click"}, {UiEvent::EndDrag, "end"}};
+    for (const auto& [event, name] : events) {
+        Get<OpacityGroup>("pad")->Listen(event, [this, name = name](const Pointer&) { mHeard.emplace_back(name); });
+    }
+    Drag(kMiddle, kMiddle + Vec2(100, 0), 1);
+    EXPECT_THAT(std::exchange(mHeard, {}), ElementsAre("down", "begin", "drag", "up", "click", "end"));
+    Drag(kMiddle, kMiddle + Vec2(500, 0), 1);
+    EXPECT_THAT(mHeard, ElementsAre("down", "begin", "drag", "up", "end"));
+}
+
+TEST_F(InterfaceTest, AListScrollsByDragAndWheelWithoutClickingItsButtons) {
+    Show(R"(<ScrollView name="list" size="400 400"><Column anchor="fill-top" pivot="top" grow="true">
+              <Node repeat="10" name="row$i" class="Button" size="400 200"/></Column></ScrollView>)");
+    Get<Button>("row1")->Clicked().Add([this] { mHeard.emplace_back("clicked"); });
+    const Ref<ScrollView> list = Get<ScrollView>("list");
+    Tap(kMiddle - Vec2(0, 100));
+    Drag(kMiddle - Vec2(0, 100), kMiddle + Vec2(0, 100));
+    EXPECT_THAT(mHeard, ElementsAre("clicked"));
+    const float released = list->NormalizedPosition().y;
+    StepSeconds(3);
+    EXPECT_LT(released, 1);
+    EXPECT_LT(list->NormalizedPosition().y, released) << "it coasts on";
+    Input::PushWheel({0, -100});
+    StepFrames();
+    EXPECT_NEAR(list->NormalizedPosition().y, 0, 0.001);
+}
+
+TEST_F(InterfaceTest, TheOldToggleReportsOffBeforeTheNewOneReportsOn) {
+    Show(
+        R"(<ToggleGroup><Toggle name="a" on="true" size="100 100" x="-200"/><Toggle name="b" size="100 100"/></ToggleGroup>)");
+    for (const std::string name : {"a", "b"}) {
+        Get<Toggle>(name)->Changed().Add(
+            [this, name] { mHeard.push_back(name + (Get<Toggle>(name)->IsOn() ? " on" : " off")); });
+    }
+    Tap(kMiddle);
+    Tap(kMiddle);
+    EXPECT_THAT(mHeard, ElementsAre("a off", "b on"));
+}
+
+TEST_F(InterfaceTest, AnInputTakesComposedAndPastedTextAndKeepsTheKeys) {
+    Show(
+        R"(<TextInput name="input" size="600 100" inputText="#label" maxLength="5"><Text id="label" rich="false"/></TextInput>)");
+    Tap(kMiddle);
+    Input::PushComposition("jin");
+    Input::PushKey(Key::J, true);
+    StepFrames();
+    EXPECT_EQ(Get<Text>("label")->GetText(), "jin");
+    EXPECT_FALSE(Input::IsKeyHeld(Key::J));
+    Input::PushText("金\n村");
+    Input::PushKey(Key::Left, true);
+    Input::PushText("羽🐓了了");
+    Input::PushKey(Key::Backspace, true);
+    StepFrames();
+    EXPECT_EQ(Get<TextInput>("input")->GetText(), "金羽🐓村");
+}
+
+TEST_F(InterfaceTest, TextWrapsBeforeItShrinksAndTagsTakeNoRoom) {
+    Show(
+        R"(<Text name="plain" text="金羽村" fontSize="40"/><Text name="rich" text="金&lt;color=red>羽&lt;/color>村" fontSize="40"/>
+            <Text name="wrapped" text="一二三四，五" fontSize="40" width="165"/>
+            <Text name="shrunk" text="一二三四五" fontSize="40" size="165 50"/>)");
+    EXPECT_EQ(Get<Text>("rich")->Bounds(), Get<Text>("plain")->Bounds());
+    EXPECT_NEAR(Get<Text>("wrapped")->Bounds().Size().x, 120, 1) << "the comma takes 四 with it to the second line";
+    EXPECT_LT(Get<Text>("shrunk")->Bounds().Size().y, 50);
+    EXPECT_FALSE(Get<Text>("shrunk")->Overflows());
+    Get<Text>("rich")->SetText(Text::Plain("<color=red>"));
+    EXPECT_GT(Get<Text>("rich")->Bounds().Size().x, 120);
+}
+
+TEST_F(InterfaceTest, TheWindowDrawsTheWorldByDepthUnderTheInterfaceAndFitsTheScreen) {
+    Build(R"(<Node><Camera background="#00ff00"/><SpriteRenderer solid="true" color="#ff0000" size="8 8" z="-1"/>
+             <SpriteRenderer solid="true" color="#000000" size="8 8"/></Node>)");
+    Show(R"(<Image solid="true" color="#0000ff" size="400 400" fill="0.25" fillFrom="Clockwise"/>)");
+    const Bitmap picture = Window({.width = 600, .height = 480, .offscreen = true}).Capture();
+    const auto colorAt = [&picture](int x, int y) { return picture.pixels[y * picture.width + x] & 0xffffff; };
+    EXPECT_EQ(colorAt(320, 220), 0x0000ff);
+    EXPECT_EQ(colorAt(280, 220), 0xff0000);
+    EXPECT_EQ(colorAt(300, 20), 0x00ff00);
+    EXPECT_NE(colorAt(20, 20), 0x00ff00) << "beside the virtual screen";
+}
+
+}  // namespace
+}  // namespace gf

@@ -1,0 +1,166 @@
+#include <fmt/core.h>
+
+#include "engine/Engine.h"
+#include "engine/core/Random.h"
+#include "engine/scene/Scenes.h"
+#include "engine/storage/Prefs.h"
+#include "engine/ui/Canvas.h"
+#include "framework/dialogs/BaseDialog.h"
+#include "playtest/Selector.h"
+#include "playtest/script/Script.h"
+
+namespace gf {
+namespace {
+
+// So many actions on one and the same screen mean that it cannot be left. A whole PvP match takes far fewer.
+constexpr int kStuckAfter = 4000;
+constexpr std::string_view kDialogPrefix = "dialog ";
+
+constexpr std::string_view kOddTexts[] = {
+    "GOLDFEATHER",
+    "小鸡快跑",
+    "<color=red>红</color>",
+    "🐓🐓🐓",
+    "甲\n乙",
+    " ",
+    "13800000000",
+    "很长很长很长很长很长很长很长很长很长很长很长很长很长很长很长很长很长很长很长很长"};
+
+// Does what no player should be able to break the game with. Its counts live in the driver's memory, across restarts.
+class Monkey {
+public:
+    Monkey(Driver& driver, uint64_t seed) : mDriver(driver), mRandom(seed) {}
+
+    int64_t& Count(const std::string& what) { return mDriver.Memory()[what]; }
+
+    void Act() {
+        struct Action {
+            int weight;
+            void (Monkey::*run)();
+        };
+        constexpr Action kActions[] = {
+            {6900, &Monkey::TapTarget}, {500, &Monkey::DoubleTap}, {700, &Monkey::TapAnywhere},
+            {1100, &Monkey::Drag},      {300, &Monkey::UseKeys},   {450, &Monkey::Linger},
+            {30, &Monkey::StayAway},    {17, &Monkey::LookAway},   {3, &Monkey::Restart}};
+        int roll = mRandom.Range(0, 10000);
+        for (const Action& action : kActions) {
+            if ((roll -= action.weight) >= 0) continue;
+            (this->*action.run)();
+            break;
+        }
+        mDriver.Step(mRandom.Range(0, 8));
+        WatchScreen();
+    }
+
+private:
+    Vec2 AnyPoint() { return {mRandom.Range(0.0f, kScreenSize.x), mRandom.Range(0.0f, kScreenSize.y)}; }
+
+    // The middle of something that catches the pointer; mostly of something in front.
+    Vec2 AnyTarget() {
+        constexpr int kTries = 12;
+        std::vector<const Node*> targets;
+        CollectTargets(Scenes::Root(), targets);
+        Vec2 point = AnyPoint();
+        for (int i = 0; i < kTries && !targets.empty(); ++i) {
+            // Later nodes are drawn in front, so the better of two draws.
+            const int count = static_cast<int>(targets.size());
+            const Node* target = targets[std::max(mRandom.Range(0, count), mRandom.Range(0, count))];
+            point = target->ScreenRect().Center();
+            const std::vector<Ref<Node>> hits = Input::HitList(point);
+            if (!hits.empty() && hits.front() == target) break;
+        }
+        return point;
+    }
+
+    static void CollectTargets(const Node& node, std::vector<const Node*>& targets) {
+        if (!node.IsActive()) return;
+        if (node.CatchesPointer()) targets.push_back(&node);
+        for (int i = 0; i < node.ChildCount(); ++i) CollectTargets(*node.Child(i), targets);
+    }
+
+    void TapAt(Vec2 point) {
+        ++Count("taps");
+        mDriver.TapAt(point);
+    }
+    void TapTarget() { TapAt(AnyTarget()); }
+    void TapAnywhere() { TapAt(AnyPoint()); }
+    void DoubleTap() {
+        TapTarget();
+        TapAt(mDriver.PointerPosition());
+    }
+
+    void Drag() {
+        mDriver.Press(AnyTarget());
+        mDriver.MoveTo(mDriver.PointerPosition() + Vec2(mRandom.InsideUnitSphere()) * 500.0f, mRandom.Range(2, 12));
+        mDriver.Step(mRandom.Range(0, 20));
+        mDriver.Release();
+    }
+
+    void UseKeys() {
+        Input::PushText(kOddTexts[mRandom.Range(0, static_cast<int>(std::size(kOddTexts)))]);
+        mDriver.HoldKey(mRandom.Range(0, 4) == 0 ? Key::Backspace : static_cast<Key>(mRandom.Range('a', 'z' + 1)),
+                        0.05f);
+    }
+
+    void Linger() { mDriver.Wait(mRandom.Range(0.3f, 3.5f)); }
+    // From minutes to days.
+    void StayAway() { mDriver.Skip(int64_t{60} << mRandom.Range(0, 12)); }
+
+    void LookAway() {
+        Engine::NotifyFocus(false);
+        mDriver.Step(2);
+        Engine::NotifyFocus(true);
+    }
+
+    void Restart() {
+        Count("errors") += mDriver.FaultCount();
+        mDriver.Restart(mRandom.Range(0, 2) == 0);
+    }
+
+    void WatchScreen() {
+        std::string screen = Scenes::CurrentName();
+        for (const BaseDialog* dialog : Scenes::FindComponents<BaseDialog>()) {
+            const std::string name = dialog->ClassName();
+            screen += " " + name;
+            if (name.ends_with("Dialog")) Count(std::string(kDialogPrefix) + name) = 1;
+        }
+        mActionsOnScreen = std::exchange(mScreen, screen) == screen ? mActionsOnScreen + 1 : 0;
+        if (mActionsOnScreen < kStuckAfter) return;
+        fmt::print("stuck after {} taps on {}\n{}", Count("taps"), screen, DescribeTree(Scenes::Root()));
+        ++Count("stuck");
+        Restart();
+    }
+
+    Driver& mDriver;
+    Random mRandom;
+    std::string mScreen;
+    int mActionsOnScreen = 0;
+};
+
+bool RunMonkey(const ToolArguments& arguments, ToolReport& report) {
+    Driver driver(arguments);
+    driver.TolerateFaults();
+    driver.Launch();
+    Monkey monkey(driver, driver.Options().seed);
+    if (!Prefs::KeptFiles().empty()) throw PlaytestFailure("the save could not be read");
+    if (const std::string& player = arguments.options.at("player"); player != "new" && !driver.WasRestarted()) {
+        RunScriptLine(driver, "player tutorial");
+        RunScriptLine(driver, "player " + player);
+    }
+    while (monkey.Count("taps") < arguments.Number("taps")) monkey.Act();
+
+    const auto isDialog = [](const auto& entry) { return entry.first.starts_with(kDialogPrefix); };
+    report["taps"] = static_cast<double>(monkey.Count("taps"));
+    report["errors"] = static_cast<double>(monkey.Count("errors") + driver.FaultCount());
+    report["stuck"] = static_cast<double>(monkey.Count("stuck"));
+    report["dialogs"] = static_cast<double>(std::ranges::count_if(driver.Memory(), isDialog));
+    report["restarts"] = static_cast<double>(monkey.Count("restarts"));
+    return report["errors"] + report["stuck"] == 0;
+}
+
+const ToolCommand kMonkey("monkey", "Tap, drag, type, skip time and restart at random",
+                          {{"taps", "10000", "How many taps"}, {"player", "advanced", "Who begins: new or advanced"}},
+                          RunMonkey);
+
+}  // namespace
+}  // namespace gf
