@@ -6,6 +6,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/platform/Platform.h"
+#include "engine/scene/Scenes.h"
 #include "engine/storage/Prefs.h"
 #include "village/startup/StartScene.h"
 
@@ -35,7 +36,7 @@ void Start(const Options& options) {
     if (!Assets::Exists(AssetKind::Xml, "Scenes/" + options.firstScene)) {
         throw std::runtime_error("there is no scene " + options.firstScene);
     }
-    StartScene::Initialize(options.firstScene);
+    Scenes::Load(StartScene::Initialize(options.firstScene));
 }
 
 void Stop() {

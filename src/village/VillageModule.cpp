@@ -12,6 +12,7 @@
 #include "village/hub/MainDialog.h"
 #include "village/hub/MainScene.h"
 #include "village/hub/Stroller.h"
+#include "village/hub/WeatherTipDialog.h"
 #include "village/startup/StartScene.h"
 
 namespace gf {
@@ -31,6 +32,7 @@ void RegisterHub() {
     Register<BuildShop>();
     Register<BuildNone>();
     Register<Stroller>();
+    Register<WeatherTipDialog>();
 }
 
 void RegisterTutorial() {

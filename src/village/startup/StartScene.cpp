@@ -2,7 +2,6 @@
 
 #include "engine/core/Log.h"
 #include "engine/data/Fields.h"
-#include "engine/scene/Scenes.h"
 #include "framework/Constant.h"
 #include "framework/core/EngineHelper.h"
 #include "framework/core/ResourceManager.h"
@@ -63,10 +62,10 @@ void StartScene::Describe(Fields& fields) {
     GF_FIELDS(fields, mResourcesPathList);
 }
 
-void StartScene::Initialize(const std::string& scene) {
-    const bool isDemo = scene.find("Demo") != std::string::npos || scene.find("demo") != std::string::npos;
-    if (scene.starts_with("Test")) EnterScene = scene;
-    Scenes::Load(isDemo ? scene : Constant::StartScene);
+std::string StartScene::Initialize(const std::string& firstScene) {
+    if (firstScene.find("Demo") != std::string::npos || firstScene.find("demo") != std::string::npos) return firstScene;
+    if (firstScene.starts_with("Test")) EnterScene = firstScene;
+    return Constant::StartScene;
 }
 
 void StartScene::Start() {

@@ -13,8 +13,9 @@ public:
     // The developer scene that the game was started on, if any: the enter button then opens the skill test bench.
     static inline std::string EnterScene;
 
-    // Loads the first scene. Only a demo runs alone: any other needs the start scene's managers, and is sent there.
-    static void Initialize(const std::string& scene);
+    // The scene to load when the game is asked to begin with `firstScene`: the start scene, unless that is a demo,
+    // which runs alone.
+    static std::string Initialize(const std::string& firstScene);
     // Announces the arena to a returning player, once a day.
     static void OpenPropagabd(bool isHasSaveData);
 

@@ -1,0 +1,100 @@
+#include "engine/assets/Assets.h"
+#include "framework/dialogs/DialogManager.h"
+#include "model/RunningManager.h"
+#include "village/VillageTest.h"
+
+namespace gf {
+namespace {
+
+using Tables = StaticDataInterface;
+
+class HubTest : public VillageTest {
+protected:
+    HubTest() {
+        Enter(Constant::StartScene);
+        for (const auto& step : Tables::Guide.mDatas) User().AddFinishedGuideGroupID(step.ID);
+        User().mAdsBoxStatus = AdsBoxStatus::Hide;
+        User().mAdsBoxDownTime = 9999;
+    }
+
+    static void Open(OpenModuleType module) { SetStage(Tables::GameLevel.GetUnlockModuelLevel(module) + 1); }
+    static bool IsOpen(const char* dialog) { return DialogManager::Instance->IsDialogExist(dialog); }
+
+    // After the next refresh.
+    static bool HasDot(std::string_view owner) {
+        StepSeconds(1.1f);
+        return Scenes::Find(owner)->FindDescendant("RedDot")->IsActive();
+    }
+};
+
+TEST_F(HubTest, ALockedBuildingHasNoDotAndKeepsItsLookUntilTheNextVisit) {
+    SetStage(Tables::GameLevel.GetUnlockModuelLevel(OpenModuleType::Train));
+    Enter(Constant::MainScene);
+    const auto looksLocked = [] { return Scenes::Find("train")->Find("Locked")->IsActive(); };
+    EXPECT_FALSE(HasDot("train"));
+
+    Open(OpenModuleType::Train);
+    EXPECT_TRUE(HasDot("train"));
+    EXPECT_TRUE(looksLocked());
+    Enter(Constant::MainScene);
+    EXPECT_FALSE(looksLocked());
+}
+
+TEST_F(HubTest, BuildingDotsShowWhatIsReadyAndIgnoreWhatIsStillLocked) {
+    Open(OpenModuleType::Auction);
+    Enter(Constant::MainScene);
+    const int house = Tables::AuctionShop.mDatas.front().ID;
+    const int realm = Code(OpenModuleType::Dispatch1);
+    const int sling = 9001;
+    const auto setWait = [&](int seconds) {
+        User().mAuctionItemInfos[house].coolTime = seconds;
+        User().mDispatchInfos[realm].downTime = seconds;
+        User().mMatingCocks[1].downTime = seconds;
+        User().mSlingShotInfos[sling] = {sling, seconds > 0 ? 1 : 2, 2, seconds};
+    };
+    setWait(999);
+    for (const char* building : {"auction", "dispatch", "mating", "workshop"})
+        EXPECT_FALSE(HasDot(building)) << building;
+    setWait(0);
+    for (const char* building : {"auction", "dispatch", "mating", "workshop"})
+        EXPECT_TRUE(HasDot(building)) << building;
+}
+
+TEST_F(HubTest, TheTaskDotShowsWhileAnEarnedChestIsUnopened) {
+    Tables::DailyTask.SetRows({{.ID = 1, .TaskType = 101, .FinishCondition = 2, .Des = "", .RewardPoint = 40}});
+    User().mDailyTasks[TaskType::KnockDownOnce] = 2;
+    Enter(Constant::MainScene);
+    EXPECT_FALSE(HasDot("task"));
+    Open(OpenModuleType::DailyTask);
+    EXPECT_TRUE(HasDot("task"));
+    User().ReceiveDialyTaskReward(0);
+    EXPECT_FALSE(HasDot("task"));
+}
+
+TEST_F(HubTest, TheMechaDotStopsAtTheFirstRecipeWithoutARooster) {
+    const int owned = User().mCocks.begin()->second->ID;
+    const Static_ComboCock_t ready{1, "10001", "2", owned}, shortOfParts{2, "10001", "3", owned};
+    const Static_ComboCock_t noRooster{3, "10001", "1", 4};
+    User().mProps[10001] = 2;
+    Enter(Constant::MainScene);
+    Tables::ComboCock.SetRows({shortOfParts, ready});
+    EXPECT_TRUE(HasDot("mecha"));
+    Tables::ComboCock.SetRows({noRooster, ready});
+    EXPECT_FALSE(HasDot("mecha"));
+}
+
+TEST_F(HubTest, ARequestedDialogOpensOnOneArrivalAndAFullScreenOneHidesTheHub) {
+    Assets::AddText(AssetKind::Xml, "Test/BaseDialog", R"(<BaseDialog mHideLowerDialog="true"/>)");
+    RunningManager::Instance->OpenDialog = "Test/BaseDialog";
+    Enter(Constant::MainScene);
+    EXPECT_FALSE(IsShown("hub"));
+    DialogManager::Instance->DestroyDialog("Test/BaseDialog");
+    StepFrames();
+    EXPECT_TRUE(IsShown("hub"));
+
+    Enter(Constant::MainScene);
+    EXPECT_FALSE(IsOpen("Test/BaseDialog"));
+}
+
+}  // namespace
+}  // namespace gf

@@ -1,0 +1,71 @@
+#include "engine/assets/Assets.h"
+#include "engine/ui/Text.h"
+#include "framework/core/ResourceManager.h"
+#include "model/WorldTimeManager.h"
+#include "services/MarletHelper.h"
+#include "village/VillageTest.h"
+#include "village/startup/StartScene.h"
+
+namespace gf {
+namespace {
+
+using StartUpTest = VillageTest;
+
+TEST_F(StartUpTest, WaitsForTheSdkAndThenReportsItsStepsInOrder) {
+    MarletHelper::mIsInited = false;
+    mSdk->failingInitializations = 2;
+    Enter(Constant::StartScene);
+    EXPECT_FALSE(IsShown("EnterGame"));
+    StepSeconds(3);
+    ASSERT_TRUE(IsShown("EnterGame"));
+
+    Assets::AddText(AssetKind::Xml, "Scenes/BattleScene", "<Scene/>");
+    Tap(*Scenes::Find("EnterGame"));
+    StepFrames(3);
+    EXPECT_EQ(Scenes::CurrentName(), Constant::BattleScene);
+
+    std::vector<int> steps;
+    for (const std::string& event : mSdk->events) {
+        if (event.starts_with("marlet_game_init")) steps.push_back(std::stoi(event.substr(event.find(':') + 1)));
+    }
+    EXPECT_THAT(steps, testing::ElementsAre(1, 2, 4, 3, 5, 6));
+}
+
+TEST_F(StartUpTest, OnlyASavedGameWaitsForASilentTimeServer) {
+    WorldTimeManager::SetTimeServers({"127.0.0.1:9"});
+    Enter(Constant::StartScene);
+    EXPECT_TRUE(IsShown("EnterGame"));
+
+    User().AddFinishedGuideGroupID(StaticDataInterface::Guide.GetStartGuideGroupID());
+    User().SaveData();
+    Engine::Reset();
+    UserModel::Unload();
+    Enter(Constant::StartScene);
+    StepSeconds(20);
+    EXPECT_FALSE(IsShown("EnterGame"));
+    EXPECT_TRUE(IsShown("PopRoot"));
+    WorldTimeManager::SetTimeServers({});
+}
+
+TEST_F(StartUpTest, ABrokenTableStopsOnTheLoadingScreenAndSaysWhich) {
+    const std::string sound = *Assets::Read(AssetKind::Text, "CSV/Tips");
+    Assets::AddText(AssetKind::Text, "CSV/Tips", sound + "seven,a,b\n");
+    ResourceManager::Instance() = {};
+    Enter(Constant::StartScene);
+    EXPECT_FALSE(IsShown("EnterGame"));
+    EXPECT_THAT(Scenes::Find("Tip")->GetComponent<Text>()->GetText(), testing::HasSubstr("Tips"));
+    TakeFaults();
+    Assets::AddText(AssetKind::Text, "CSV/Tips", sound);
+    ResourceManager::Instance() = {};
+}
+
+TEST(FirstSceneTest, EveryFirstSceneButADemoGoesThroughTheStartScene) {
+    EXPECT_EQ(StartScene::Initialize("TestDemoRig"), "TestDemoRig");
+    EXPECT_EQ(StartScene::Initialize("MainScene"), "StartScene");
+    EXPECT_EQ(StartScene::EnterScene, "");
+    EXPECT_EQ(StartScene::Initialize("TestSkill"), "StartScene");
+    EXPECT_EQ(std::exchange(StartScene::EnterScene, ""), "TestSkill");
+}
+
+}  // namespace
+}  // namespace gf

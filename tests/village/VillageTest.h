@@ -1,0 +1,59 @@
+#pragma once
+
+#include <gmock/gmock.h>
+
+#include <cstdlib>
+#include <filesystem>
+
+#include "app/Wiring.h"
+#include "engine/Engine.h"
+#include "engine/platform/Platform.h"
+#include "engine/scene/Scenes.h"
+#include "engine/storage/Prefs.h"
+#include "framework/Constant.h"
+#include "model/UserModel.h"
+#include "services/FakeServices.h"
+#include "support/EngineTest.h"
+#include "tables/StaticDataInterface.h"
+
+namespace gf {
+
+// The real game on a store of its own, from before its start scene.
+class VillageTest : public EngineTest {
+protected:
+    VillageTest() {
+        Platform::SetDataFolder(mkdtemp(mFolder.data()));
+        Services::Current() = Services::Offline();
+        WireGame();
+        mSdk = &FakeSdk::Install();
+        Prefs::Open(mFolder);
+    }
+
+    ~VillageTest() override {
+        Engine::Reset();
+        UserModel::Unload();
+        Prefs::Close();
+        std::filesystem::remove_all(mFolder);
+    }
+
+    static UserModel& User() { return UserModel::Instance(); }
+    static bool IsShown(std::string_view name) { return Scenes::Find(name) != nullptr; }
+
+    // Loads a scene and waits until it has settled: for the start scene, until the enter button.
+    static void Enter(const std::string& scene) {
+        Scenes::Load(scene);
+        StepSeconds(0.9f);
+    }
+
+    static void SetStage(int stageKey) {
+        User().mGameGroupID = stageKey / kStageKeysPerChapter;
+        User().mGameLevelID = stageKey % kStageKeysPerChapter;
+    }
+
+    FakeSdk* mSdk;
+
+private:
+    std::string mFolder = std::filesystem::temp_directory_path() / "goldfeather-test-XXXXXX";
+};
+
+}  // namespace gf
