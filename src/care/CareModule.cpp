@@ -1,11 +1,22 @@
 #include "care/CareModule.h"
 
+#include "care/feeding/FeedingCockDialog.h"
+#include "care/info/CockInfoDialog.h"
+#include "care/info/CockTipDialogs.h"
+#include "care/roster/MyCocksDialog.h"
 #include "engine/scene/Registry.h"
 
 namespace gf {
 
 void RegisterCareModule() {
-    // One line a class, by feature.
+    // The roster.
+    Register<MyCocksDialog>();
+    Register<FeedingCockDialog>();
+    Register<CockInfoDialog>();
+    Register<CockNormalAttackDialog>();
+    Register<CockSkillTipDialog>();
+    Register<CockTalentTipDialog>();
+    Register<CockPropertyTipDialog>();
 }
 
 }  // namespace gf

@@ -1,6 +1,7 @@
 #include "village/VillageModule.h"
 
 #include "engine/scene/Registry.h"
+#include "village/ads/AdsTipDialog.h"
 #include "village/guide/GuidanceCut.h"
 #include "village/guide/GuideCtrl.h"
 #include "village/guide/GuideDialogue.h"
@@ -13,6 +14,10 @@
 #include "village/hub/MainScene.h"
 #include "village/hub/Stroller.h"
 #include "village/hub/WeatherTipDialog.h"
+#include "village/items/Gettheresource.h"
+#include "village/items/ItemDetailsDialog.h"
+#include "village/items/NeedItem.h"
+#include "village/items/PropsTipDialog.h"
 #include "village/startup/StartScene.h"
 
 namespace gf {
@@ -35,6 +40,14 @@ void RegisterHub() {
     Register<WeatherTipDialog>();
 }
 
+void RegisterItemScreens() {
+    Register<Gettheresource>();
+    Register<ItemDetailsDialog>();
+    Register<NeedItem>();
+    Register<PropsTipDialog>();
+    Register<AdsTipDialog>();
+}
+
 void RegisterTutorial() {
     Register<GuideManager>();
     Register<GuideCtrl>();
@@ -51,6 +64,7 @@ void RegisterTutorial() {
 void RegisterVillageModule() {
     Register<StartScene>();
     RegisterHub();
+    RegisterItemScreens();
     RegisterTutorial();
 }
 

@@ -51,6 +51,7 @@ protected:
     void Start() override;
 
 private:
+    enum class Mode { Roster, Mating, Train, Auction, Beauty, Dispatch, Pvp, Mech };
     enum class Page { Property, Growth, Talent };
     enum class SortKey { FightPower, Growth, Quality };
 
@@ -72,13 +73,16 @@ private:
     // The roster's own actions.
     void OfferSlot();
     void SellCock();
+    // The buttons that concern the selected rooster alone.
+    void ActOn(const MyCockInfo& cock, const std::string& button);
     void LockCock(const MyCockInfo& cock);
     void OpenFeeding();
     // Asks the player to select a rooster when none is.
     bool RequireSelection() const;
 
     // The picker.
-    void ShowModeButtons();
+    // Reads the mode and shows its buttons.
+    void EnterMode();
     void PutGuideCockFirst();
     bool IsEligible(int64_t uid, bool isShowTip) const;
     void Confirm();
@@ -101,10 +105,10 @@ private:
     Ref<Image> mSkillIcon, mSkillAttack0, mSkillAttack1;
     std::vector<Sprite> mSkillSprites;  // Of the normal attacks, by kind from 1.
     std::vector<Ref<TalentWidget>> mCockTalentInfos;
-    Ref<Node> mNoTalent, mNoCocks;
+    Ref<Node> mCockTalentRoot, mNoTalent;
 
     Ref<CockItem> mCockItem;
-    Ref<Node> mScrollRoot;
+    Ref<Node> mScrollRoot, mNoCocks;
     Ref<ReuseScrollRectCtrl> mReuseScrollRectCtrl;
 
     Ref<Node> mFeedRoot, mSellRoot, mFeedRed;
@@ -121,8 +125,10 @@ private:
     std::vector<Ref<CockItem>> mCockItemList;
     std::vector<std::shared_ptr<MyCockInfo>> mCocks;  // In the grid's order.
     int64_t mSelectCockUID = 0;
-    std::string mCurTittle;
+    Mode mCurTittle = Mode::Roster;
+    std::string mConfirmButton;  // Of the mode; empty for the roster.
     Page mCurPageIndex = Page::Property;
+    bool mCardsShowGrowth = false;  // The talent page leaves the cards with the score of the page before.
 };
 
 }  // namespace gf

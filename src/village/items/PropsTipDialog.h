@@ -1,0 +1,26 @@
+#pragma once
+
+#include "framework/dialogs/BaseDialog.h"
+
+namespace gf {
+
+class Image;
+class Text;
+
+// The name, picture and description of an item. Constant::PropsTipDialog.
+//   "propsID"  int
+class PropsTipDialog : public BaseDialog {
+public:
+    void Describe(Fields& fields) override;
+
+    void ButtonClick();
+
+protected:
+    void Start() override;
+
+private:
+    Ref<Image> mPropsIcon;
+    Ref<Text> mName, mTip;
+};
+
+}  // namespace gf
