@@ -1,7 +1,6 @@
 #include "village/items/ItemDetailsDialog.h"
 
 #include <algorithm>
-#include <cmath>
 
 #include "engine/core/Log.h"
 #include "engine/data/Fields.h"
@@ -12,8 +11,9 @@
 #include "framework/core/EngineHelper.h"
 #include "framework/dialogs/DialogManager.h"
 #include "model/ApiHelper.h"
-#include "model/UserModel.h"
 #include "tables/StaticDataInterface.h"
+#include "village/shop/ShopItem.h"
+#include "village/shop/ShopOffer.h"
 #include "widgets/Display.h"
 
 namespace gf {
@@ -21,13 +21,6 @@ namespace gf {
 namespace {
 
 constexpr Color kAffordableColor = Color::FromRgb(0x6c3821), kShortColor = Color::FromRgb(0xf34d4e);
-// The smallest amounts that the bigger heaps of gold stand for.
-constexpr int kSomeGold = 5000, kMuchGold = 10000;
-
-std::string PictureOf(const Static_Props_t& props, int amount) {
-    if (props.ID != Constant::Gold_ID) return "Props/" + props.Icon;
-    return "Props/" + props.Icon + (amount < kSomeGold ? "_1" : amount < kMuchGold ? "_2" : "_3");
-}
 
 }  // namespace
 
@@ -55,23 +48,20 @@ void ItemDetailsDialog::Init(int uID, int propsID, Sprite sprite) {
     ItemName->SetText(fmt::format("{} X {}", props->Name, propsData->GroupNum));
     ItemCount->SetText(propsData->GroupNum);
     Descriotion->SetText(Display::DescribeProps(*props));
-    EngineHelper::UpdateSprite(PictureOf(*props, propsData->GroupNum), Itemimage);
+    EngineHelper::UpdateSprite(ShopOffer::Picture(*propsData), Itemimage);
     for (const Ref<Image>& image : {Currencyimage, Currencyimage2, Currencyimage3})
-        EngineHelper::UpdateSprite(propsData->Currency == Constant::Diamond_ID ? "Props/img_diamond" : "Props/img_gold",
-                                   image);
+        EngineHelper::UpdateSprite(ShopOffer::CurrencyPicture(*propsData), image);
     ShowOffer();
 }
 
 void ItemDetailsDialog::ShowOffer() {
-    const ShopItemInfo* state = FindValue(UserModel::Instance().mShopItemInfos, UID);
-    const float discount = state ? state->discount : 1;
-    price = static_cast<int64_t>(std::ceil(discount * static_cast<float>(propsData->Price)));
-    actualCanbuyCount = std::max(propsData->PurchaseCap - (state ? state->buyTimes : 0), 0);
+    price = ShopOffer::Price(*propsData);
+    actualCanbuyCount = ShopOffer::PurchasesLeft(*propsData);
     const int64_t balance = Display::HeldAmount(propsData->Currency);
     CanbuyCount =
         price > 0 ? static_cast<int>(std::min<int64_t>(balance / price, actualCanbuyCount)) : actualCanbuyCount;
 
-    Discount_obj->SetActive(discount != 1);
+    Discount_obj->SetActive(ShopOffer::Discount(*propsData) != 1);
     Discount_text->SetText(propsData->Price);
     PriceText->SetText(price);
     ItemPurchaseCap->SetText(fmt::format("{}/{}", actualCanbuyCount, propsData->PurchaseCap));
@@ -94,6 +84,7 @@ void ItemDetailsDialog::ShowButtons(bool canAffordOne) {
 void ItemDetailsDialog::ButtonClick(const std::string& param) {
     AudioManager::PlayDefaultClickSound();
     if (param == "Exit") {
+        if (Partent) Partent->GetComponent<ShopItem>()->UpdataButton();
         Close();
     } else if (param == "BuyOne") {
         Buy(1);

@@ -1,0 +1,29 @@
+#pragma once
+
+#include "framework/dialogs/BaseDialog.h"
+
+namespace gf {
+
+class Image;
+class Text;
+struct Static_Achievement_t;
+
+// What one achievement asks for and what it grants. Parameter: "achievementID" (int).
+class AchievementTipsDialog : public BaseDialog {
+public:
+    void Describe(Fields& fields) override;
+
+    void ButtonClick();
+
+protected:
+    void Start() override;
+
+private:
+    void ShowProgress(const Static_Achievement_t& achievement);
+
+    Ref<Image> mImg;
+    Ref<Text> mName, mExplainTxt, mAdditionTxt, mNumTxt;
+    Ref<Image> mFillImg;  // Its parent is the whole bar.
+};
+
+}  // namespace gf

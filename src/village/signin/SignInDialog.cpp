@@ -1,0 +1,32 @@
+#include "village/signin/SignInDialog.h"
+
+#include <algorithm>
+
+#include "engine/data/Fields.h"
+#include "framework/core/AudioManager.h"
+#include "model/UserModel.h"
+#include "tables/StaticDataInterface.h"
+#include "village/signin/SignInDayItem.h"
+
+namespace gf {
+
+void SignInDialog::Describe(Fields& fields) {
+    BaseDialog::Describe(fields);
+    GF_FIELDS(fields, mSignInDays);
+    GF_HANDLER(fields, ButtonClick);
+}
+
+void SignInDialog::Start() {
+    // A claim moves the index on at once, yet a finished cycle stays on the page until tomorrow.
+    const UserModel& user = UserModel::Instance();
+    const int today = user.mIsSignIn ? std::max(1, user.mSignInDayIndex - 1) : user.mSignInDayIndex;
+    int day = today - (today - 1) % StaticDataInterface::SignIn.GetCount();
+    for (const Ref<SignInDayItem>& item : mSignInDays) item->InitItem(day++);
+}
+
+void SignInDialog::ButtonClick(const std::string& parameter) {
+    AudioManager::PlayDefaultClickSound();
+    if (parameter == "close") Close();
+}
+
+}  // namespace gf

@@ -1,0 +1,35 @@
+#pragma once
+
+#include <vector>
+
+#include "framework/dialogs/BaseDialog.h"
+
+namespace gf {
+
+class DailyTaskItem;
+class DialyTaskRewardItem;
+class Image;
+class Text;
+
+// Today's tasks, and the chests that their points unlock.
+class DailyTaskDialog : public BaseDialog {
+public:
+    void Describe(Fields& fields) override;
+
+    void ButtonClick();
+
+protected:
+    void Start() override;
+
+private:
+    void ShowTasks();
+    void ShowTiers();
+
+    Ref<DailyTaskItem> mDailyTaskItem;  // The template of a line.
+    Ref<Node> mScrollRoot;
+    std::vector<Ref<DialyTaskRewardItem>> mDailyTaskRewardItems;  // In the order of the tiers.
+    Ref<Text> mMyPoint;
+    Ref<Image> mSlider;
+};
+
+}  // namespace gf
