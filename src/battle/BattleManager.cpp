@@ -1,6 +1,7 @@
 #include "battle/BattleManager.h"
 
 #include "battle/CameraCtrl.h"
+#include "battle/controls/PlayerController.h"
 #include "combat/engine/BattleContext.h"
 #include "combat/engine/abilities/SkillAbilityEntity.h"
 #include "combat/engine/data/UnitDataObject.h"
@@ -39,7 +40,7 @@ BattleContext& Battle() {
 
 void BattleManager::Describe(Fields& fields) {
     BattleDirector::Describe(fields);
-    GF_FIELDS(fields, mSelfStartPosition, mEnemyStartPosition, mCockPrefab, mCameraCtrl);
+    GF_FIELDS(fields, mSelfStartPosition, mEnemyStartPosition, mCockPrefab, mPlayerController, mCameraCtrl);
 }
 
 void BattleManager::Start() {
@@ -179,6 +180,10 @@ float BattleManager::GetSkillCoolDown() {
 float BattleManager::GetSkillTotalCoolDown() {
     const SkillAbilityEntity* skill = GetSkillAbilityEntity();
     return skill ? skill->mSkillData->ColdTime : kNoSkillCoolDown;
+}
+
+void BattleManager::NormalAttack() {
+    if (mPlayerController && mPlayerController->IsEnableAttack()) mPlayerController->PlayerAttack();
 }
 
 void BattleManager::ReleaseSkill() {

@@ -10,6 +10,7 @@ namespace gf {
 
 class CameraCtrl;
 class CockInfo;
+class PlayerController;
 
 namespace Brav::Combat {
 class CustomGameUnitView;
@@ -48,6 +49,8 @@ public:
     static float GetSkillCoolDown();
     static float GetSkillTotalCoolDown();
 
+    // The next basic attack of the steered rooster, if it can strike now.
+    void NormalAttack();
     static void ReleaseSkill();
     static void StopAllUnitAction();
     static void ShakeScreen();
@@ -58,6 +61,8 @@ public:
 
     // Raised once a fight or round, when a team has been cleared. After a win the battle still runs.
     std::function<void(bool isWin)> OnGameOverAction;
+    // Empty in a scene without manual controls.
+    Ref<PlayerController> mPlayerController;
 
 private:
     struct Survivor {

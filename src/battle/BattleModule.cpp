@@ -2,6 +2,25 @@
 
 #include "battle/BattleManager.h"
 #include "battle/CameraCtrl.h"
+#include "battle/campaign/BattleRebornDialog.h"
+#include "battle/campaign/GameOverDialog.h"
+#include "battle/campaign/SelectTalentDialog.h"
+#include "battle/campaign/SelectTalentItem.h"
+#include "battle/controls/AutoFightCtrl.h"
+#include "battle/controls/BattleSingleOperationDialog.h"
+#include "battle/controls/JoystickController.h"
+#include "battle/controls/PlayerController.h"
+#include "battle/flow/BattleDialog.h"
+#include "battle/flow/PveReadyDialog.h"
+#include "battle/flow/PvpReadyDialog.h"
+#include "battle/hud/BattleAnim.h"
+#include "battle/hud/CockCurProperty.h"
+#include "battle/hud/NormalSkillInfo.h"
+#include "battle/map/GameLevelDialog.h"
+#include "battle/map/GameLevelGroupDialog.h"
+#include "battle/map/GameLevelGroupItem.h"
+#include "battle/map/GameLevelItem.h"
+#include "battle/map/MapDialog.h"
 #include "engine/scene/Registry.h"
 
 namespace gf {
@@ -10,6 +29,34 @@ void RegisterBattleModule() {
     // The arena.
     Register<BattleManager>();
     Register<CameraCtrl>();
+
+    // The battle screen.
+    Register<BattleDialog>();
+    Register<PveReadyDialog>();
+    Register<PvpReadyDialog>();
+    Register<BattleAnim>();
+    Register<CockCurProperty>();
+    Register<NormalSkillInfo>();
+
+    // The controls.
+    Register<AutoFightCtrl>();
+    Register<BattleSingleOperationDialog>();
+    Register<DirectionArrow>();
+    Register<JoystickController>();
+    Register<PlayerController>();
+
+    // Round a campaign fight.
+    Register<BattleRebornDialog>();
+    Register<GameOverDialog>();
+    Register<SelectTalentDialog>();
+    Register<SelectTalentItem>();
+
+    // The maps.
+    Register<GameLevelDialog>();
+    Register<GameLevelGroupDialog>();
+    Register<GameLevelGroupItem>();
+    Register<GameLevelItem>();
+    Register<MapDialog>();
 }
 
 }  // namespace gf

@@ -1,11 +1,12 @@
 #include "widgets/WidgetsModule.h"
 
 #include "engine/scene/Registry.h"
-#include "widgets/Cocklimit.h"
 #include "widgets/CockChildItem.h"
 #include "widgets/CockItem.h"
 #include "widgets/CockSampleWidget.h"
+#include "widgets/Cocklimit.h"
 #include "widgets/PropsWidget.h"
+#include "widgets/PvpWarCockItem.h"
 #include "widgets/ReceiveRewardDialog.h"
 #include "widgets/SampleCockItem.h"
 #include "widgets/ShowNumberWidget.h"
@@ -22,6 +23,7 @@ void RegisterWidgetsModule() {
     Register<CockItem>();
     Register<CockSampleWidget>();
     Register<PropsWidget>();
+    Register<PvpWarCockItem>();
     Register<ReceiveRewardDialog>();
     Register<SampleCockItem>();
     Register<ShowNumberWidget>();

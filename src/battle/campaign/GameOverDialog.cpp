@@ -1,0 +1,108 @@
+#include "battle/campaign/GameOverDialog.h"
+
+#include "battle/campaign/LevelReward.h"
+#include "battle/flow/BattleDialog.h"
+#include "engine/animation/Animator.h"
+#include "engine/data/Fields.h"
+#include "framework/Constant.h"
+#include "framework/DataConstant.h"
+#include "framework/core/AudioManager.h"
+#include "model/ApiHelper.h"
+#include "model/GameFunction.h"
+#include "model/RunningManager.h"
+#include "model/UserModel.h"
+#include "services/DataAnalyticsManager.h"
+#include "tables/StaticDataInterface.h"
+#include "widgets/CockItem.h"
+#include "widgets/PropsWidget.h"
+
+namespace gf {
+
+namespace {
+
+constexpr float kEmblemDelay = 0.25f, kEmblemEntranceTime = 0.533f;
+constexpr int kLevelWon = 1, kLevelLost = 2;
+
+void BackToVillage(const char* dialog) {
+    RunningManager::Instance->OpenDialog = dialog;
+    BattleDialog::LeaveFor(Constant::MainScene);
+}
+
+}  // namespace
+
+void GameOverDialog::Describe(Fields& fields) {
+    BaseDialog::Describe(fields);
+    GF_FIELDS(fields, mBattleWinRoot, mBattleLoseRoot, mWinSpin, mLoseSpin, mBattleCockItem, mPropsWidgets, mRewardRoot,
+              mNoRewardRoot, mFeedButton, mMatingButton, mDispatchButton);
+    GF_HANDLER(fields, ButtonClick);
+}
+
+void GameOverDialog::Start() {
+    const bool isWin = GetParameter<bool>("isWin");
+    mGroupID = GetParameter<int>("groupID");
+    mLevelID = GetParameter<int>("levelID");
+    mIsRewardDue = isWin && GetParameter<bool>("isHasReward");
+
+    mBattleWinRoot->SetActive(isWin);
+    mBattleLoseRoot->SetActive(!isWin);
+    mRewardRoot->SetActive(mIsRewardDue);
+    mNoRewardRoot->SetActive(!mIsRewardDue);
+    CallAfter(kEmblemDelay, [emblem = isWin ? mWinSpin : mLoseSpin] {
+        emblem->Play("start", Repeat::Once);
+        emblem->Queue("idle", Repeat::Loop, kEmblemEntranceTime);
+    });
+    ShowFighter(isWin);
+    isWin ? ShowReward() : ShowShortcuts();
+}
+
+void GameOverDialog::ShowFighter(bool isWin) {
+    const auto cock = UserModel::Instance().FindCock(GetParameter<int64_t>("cockUID"));
+    mBattleCockItem->InitCockItem(cock.get(), 0);
+    mBattleCockItem->ShowMyCockFightPower();
+
+    DataAnalyticsManager& analytics = DataAnalyticsManager::Instance();
+    analytics.Level(StageKey(mGroupID, mLevelID), isWin ? kLevelWon : kLevelLost);
+    if (const auto* species = cock ? cock->GetSpecies() : nullptr) analytics.FightCockType(species->ID, species->Name);
+}
+
+void GameOverDialog::ShowReward() {
+    const auto* level = StaticDataInterface::GameLevel.GetGameLevel(mGroupID, mLevelID);
+    if (!level) return;
+    ShowLevelReward(mPropsWidgets, *level, true);
+    DataAnalyticsManager::Instance().OnRewardVideoButtonShow(DataConstant::AdPosition_StageReward);
+}
+
+void GameOverDialog::ShowShortcuts() {
+    mFeedButton->SetActive(GameFunction::IsModuleOpen(OpenModuleType::FeedCock));
+    mMatingButton->SetActive(GameFunction::IsModuleOpen(OpenModuleType::Mating));
+    mDispatchButton->SetActive(GameFunction::IsModuleOpen(OpenModuleType::Train));
+}
+
+void GameOverDialog::Claim(bool isTripled) {
+    if (!std::exchange(mIsRewardDue, false)) return;
+    ApiHelper::ReciveGameLevelReward(mGroupID, mLevelID, isTripled);
+    BackToVillage(Constant::GameLevelGroupDialog);
+}
+
+void GameOverDialog::ButtonClick(const std::string& button) {
+    AudioManager::PlayDefaultClickSound();
+    if (button == "oneGold") {
+        Claim(false);
+    } else if (button == "threeGold" && mIsRewardDue) {
+        GameFunction::ShowRewardAd(DataConstant::AdPosition_StageReward, WhileAlive(this, [this] { Claim(true); }));
+    } else if (button == "OK" || button == "close") {
+        BackToVillage(Constant::GameLevelGroupDialog);
+    } else if (button == "Feed") {
+        BackToVillage(Constant::MyCocksDialog);
+    } else if (button == "Dispatch") {
+        BackToVillage(Constant::DispatchSelectDialog);
+    } else if (button == "Train") {
+        BattleDialog::LeaveFor(Constant::TrainScene);
+    } else if (button == "mating") {
+        BattleDialog::LeaveFor(Constant::MatingScene);
+    } else if (button == "catch") {
+        BattleDialog::LeaveFor(Constant::CatchScene);
+    }
+}
+
+}  // namespace gf

@@ -1,0 +1,57 @@
+#include "battle/campaign/SelectTalentItem.h"
+
+#include "engine/data/Fields.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "framework/Constant.h"
+#include "framework/core/EngineHelper.h"
+#include "model/GameFunction.h"
+#include "tables/StaticDataInterface.h"
+
+namespace gf {
+
+namespace {
+
+constexpr float kPopInScale = 0.4f, kPopInTime = 0.3f;
+constexpr float kLightUpTime = 0.2f;
+
+}  // namespace
+
+void SelectTalentItem::Describe(Fields& fields) {
+    Component::Describe(fields);
+    GF_FIELDS(fields, mSkillName, mSkillTalent, mAddPower, mLight, mFrameImage, mKindIcon, mFrameList, mStars);
+    GF_HANDLER(fields, ButtonClick);
+}
+
+void SelectTalentItem::Init(const CockTalentInfo& talent, int power, std::function<void()> callback) {
+    const int star = talent.talentStar;
+    const auto& row = *StaticDataInterface::Talent.GetTalent(talent.talentID);
+    mCallback = std::move(callback);
+    mFrameImage->SetSprite(mFrameList.at(star - 1));
+    EngineHelper::UpdateSprite(fmt::format("Talent/kind_{}", row.TalentType), mKindIcon);
+    for (int i = 0; i < std::ssize(mStars); ++i) mStars[i]->SetActive(i < star);
+    mAddPower->SetText(fmt::format("+{}", power));
+    mSkillName->SetText(row.Name);
+    mSkillName->SetColor(GameFunction::GetColorByQuality(Constant::Cock_Quality_Min - star));
+    mSkillTalent->SetText(StaticDataInterface::Talent.GetTalentDescriptionEx(talent.talentID, star));
+    Show();
+}
+
+void SelectTalentItem::Show() {
+    SetActive(true);
+    mTween.Kill();
+    GetNode().SetLocalScale(kPopInScale);
+    mTween = Tween::Scale(&GetNode(), 1.0f, kPopInTime).SetEase(Ease::OutBack);
+}
+
+void SelectTalentItem::ShowLight() {
+    mLight->SetActive(true);
+    mLight->SetAlpha(0);
+    Tween::Fade(mLight, 1, kLightUpTime);
+}
+
+void SelectTalentItem::ButtonClick() {
+    if (const auto callback = std::exchange(mCallback, {})) callback();
+}
+
+}  // namespace gf

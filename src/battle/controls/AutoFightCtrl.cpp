@@ -1,0 +1,62 @@
+#include "battle/controls/AutoFightCtrl.h"
+
+#include "battle/BattleManager.h"
+#include "battle/controls/PlayerController.h"
+#include "engine/core/Time.h"
+#include "engine/data/Fields.h"
+#include "engine/storage/Prefs.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/OpacityGroup.h"
+#include "framework/Constant.h"
+#include "framework/dialogs/DialogManager.h"
+#include "model/GameFunction.h"
+#include "tables/StaticDataInterface.h"
+
+namespace gf {
+
+namespace {
+
+constexpr float kAutoTimeScale = 1.5f;
+constexpr float kDimmedControlsAlpha = 0.5f;
+constexpr float kSwitchedOffAlpha = 0.7f;
+constexpr float kFadeSpeed = 3;
+
+}  // namespace
+
+void AutoFightCtrl::Describe(Fields& fields) {
+    Component::Describe(fields);
+    GF_FIELDS(fields, mAutoBtn, mOperationNode, mAutoFightNode);
+    GF_HANDLER(fields, ButtonClick);
+}
+
+void AutoFightCtrl::Start() {
+    SwitchAuto(Prefs::GetInt(Constant::KEY_IS_AUTO_BATTLE) == 1);
+}
+
+void AutoFightCtrl::Update() {
+    mAutoFightNode->SetAlpha(MoveTowards(mAutoFightNode->Alpha(), mTargetAlpha, kFadeSpeed * Time::Delta()));
+}
+
+void AutoFightCtrl::SwitchAuto(bool isAuto) {
+    BattleManager::Instance->mIsAutoBattle = isAuto;
+    BattleManager::UpdateTimeScale(isAuto ? kAutoTimeScale : 1);
+    if (isAuto) PlayerController::StopMove();
+
+    mOperationNode->SetAlpha(isAuto ? kDimmedControlsAlpha : 1);
+    mAutoFightNode->SetActive(isAuto);
+    mAutoFightNode->SetAlpha(0);
+    mTargetAlpha = isAuto ? 1 : 0;
+    mAutoBtn->SetAlpha(isAuto ? 1 : kSwitchedOffAlpha);
+    Prefs::SetInt(Constant::KEY_IS_AUTO_BATTLE, isAuto ? 1 : 0);
+}
+
+void AutoFightCtrl::ButtonClick(const std::string& eventName) {
+    if (eventName == "StopAutoFight") return SwitchAuto(false);
+    if (eventName != "AutoFight") return;
+    const int unlockKey = StaticDataInterface::Configs.GetIntDataById("AutomaticGameLevel");
+    if (GameFunction::IsOpenFunction(unlockKey)) return SwitchAuto(!BattleManager::Instance->mIsAutoBattle);
+    DialogManager::AddTipDialog(
+        fmt::format("通关{0}-{1}后解锁", unlockKey / kStageKeysPerChapter, unlockKey % kStageKeysPerChapter));
+}
+
+}  // namespace gf

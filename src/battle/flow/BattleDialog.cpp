@@ -1,0 +1,217 @@
+#include "battle/flow/BattleDialog.h"
+
+#include <cmath>
+
+#include "battle/BattleManager.h"
+#include "battle/FightCockInfo.h"
+#include "battle/FightPower.h"
+#include "battle/flow/PveReadyDialog.h"
+#include "battle/flow/PvpReadyDialog.h"
+#include "engine/core/BuildInfo.h"
+#include "engine/data/Fields.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "framework/Constant.h"
+#include "framework/DataConstant.h"
+#include "framework/core/AudioManager.h"
+#include "framework/core/EngineHelper.h"
+#include "framework/dialogs/DialogManager.h"
+#include "model/ApiHelper.h"
+#include "model/GameFunction.h"
+#include "model/RunningManager.h"
+#include "model/UserModel.h"
+#include "services/DataAnalyticsManager.h"
+#include "tables/StaticDataInterface.h"
+#include "village/guide/GuideManager.h"
+#include "widgets/TalentWidget.h"
+
+namespace gf {
+
+namespace {
+
+constexpr float kResultDelay = 2;
+
+bool IsConcealed(const CockTalentInfo& talent) {
+    const auto* row = StaticDataInterface::Talent.GetTalent(talent.talentID);
+    return !row || row->Conceal == 1;
+}
+
+}  // namespace
+
+void BattleDialog::Describe(Fields& fields) {
+    BaseDialog::Describe(fields);
+    GF_FIELDS(fields, mSelfCockName, mEnemyCockName, mSelfCockTalents, mEnemyCockTalents, mSkillIcon, mSkillCD,
+              mSkillCDValue, mSkillLock, mSelfFightPower, mSelfFightPowerUp, mEnemyFightPower, mIsBoostMorale,
+              mFallGuideMask, mPveReady, mPvpReady, mSkipButton);
+    GF_HANDLER(fields, ButtonClick);
+    GF_HANDLER(fields, StartGuideEvent);
+    GF_HANDLER(fields, EndGuideEvent);
+}
+
+void BattleDialog::Start() {
+    GuideManager::TriggerCommand(GuideCommand::EnterBattle);
+    BattleManager::Instance->InitBattle();
+    BattleManager::Instance->PreBattle();
+    WireDirector();
+
+    const bool hasSkill = GameFunction::IsModuleOpen(OpenModuleType::Skill);
+    mSkillLock->SetActive(!hasSkill);
+    mSkillLock->Parent()->SetActive(hasSkill);
+    mSkipButton->SetActive(BuildInfo::IsDeveloperBuild());
+
+    BattleManager::IsPvp() ? mPvpReady->InitPvpUI() : mPveReady->InitPveUI();
+    StartScheduler([this] { UpdatSkillCD(); }, 0, -1);
+    AudioManager::PlayBgMusic("Sound/BattleBgm");
+    DataAnalyticsManager::Instance().OnRewardVideoButtonShow(DataConstant::AdPosition_BoostMorale);
+}
+
+void BattleDialog::WireDirector() {
+    BattleManager& director = *BattleManager::Instance;
+    director.OnGameOverAction = WhileAlive(this, [this](bool isWin) { OnGameOver(isWin); });
+    director.OnHitFall = [] {
+        GameFunction::ExecTaskEvent(TaskType::KnockDownOnce, 0, 1);
+        GuideManager::TriggerCommand(GuideCommand::COCK_FALL);
+    };
+    director.OnReleaseSkill = [] { GameFunction::ExecTaskEvent(TaskType::ReleaseSkillOnce, 0, 1); };
+    director.OnTalentStatusChanged = WhileAlive(this, [this](bool isSelf, const std::string& talentID, bool isActive) {
+        OnTalentStatusChanged(isSelf, talentID, isActive);
+    });
+}
+
+void BattleDialog::CreateMyCock(const MyCockInfo& cock) {
+    MyCockUid = cock.UID;
+    mMyFightCock = std::make_shared<FightCockInfo>(cock);
+    mMyFightCock->mIsBoostMorale = mIsBoostMorale;
+    BattleManager::Instance->UpdateMyCock(mMyFightCock);
+    ShowMyCockInfo(*mMyFightCock);
+}
+
+void BattleDialog::ShowMyCockInfo(const FightCockInfo& cock) {
+    if (BattleManager::IsPvp()) {
+        mSelfCockName->SetText(UserModel::Instance().mNickName);
+    } else {
+        GameFunction::SetCockInfo(cock.ID, nullptr, nullptr, mSelfCockName);
+    }
+    TalentWidget::ShowTalents(mSelfCockTalents, cock.talents);
+
+    const int64_t power = GameFunction::GetMyCockFightPower(cock.UID);
+    const int boost = mIsBoostMorale ? StaticDataInterface::Configs.GetIntDataById("BoostMorale") : 0;
+    mSelfFightPower->SetText(power + boost * power / 100);
+    mSelfFightPowerUp->SetActive(mIsBoostMorale);
+
+    const auto* species = cock.GetSpecies();
+    if (const auto* skill = species ? StaticDataInterface::Skill.GetSkill(species->Skill) : nullptr) {
+        EngineHelper::UpdateSprite("Skill/SkillIcon0/" + skill->Icon, mSkillIcon);
+    }
+}
+
+void BattleDialog::RefreshMyCockTalents(const std::vector<CockTalentInfo>& talents) {
+    mMyFightCock->talents.insert(mMyFightCock->talents.end(), talents.begin(), talents.end());
+    TalentWidget::ShowTalents(mSelfCockTalents, mMyFightCock->talents);
+}
+
+void BattleDialog::CreateEnemyCock(int groupID, int levelID) {
+    const std::optional<CockInfo> enemy = GameFunction::CreateEnemyCock(groupID, levelID);
+    if (!enemy) return;
+    std::vector<CockTalentInfo> shownTalents = enemy->talents;
+    std::erase_if(shownTalents, IsConcealed);
+    PlaceEnemy(*enemy, shownTalents);
+    GameFunction::SetCockInfo(enemy->ID, nullptr, nullptr, mEnemyCockName);
+}
+
+void BattleDialog::CreateEnemyCockByPvp(const CockInfo& cock) {
+    PlaceEnemy(cock, cock.talents);
+    mEnemyCockName->SetText(RunningManager::Instance->PvpEnemyNickName);
+}
+
+void BattleDialog::PlaceEnemy(const CockInfo& cock, const std::vector<CockTalentInfo>& shownTalents) {
+    BattleManager::Instance->CreateEnemyCock(std::make_shared<CockInfo>(cock));
+    TalentWidget::ShowTalents(mEnemyCockTalents, shownTalents);
+    mEnemyFightPowerValue = FightPowerOf(cock);
+    mEnemyFightPower->SetText(mEnemyFightPowerValue);
+}
+
+void BattleDialog::StartFight() {
+    BattleManager::Instance->StartBattle();
+    mBattleProgressType = BattleProgressType::Fighting;
+}
+
+void BattleDialog::UpdatSkillCD() {
+    if (mBattleProgressType != BattleProgressType::Fighting) return;
+    const float remaining = BattleManager::GetSkillCoolDown();
+    mSkillCD->SetActive(remaining > 0);
+    mSkillCD->SetFillAmount(remaining / BattleManager::GetSkillTotalCoolDown());
+    mSkillCDValue->SetText(static_cast<int>(std::ceil(remaining)));
+}
+
+void BattleDialog::OnTalentStatusChanged(bool isSelf, const std::string& talentID, bool isActive) {
+    for (const auto& badge : isSelf ? mSelfCockTalents : mEnemyCockTalents) {
+        if (badge->GetTalentID() == talentID) isActive ? badge->ActiveTalent() : badge->LazyTalent();
+    }
+}
+
+void BattleDialog::OnGameOver(bool isWin) {
+    if (mBattleProgressType != BattleProgressType::Fighting) return;
+    mBattleProgressType = BattleProgressType::End;
+    BattleManager::PauseBattle();
+    BattleManager::IsPvp() ? mPvpReady->ShowFightResult(isWin) : EndCampaignFight(isWin);
+}
+
+void BattleDialog::EndCampaignFight(bool isWin) {
+    const int groupID = RunningManager::Instance->GameGroupID;
+    const int levelID = RunningManager::Instance->GameLevelID;
+    // Read before a win moves the progress on.
+    const bool hasReward = StageKey(groupID, levelID) == UserModel::Instance().GetStageKey();
+    const DialogParams result{{"groupID", groupID},
+                              {"levelID", levelID},
+                              {"cockUID", MyCockUid},
+                              {"isWin", isWin},
+                              {"isHasReward", hasReward}};
+    ApiHelper::EndBattle(MyCockUid, groupID, levelID, isWin, [&](int code) {
+        if (code != ResultCode::Done) return;
+        CallAfter(kResultDelay, [result] { DialogManager::Instance->CreateDialog(Constant::GameOverDialog, result); });
+    });
+}
+
+void BattleDialog::ButtonClick(const std::string& button) {
+    AudioManager::PlayDefaultClickSound();
+    if (button == "exit") {
+        AskToExit();
+    } else if (button == "skipBattle") {
+        SkipBattle();
+    } else if (mBattleProgressType != BattleProgressType::Fighting) {
+        return;
+    } else if (button == "ReleaseSkill") {
+        if (!mSkillLock->IsActive() && BattleManager::GetSkillCoolDown() <= 0) BattleManager::ReleaseSkill();
+    } else if (button == "NormalAttack") {
+        BattleManager::Instance->NormalAttack();
+    }
+}
+
+bool BattleDialog::IsDecided() const {
+    return BattleManager::IsPvp() ? mPvpReady->IsSettled() : mBattleProgressType == BattleProgressType::End;
+}
+
+void BattleDialog::AskToExit() {
+    if (IsDecided()) return;
+    // The fight goes on under the question, and may have been decided by the time of the answer.
+    const auto exit = [this] {
+        if (IsDecided()) return;
+        BattleManager::IsPvp() ? mPvpReady->Forfeit() : LeaveFor(Constant::MainScene);
+    };
+    const char* question = BattleManager::IsPvp() ? "退出战斗将视为挑战失败，是否要退出？" : "是否退出战斗？";
+    DialogManager::AddPopDialog(question, WhileAlive(this, exit), [] {});
+}
+
+void BattleDialog::SkipBattle() {
+    if (!BuildInfo::IsDeveloperBuild() || mBattleProgressType != BattleProgressType::Fighting) return;
+    OnGameOver(true);
+    DialogManager::AddTipDialog("仅GM版本有，直接获胜");
+}
+
+void BattleDialog::LeaveFor(const char* sceneName) {
+    DialogManager::Instance->DestroyAllDialog();
+    EngineHelper::LoadSceneAsync(sceneName);
+}
+
+}  // namespace gf

@@ -1,0 +1,104 @@
+#include "playtest/hands/FightHand.h"
+
+#include "battle/BattleManager.h"
+#include "battle/controls/PlayerController.h"
+#include "battle/flow/BattleDialog.h"
+#include "combat/engine/BattleContext.h"
+#include "combat/engine/rooster/CustomAIComponent.h"
+#include "combat/engine/rooster/CustomBehaviorComponent.h"
+#include "combat/engine/units/UnitEntity.h"
+#include "engine/core/Time.h"
+#include "engine/scene/Scenes.h"
+#include "framework/dialogs/DialogManager.h"
+#include "playtest/Selector.h"
+#include "playtest/script/Script.h"
+
+namespace gf {
+
+using namespace Brav::Combat;
+
+namespace {
+
+constexpr float kLongestFight = 400;
+constexpr float kLongestLeadIn = 20;
+// Within the reach of every basic attack.
+constexpr float kStrikingGap = 1.2f;
+constexpr float kCastingGap = 3;
+constexpr float kLongestWalk = 0.6f;
+constexpr Vec2 kPush{90, 0};
+
+BattleProgressType Progress() {
+    const auto screens = Scenes::FindComponents<BattleDialog>();
+    return screens.empty() ? BattleProgressType::None : screens.front()->mBattleProgressType;
+}
+
+// Null unless the player's rooster could take a command now.
+const UnitEntity* FreeRooster() {
+    if (Progress() != BattleProgressType::Fighting || !BattleContext::Instance->mIsRunning()) return nullptr;
+    const UnitEntity* unit = BattleContext::Instance->mPlayerUnit;
+    return unit && BehaviorOf(*unit).IsFree() && !BattleManager::Instance->mIsAutoBattle ? unit : nullptr;
+}
+
+std::optional<Vec2> PointOf(std::string_view selector) {
+    const std::vector<Ref<Node>> nodes = Select(selector);
+    return nodes.empty() ? std::nullopt : Driver::ReachablePoint(*nodes.front());
+}
+
+bool TryTap(Driver& driver, std::string_view selector) {
+    const std::optional<Vec2> point = PointOf(selector);
+    if (point) driver.TapAt(*point);
+    return point.has_value();
+}
+
+bool CanAttack() {
+    return BattleManager::Instance->mPlayerController->IsEnableAttack();
+}
+
+bool ShouldWalk() {
+    const UnitEntity* unit = FreeRooster();
+    return unit && !CanAttack() && AIOf(*unit).mTargetDistX() > kStrikingGap;
+}
+
+void WalkForward(Driver& driver) {
+    const std::optional<Vec2> stick = PointOf("JoystickController");
+    if (!stick) return;
+    driver.Press(*stick);
+    driver.MoveTo(*stick + kPush, 3);
+    driver.WaitUntil([] { return !ShouldWalk(); }, kLongestWalk);
+    driver.Release();
+}
+
+// `fight`: waits for the next fight or round to begin, and plays it.
+const ScriptCommand kFight("fight", [](Driver& driver, std::string_view) { FightHand::Fight(driver); });
+
+// `fight-for SECONDS`: plays on for so long.
+const ScriptCommand kFightFor("fight-for", [](Driver& driver, std::string_view rest) {
+    const double end = Time::RealElapsed() + ReadNumber(rest);
+    while (Time::RealElapsed() < end) FightHand::Act(driver);
+});
+
+}  // namespace
+
+void FightHand::Act(Driver& driver) {
+    driver.Step();
+    const UnitEntity* unit = FreeRooster();
+    if (!unit) return;
+    const bool wantsToCast = BattleManager::GetSkillCoolDown() <= 0 && AIOf(*unit).mTargetDistX() < kCastingGap;
+    if (CanAttack()) {
+        TryTap(driver, "@NormalAttack");
+    } else if (!(wantsToCast && TryTap(driver, "@ReleaseSkill")) && ShouldWalk()) {
+        WalkForward(driver);
+    }
+}
+
+void FightHand::Fight(Driver& driver) {
+    const auto isFighting = [] { return Progress() == BattleProgressType::Fighting; };
+    if (!driver.WaitUntil(isFighting, kLongestLeadIn)) throw PlaytestFailure("no fight has begun");
+    const double deadline = Time::RealElapsed() + kLongestFight;
+    while (isFighting() && !DialogManager::Instance->IsDialogExist()) {
+        if (Time::RealElapsed() > deadline) throw PlaytestFailure("the fight does not end");
+        Act(driver);
+    }
+}
+
+}  // namespace gf

@@ -1,0 +1,16 @@
+#pragma once
+
+namespace gf {
+
+class Driver;
+
+// Plays the fight on the screen by joystick and buttons: walks into reach, attacks and casts whenever it can.
+namespace FightHand {
+
+// One move, which takes a few frames. It does nothing but let time pass while the controls are covered or idle.
+void Act(Driver& driver);
+// Until the fight or round is over or a dialog has opened. Throws when neither happens.
+void Fight(Driver& driver);
+
+}  // namespace FightHand
+}  // namespace gf
