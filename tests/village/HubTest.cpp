@@ -83,6 +83,26 @@ TEST_F(HubTest, TheMechaDotStopsAtTheFirstRecipeWithoutARooster) {
     EXPECT_FALSE(HasDot("mecha"));
 }
 
+TEST_F(HubTest, PopUpsOpenOnceAndTheGiftBoxWaitsForTheRatingPrompt) {
+    SetStage(Tables::Configs.GetIntDataById("AdsStayGameLevel") + 1);
+    User().mAdsBoxStatus = AdsBoxStatus::Appear;
+    RunningManager::Instance->IsOpenFiveStar = true;
+    Enter(Constant::MainScene);
+    StepSeconds(2);
+    EXPECT_TRUE(IsOpen(Constant::FiveStarAppraiseDialog));
+    EXPECT_FALSE(IsOpen(Constant::AdsRewardDialog));
+
+    DialogManager::Instance->DestroyAllDialog();
+    RunningManager::Instance->IsOpenFiveStar = true;
+    StepSeconds(2);
+    EXPECT_FALSE(IsOpen(Constant::FiveStarAppraiseDialog));
+    EXPECT_TRUE(IsOpen(Constant::AdsRewardDialog));
+
+    Enter(Constant::MainScene);
+    StepSeconds(2);
+    EXPECT_FALSE(DialogManager::Instance->IsDialogExist());
+}
+
 TEST_F(HubTest, ARequestedDialogOpensOnOneArrivalAndAFullScreenOneHidesTheHub) {
     Assets::AddText(AssetKind::Xml, "Test/BaseDialog", R"(<BaseDialog mHideLowerDialog="true"/>)");
     RunningManager::Instance->OpenDialog = "Test/BaseDialog";
