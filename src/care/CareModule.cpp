@@ -4,6 +4,7 @@
 #include "care/info/CockInfoDialog.h"
 #include "care/info/CockTipDialogs.h"
 #include "care/roster/MyCocksDialog.h"
+#include "care/breeding/Breeding.h"
 #include "engine/scene/Registry.h"
 
 namespace gf {
@@ -17,6 +18,8 @@ void RegisterCareModule() {
     Register<CockSkillTipDialog>();
     Register<CockTalentTipDialog>();
     Register<CockPropertyTipDialog>();
+    RegisterBreeding();
+    // One line a class, by feature.
 }
 
 }  // namespace gf

@@ -1,0 +1,18 @@
+#include "care/breeding/CockPlace.h"
+
+#include "engine/ui/Image.h"
+#include "model/GameFunction.h"
+#include "widgets/CockChildItem.h"
+
+namespace gf {
+
+void ShowCockPlace(const MyCockInfo* cock, Image& icon, CockChildItem& badge) {
+    const Color silhouette{0, 0, 0, 100 / 255.0f};
+    icon.SetColor(cock ? Color{} : silhouette);
+    badge.SetActive(cock != nullptr);
+    if (!cock) return;
+    badge.InitItem(*cock);
+    GameFunction::SetCockInfo(cock->ID, nullptr, &icon);
+}
+
+}  // namespace gf

@@ -1,0 +1,51 @@
+#include "care/buildings/BuildingUpgradeDialog.h"
+
+#include "engine/data/Fields.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "framework/Constant.h"
+#include "framework/core/AudioManager.h"
+#include "model/GameFunction.h"
+#include "widgets/Display.h"
+#include "widgets/PropsWidget.h"
+
+namespace gf {
+
+void BuildingUpgradeDialog::Describe(Fields& fields) {
+    BaseDialog::Describe(fields);
+    GF_FIELDS(fields, mCueLevel, mNextLevel, mCostGold, mPropsWidgets, mCostRoot, mMaxLevelRoot,
+              mButtonUpgradeLevelImage);
+    GF_HANDLER(fields, ButtonClick);
+}
+
+void BuildingUpgradeDialog::Start() {
+    // A top-up may have turned a cost from red to affordable.
+    Subscribe(Constant::MSG_NOTIFY_REFRESH_AD, [this] { InitUI(); });
+    InitUI();
+}
+
+void BuildingUpgradeDialog::ButtonClick(const std::string& button) {
+    AudioManager::PlayDefaultClickSound();
+    if (button == "upLevel") Upgrade();
+    if (button == "close") Close();
+}
+
+void BuildingUpgradeDialog::ShowLevel(int level, bool isMaxLevel) {
+    mCueLevel->SetText(level);
+    mNextLevel->SetText(level + 1);
+    Display::ShowGroupOf(*mNextLevel, !isMaxLevel);
+    Display::ShowGroupOf(*mButtonUpgradeLevelImage, !isMaxLevel);
+    mCostRoot->SetActive(!isMaxLevel);
+    mMaxLevelRoot->SetActive(isMaxLevel);
+}
+
+void BuildingUpgradeDialog::ShowCost(int gold, const std::vector<PropsAmount>& items) {
+    mCostGold->ShowMySelfNumber(Constant::Gold_ID, GameFunction::GetArchitectureUpLevelRealPrice(gold));
+    Display::ShowGroupOf(*mCostGold, gold > 0);
+    for (size_t i = 0; i < mPropsWidgets.size(); ++i) {
+        mPropsWidgets[i]->SetActive(i < items.size());
+        if (i < items.size()) mPropsWidgets[i]->ShowMySelfNumber(items[i].id, items[i].count);
+    }
+}
+
+}  // namespace gf
