@@ -12,6 +12,8 @@ enum class GuideCockRole {
     FourthEgg = 3,
     Breeder = 3,
     FifthEgg = 4,
+    FirstBonusCatch = 5,
+    SecondBonusCatch = 6,
     AuctionLot = 7,
 };
 
