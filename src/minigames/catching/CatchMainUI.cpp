@@ -21,8 +21,6 @@ namespace gf {
 
 namespace {
 
-constexpr int kStagesPerChapter = 1000;
-
 int ForbiddenAreaStage() {
     return StaticDataInterface::Configs.GetIntDataById("CatchForbiddenAreaUnlock");
 }
@@ -33,7 +31,7 @@ bool IsForbiddenAreaOpen() {
 
 std::string ForbiddenAreaLockTip() {
     const int stage = ForbiddenAreaStage();
-    const auto* level = StaticDataInterface::GameLevel.GetGameLevel(stage / kStagesPerChapter, stage % kStagesPerChapter);
+    const auto* level = StaticDataInterface::GameLevel.GetGameLevel(stage / kStageKeysPerChapter, stage % kStageKeysPerChapter);
     return fmt::format("通关{}解锁", level ? level->Name : "");
 }
 

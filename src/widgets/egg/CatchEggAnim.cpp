@@ -6,8 +6,8 @@
 #include "engine/ui/Image.h"
 #include "framework/animation/AnimatorHelper.h"
 #include "framework/core/AudioManager.h"
-#include "framework/core/EngineHelper.h"
 #include "model/GameFunction.h"
+#include "widgets/Display.h"
 #include "widgets/egg/OpenEggAnim.h"
 
 namespace gf {
@@ -27,8 +27,7 @@ void CatchEggAnim::Describe(Fields& fields) {
 void CatchEggAnim::InitItem(int eggID, int quality, std::function<void()> callBack) {
     mCallBack = std::move(callBack);
     mQuality = quality;
-    EngineHelper::UpdateSprite(fmt::format("EggIcon/egg_{}", eggID), mEggIcon);
-    mEggIcon->SetNativeSize();
+    Display::ShowPicture(fmt::format("EggIcon/egg_{}", eggID), mEggIcon);
     mCricle->SetColor(GameFunction::GetColorByQuality(eggID));
     mOpenEggAnim->SetActive(false);
     PlayCatchEgg();

@@ -78,7 +78,7 @@ void CatchDialog::PayGoldEgg(CatchCockItem& hitCock) {
     const int unit = StaticDataInterface::GoldHelper.GetGold(UserModel::Instance().mGameGroupID);
     const auto gold = static_cast<int>(multiple * static_cast<float>(unit));
     ApiHelper::UpdateGold(gold);
-    BurstEgg(hitCock, *mGoldEffect, [gold] { ShowRewardComponent::ShowGoldGetNumber(gold); });
+    BurstEgg(hitCock, *mGoldEffect, [gold] { ShowRewardComponent::Instance->ShowGoldGetNumber(gold); });
     CountEventEgg();
 }
 
@@ -86,7 +86,7 @@ void CatchDialog::PayDiamondEgg(CatchCockItem& hitCock) {
     const auto* event = StaticDataInterface::EggEvent.GetEggEvent(kDiamondEggEvent);
     const int diamonds = event ? Utils::IntParseByString(event->DiamondCount) : 0;
     ApiHelper::UpdateDiamond(diamonds);
-    BurstEgg(hitCock, *mDiamondEffect, [diamonds] { ShowRewardComponent::ShowDiamondGetNumber(diamonds); });
+    BurstEgg(hitCock, *mDiamondEffect, [diamonds] { ShowRewardComponent::Instance->ShowDiamondGetNumber(diamonds); });
 }
 
 void CatchDialog::BurstEgg(CatchCockItem& hitCock, const Node& effectTemplate, Action showGain) {

@@ -6,7 +6,6 @@
 #include "framework/Constant.h"
 #include "framework/DataConstant.h"
 #include "framework/core/AudioManager.h"
-#include "framework/core/EngineHelper.h"
 #include "framework/dialogs/DialogManager.h"
 #include "minigames/catching/CatchState.h"
 #include "minigames/catching/field/CatchDialog.h"
@@ -15,6 +14,7 @@
 #include "model/UserModel.h"
 #include "model/rules/GuideCock.h"
 #include "tables/StaticDataInterface.h"
+#include "widgets/Display.h"
 
 namespace gf {
 
@@ -146,9 +146,8 @@ void CatchModelOne::ShowCatchCockIcon() {
     const Static_Cock_t* species = cock ? cock->GetSpecies() : nullptr;
     if (!species) return;
     const Ref<Image> icon = mCatchCockIcons.at(mCatchCockUIDs.size() - 1);
-    EngineHelper::UpdateSprite(Constant::res_path_cock_icon + species->Model, icon);
+    Display::ShowPicture(Constant::res_path_cock_icon + species->Model, icon);
     icon->SetColor(kWhite);
-    icon->SetNativeSize();
 }
 
 }  // namespace gf

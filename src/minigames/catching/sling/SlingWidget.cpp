@@ -4,9 +4,9 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "framework/core/AudioManager.h"
-#include "framework/core/EngineHelper.h"
 #include "model/UserModel.h"
 #include "tables/StaticDataInterface.h"
+#include "widgets/Display.h"
 
 namespace gf {
 
@@ -20,8 +20,7 @@ void SlingWidget::InitItem(int slingID, std::function<void(int)> callBack) {
     mSlingID = slingID;
     mCallBack = std::move(callBack);
     if (const auto* sling = StaticDataInterface::Props.GetProps(slingID)) {
-        EngineHelper::UpdateSprite("Props/" + sling->Icon, mSlingIcon);
-        mSlingIcon->SetNativeSize();
+        Display::ShowPicture("Props/" + sling->Icon, mSlingIcon);
     }
     const int count = UserModel::Instance().GetPropsCount(slingID);
     mNumber->SetText(count);

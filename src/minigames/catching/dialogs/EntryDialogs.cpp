@@ -1,0 +1,50 @@
+#include "minigames/catching/dialogs/EntryDialogs.h"
+
+#include <fmt/format.h>
+
+#include "engine/data/Fields.h"
+#include "engine/ui/Text.h"
+#include "framework/core/AudioManager.h"
+#include "minigames/catching/CatchMainUI.h"
+#include "model/UserModel.h"
+#include "tables/StaticDataInterface.h"
+
+namespace gf {
+
+namespace {
+
+constexpr Color kLacking = Color::FromRgb(0xf34d4e);
+constexpr Color kInStock = Color::FromRgb(0xf1d9be);
+
+}  // namespace
+
+void EntryCatchDialog::Describe(Fields& fields) {
+    BaseDialog::Describe(fields);
+    GF_HANDLER(fields, ButtonClick);
+}
+
+void EntryCatchDialog::ButtonClick(const std::string& parameter) {
+    AudioManager::PlayDefaultClickSound();
+    parameter == "close" ? Close() : CatchMainUI::OpenHillDialog(parameter);
+}
+
+void CatchEnergyNotEnoughDialog::Describe(Fields& fields) {
+    BaseDialog::Describe(fields);
+    GF_FIELDS(fields, mPropCount);
+    GF_HANDLER(fields, ButtonClick);
+}
+
+void CatchEnergyNotEnoughDialog::Start() {
+    const auto items = StaticDataInterface::Props.GetPropsByType(PropsType::CatchEnergy);
+    if (!items.empty()) mPropsID = items.front()->ID;
+    const int count = UserModel::Instance().GetPropsCount(mPropsID);
+    mPropCount->SetText(fmt::format("{}/1", count));
+    mPropCount->SetColor(count < 1 ? kLacking : kInStock);
+}
+
+void CatchEnergyNotEnoughDialog::ButtonClick(const std::string& parameter) {
+    AudioManager::PlayDefaultClickSound();
+    if (parameter == "close") Close();
+}
+
+}  // namespace gf
