@@ -1,11 +1,12 @@
 #include "minigames/MinigamesModule.h"
 
 #include "engine/scene/Registry.h"
+#include "minigames/catching/CatchingModule.h"
 
 namespace gf {
 
 void RegisterMinigamesModule() {
-    // One line a class, by feature.
+    RegisterCatching();
 }
 
 }  // namespace gf
