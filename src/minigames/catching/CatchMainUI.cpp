@@ -31,7 +31,8 @@ bool IsForbiddenAreaOpen() {
 
 std::string ForbiddenAreaLockTip() {
     const int stage = ForbiddenAreaStage();
-    const auto* level = StaticDataInterface::GameLevel.GetGameLevel(stage / kStageKeysPerChapter, stage % kStageKeysPerChapter);
+    const auto* level =
+        StaticDataInterface::GameLevel.GetGameLevel(stage / kStageKeysPerChapter, stage % kStageKeysPerChapter);
     return fmt::format("通关{}解锁", level ? level->Name : "");
 }
 

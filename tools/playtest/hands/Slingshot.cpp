@@ -126,7 +126,8 @@ void PlaceCarrier(int eggID) {
 void ExpectReady(Driver& driver) {
     if (!Slingshot::WaitUntilReady(driver)) throw PlaytestFailure("the field has not resumed");
     const Ref<Camera> camera = Camera::Main();
-    if (Vec2(camera->GetNode().WorldPosition()) != Vec2() || std::abs(camera->ViewSize() - Camera().ViewSize()) > 0.001f)
+    if (Vec2(camera->GetNode().WorldPosition()) != Vec2() ||
+        std::abs(camera->ViewSize() - Camera().ViewSize()) > 0.001f)
         throw PlaytestFailure("the camera is not back in its place");
 }
 

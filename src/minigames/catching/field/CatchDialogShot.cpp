@@ -50,7 +50,8 @@ void CatchDialog::ShootCallBack(Vec3 pos, float cameraScale, const Action& callB
         case Constant::Event_Smash_Egg_ID:
             return StartSideGame(*hitCock, Constant::SmashEggDialog,
                                  {{"callBack", callBack}, {"isWild", mCurCatchModel == Catching::kWildMode}});
-        case Constant::Event_Mora_Egg_ID: return StartSideGame(*hitCock, Constant::MoraDialog, {{"callBack", callBack}});
+        case Constant::Event_Mora_Egg_ID:
+            return StartSideGame(*hitCock, Constant::MoraDialog, {{"callBack", callBack}});
         case Constant::Gold_Egg_ID: PayGoldEgg(*hitCock); return callBack();
         case Constant::Diamond_Egg_ID: PayDiamondEgg(*hitCock); return callBack();
         default: return TryToCatch(*hitCock, cameraScale, callBack);
