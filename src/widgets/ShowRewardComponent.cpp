@@ -90,7 +90,7 @@ void ShowRewardComponent::ShowGetNumber(const std::string& iconPath, Vec2 start,
     const Ref<Node> label = Instantiate(mRewardNumberPrefab, &GetNode());
     label->SetActive(true);
     label->SetWorldPosition(start);
-    EngineHelper::UpdateSprite(iconPath, label->GetComponentInChildren<Image>());
+    EngineHelper::UpdateSprite(iconPath, label->Find("PropsIcon")->GetComponent<Image>());
     label->Find("PropsIcon/Count")->GetComponent<Text>()->SetText(count);
     mRewardNumberPrefabObjects.push_back(label);
     SetOffPosition();

@@ -1,0 +1,105 @@
+#include "playtest/commands/RosterBench.h"
+
+#include <fmt/format.h>
+
+#include <algorithm>
+#include <cmath>
+#include <ctime>
+
+#include "engine/scene/Scenes.h"
+#include "engine/ui/ScrollView.h"
+#include "framework/Constant.h"
+#include "framework/dialogs/DialogManager.h"
+#include "model/UserModel.h"
+#include "playtest/script/Script.h"
+#include "tables/StaticDataInterface.h"
+
+namespace gf {
+namespace {
+
+constexpr int kFew = 10, kMany = 1000;
+constexpr int kScrollFrames = 600;
+constexpr float kScrollPerFrame = 20;
+constexpr double kOpenBudgetMs = 50;
+// A long list fills the view and refills a row now and then, which ten roosters never do.
+constexpr double kScrollAllowance = 2;
+
+// Of this thread alone, so that a busy machine does not count.
+double ThreadMs() {
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return static_cast<double>(now.tv_sec) * 1e3 + static_cast<double>(now.tv_nsec) / 1e6;
+}
+
+void PlayFrame(Driver& driver) {
+    driver.Step();
+    driver.GetWindow().BuildDrawList();
+}
+
+void GrowRoster(Driver& driver, int count) {
+    UserModel& user = UserModel::Instance();
+    RunScriptLine(driver, fmt::format("player roosters {}", count - std::ssize(user.mCocks)));
+    user.mCockSlotNumber = count;
+    std::vector<Static_CockSlot_t> slots(count);
+    for (int i = 0; i < count; ++i) slots[i].index = i;
+    StaticDataInterface::CockSlot.SetRows(std::move(slots));
+    // The autosave that this has made due is no part of the roster's time.
+    user.SaveData();
+}
+
+double TimeOpening(Driver& driver) {
+    const double start = ThreadMs();
+    DialogManager::Instance->CreateDialog(Constant::MyCocksDialog);
+    PlayFrame(driver);
+    return ThreadMs() - start;
+}
+
+// Down the list and back up, as often as the frames allow.
+double TimeScrolling(Driver& driver) {
+    const Ref<ScrollView> list = Scenes::Find("Roster")->GetComponent<ScrollView>();
+    const float range = list->Content()->Size().y - list->GetNode().Size().y;
+    const double start = ThreadMs();
+    for (int frame = 0; frame < kScrollFrames; ++frame) {
+        const float laps = std::fmod(static_cast<float>(frame) * kScrollPerFrame / range, 2.0f);
+        list->SetNormalizedPosition({0, std::abs(laps - 1)});
+        PlayFrame(driver);
+    }
+    return (ThreadMs() - start) / kScrollFrames;
+}
+
+struct Timing {
+    double openMs, scrollMs;
+};
+
+Timing TimeRoster(Driver& driver, int count) {
+    GrowRoster(driver, count);
+    const double open = TimeOpening(driver);
+    TimeScrolling(driver);  // Rasterises every portrait on the way.
+    const double scroll = TimeScrolling(driver);
+    DialogManager::Instance->DestroyAllDialog();
+    driver.Wait(1);
+    return {open, scroll};
+}
+
+const ToolCommand kBenchRoster("bench-roster", "times the roster with 10 and with 1,000 roosters", {},
+                               [](const ToolArguments& arguments, ToolReport& report) {
+                                   Driver driver(arguments);
+                                   driver.Launch();
+                                   return BenchRoster(driver, report);
+                               });
+
+}  // namespace
+
+bool BenchRoster(Driver& driver, ToolReport& report) {
+    RunScriptLine(driver, "player tutorial");
+    driver.LoadScene(Constant::MainScene);
+    PlayFrame(driver);
+    const Timing few = TimeRoster(driver, kFew), many = TimeRoster(driver, kMany);
+    report["roster_first_open_ms"] = few.openMs;
+    report["roster_open_ms"] = many.openMs;
+    report["roster_scroll_10_ms"] = few.scrollMs;
+    report["roster_scroll_1000_ms"] = many.scrollMs;
+    return std::max(few.openMs, many.openMs) < kOpenBudgetMs && many.scrollMs < few.scrollMs * kScrollAllowance;
+}
+
+}  // namespace gf
