@@ -40,7 +40,7 @@ BattleContext& Battle() {
 
 void BattleManager::Describe(Fields& fields) {
     BattleDirector::Describe(fields);
-    GF_FIELDS(fields, mSelfStartPosition, mEnemyStartPosition, mCockPrefab, mPlayerController, mCameraCtrl);
+    GF_FIELDS(fields, mCockPrefab, mPlayerController, mCameraCtrl);
 }
 
 void BattleManager::Start() {
@@ -139,9 +139,10 @@ void BattleManager::OnTeamCleared(bool isWin) {
     if (std::exchange(mIsDecided, true)) return;
     const std::vector<UnitEntity*> winners = isWin ? Battle().mSelfTeamList : Battle().mEnemyTeamList;
     if (!winners.empty()) mRoundWinner = SurvivorOf(*winners.front());
-    for (const UnitEntity* unit : winners) ViewOf(*unit)->TriggerWin();
     SetSlowMotion(kFinishSlowMotionTime);
     StopAllUnitAction();
+    // Only now, because a transformed winner has just got its own model back.
+    for (const UnitEntity* unit : winners) ViewOf(*unit)->TriggerWin();
     if (OnGameOverAction) OnGameOverAction(isWin);
 }
 

@@ -83,8 +83,6 @@ private:
     std::optional<Survivor> FindSurvivor() const;
     static void CreateCockEffect(Vec3 position);
 
-    Ref<Node> mSelfStartPosition;
-    Ref<Node> mEnemyStartPosition;
     Ref<Node> mCockPrefab;
     Ref<CameraCtrl> mCameraCtrl;
 

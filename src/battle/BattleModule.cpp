@@ -21,6 +21,9 @@
 #include "battle/map/GameLevelGroupItem.h"
 #include "battle/map/GameLevelItem.h"
 #include "battle/map/MapDialog.h"
+#include "battle/bench/TestBuffSelect.h"
+#include "battle/bench/TestSkill.h"
+#include "battle/bench/TestSkillItem.h"
 #include "engine/scene/Registry.h"
 
 namespace gf {
@@ -29,6 +32,11 @@ void RegisterBattleModule() {
     // The arena.
     Register<BattleManager>();
     Register<CameraCtrl>();
+
+    // The skill bench.
+    Register<TestSkill>();
+    Register<TestSkillItem>();
+    Register<TestBuffSelect>();
 
     // The battle screen.
     Register<BattleDialog>();

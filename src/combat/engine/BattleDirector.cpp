@@ -13,7 +13,7 @@ namespace gf::Brav::Combat {
 
 void BattleDirector::Describe(Fields& fields) {
     CustomBehaviour::Describe(fields);
-    GF_FIELDS(fields, mConfigData);
+    GF_FIELDS(fields, mConfigData, mSelfStartPosition, mEnemyStartPosition);
 }
 
 void BattleDirector::PauseBattle() {

@@ -22,6 +22,8 @@ public:
     static bool IsPvp();
 
     Ref<BattleConfigData> mConfigData;
+    Ref<Node> mSelfStartPosition;
+    Ref<Node> mEnemyStartPosition;
 
     // An enemy rooster has been knocked down.
     std::function<void()> OnHitFall;

@@ -46,6 +46,13 @@ enum class Key : int {
     Delete,
     Home,
     End,
+    Tab,
+    F1,
+    F2,
+    F3,
+    F4,
+    F5,
+    F6,
 };
 
 namespace Input {

@@ -4,6 +4,7 @@
 #include "combat/engine/abilities/SkillAbilityEntity.h"
 #include "combat/engine/effects/EffectEntity.h"
 #include "combat/engine/rooster/CustomBehaviorComponent.h"
+#include "combat/engine/rooster/DamageRule.h"
 #include "combat/engine/units/UnitEntity.h"
 #include "framework/util/RandomHelper.h"
 
@@ -20,7 +21,9 @@ private:
 
     Task Run() {
         PlaySoundAfter(mActionData.mAudioClip, mActionData.mAudioDelayTime);
-        EffectEntity::SpawnIfSet(mActionData.mAttackPointEffect, *mExecutor, Target(), mActionData.mStartPosition);
+        if (mActionData.mAttackPointEffect.Enable) {
+            EffectEntity::SpawnIfSet(mActionData.mAttackPointEffect, *mExecutor, Target(), mActionData.mStartPosition);
+        }
         if (mActionData.mDamageCheckDelay > 0) co_await WaitAsync(mActionData.mDamageCheckDelay);
         if (GetTargetDest(mActionData.mStartPosition.x) < mActionData.mDamageRange) {
             ExecAttack(*this, mActionData, AttackType::SkillAttack, 0);
@@ -38,7 +41,7 @@ void ExecAttack(const ActionExecutionEntity& execution, const HitAction& hit, At
         Log::Debug("攻击目标不存在");
         return;
     }
-    BehaviorOf(*target).OnAttacked(kind, hit.mDamage, attacker, target->mPosition(), extraRepelLen);
+    BehaviorOf(*target).OnAttacked(kind, hit.RawDamage(attacker), attacker, target->mPosition(), extraRepelLen);
     if (hit.mAddBuffData) {
         BuffAbilityEntity& buff = target->AttachBuffAbility(hit.mAddBuffData);
         buff.mCasterUnit = &attacker;
@@ -46,12 +49,16 @@ void ExecAttack(const ActionExecutionEntity& execution, const HitAction& hit, At
         if (hit.mBuffDuration != 0) buff.mLifeTime = hit.mBuffDuration;
         buff.ActivateAbility();
     }
-    EffectEntity::SpawnIfSet(hit.mAttackedEffect, attacker, target, target->mPosition());
+    EffectEntity::Spawn(hit.mAttackedEffect, attacker, *target, target->mPosition());
+}
+
+int HitAction::RawDamage(const UnitEntity& attacker) const {
+    return mDamageRate > 0 ? DamageRule::RateDamage(attacker, mDamageRate) : mDamage;
 }
 
 void HitAction::Describe(Fields& fields) {
     ActionBase::Describe(fields);
-    GF_FIELDS(fields, mAttackedEffect, mStartPosition, mDamage, mAddBuffData, mBuffDuration, mAudioClip,
+    GF_FIELDS(fields, mAttackedEffect, mStartPosition, mDamage, mDamageRate, mAddBuffData, mBuffDuration, mAudioClip,
               mAudioDelayTime);
 }
 

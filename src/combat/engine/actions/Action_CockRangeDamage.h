@@ -11,12 +11,16 @@ struct BuffDataObject;
 // Base of the actions that hurt the opponent without a body contact: area hits and projectiles.
 struct HitAction : ActionBase {
     void Describe(Fields& fields) override;
+    int RawDamage(const UnitEntity& attacker) const;
 
-    // Shown on the target at a hit. It only needs a template, not its Enable switch.
+    // Shown on the target at a hit.
     EffectConfig mAttackedEffect;
     Vec3 mStartPosition;
     // Raw damage.
     int mDamage = 1;
+    // Above 0, the damage is this factor on the attacker's AttackPower instead: an action list does not know who runs
+    // it.
+    float mDamageRate = 0;
     // Put on the target at a hit. A duration of 0 keeps the buff's own.
     std::shared_ptr<const BuffDataObject> mAddBuffData;
     float mBuffDuration = 0;

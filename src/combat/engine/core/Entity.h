@@ -56,6 +56,9 @@ public:
     static void Destroy(Entity* entity);
     static bool IsVaild(const Entity* entity) { return entity != nullptr && !entity->IsDisposed; }
 
+    // True from the start of Destroy on.
+    bool IsTearingDown() const { return mIsTearingDown; }
+
     // The root of the running fight. Throws when there is none.
     static Entity& Master();
     // The root this entity was made under.

@@ -9,6 +9,11 @@
 
 namespace gf::Brav::Combat {
 
+void SetPlaybackSpeed(const Node& node, float speed) {
+    for (const auto& animator : node.GetComponentsInChildren<Animator>()) animator->SetSpeed(speed);
+    for (const auto& particles : node.GetComponentsInChildren<Particles>()) particles->SetPlaybackSpeed(speed);
+}
+
 void EffectBase::Describe(Fields& fields) {
     CustomBehaviour::Describe(fields);
     GF_FIELDS(fields, mIs2D);
@@ -27,10 +32,7 @@ void EffectBase::InitEffect(const EffectConfig& effectConfig, UnitEntity& creato
     if (effectConfig.EffectDirection == mirrored) scale.x = -scale.x;
     node.SetLocalScale(scale);
     if (mIs2D) MathHelper::Fix2DRotation(node);
-    if (const auto animator = node.GetComponentInChildren<Animator>())
-        animator->SetSpeed(creatorUnit.Battle().mTimeScale);
-    for (const auto& particles : node.GetComponentsInChildren<Particles>())
-        particles->SetPlaybackSpeed(creatorUnit.Battle().mTimeScale);
+    SetPlaybackSpeed(node, creatorUnit.Battle().mTimeScale);
 }
 
 }  // namespace gf::Brav::Combat

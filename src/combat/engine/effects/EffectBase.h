@@ -8,6 +8,9 @@ namespace gf::Brav::Combat {
 
 class UnitEntity;
 
+// Sets the speed of every animator and particle source at or below `node`.
+void SetPlaybackSpeed(const Node& node, float speed);
+
 // Sits on the root of every effect template.
 class EffectBase : public CustomBehaviour {
 public:

@@ -1,0 +1,92 @@
+#include "combat/actions/projectiles/ProjectileExecution.h"
+
+#include <cmath>
+#include <glm/geometric.hpp>
+#include <glm/trigonometric.hpp>
+
+#include "combat/engine/BattleContext.h"
+#include "combat/engine/effects/EffectBase.h"
+#include "combat/engine/effects/EffectEntity.h"
+#include "combat/engine/units/UnitEntity.h"
+#include "engine/scene/Node.h"
+
+namespace gf::Brav::Combat {
+
+namespace {
+
+constexpr float kBreastHeight = 0.8f;
+
+}  // namespace
+
+void BulletAction::Describe(Fields& fields) {
+    HitAction::Describe(fields);
+    GF_FIELDS(fields, mBulletRes, mScale);
+}
+
+void ProjectileExecution::Launch(const BulletAction& bullet, Vec3 scale, float startDelay) {
+    if (!bullet.mBulletRes) {
+        Log::Error("action '{}' has no mBulletRes", bullet.Label());
+        EndExecute();
+        return;
+    }
+    mBullet = &bullet;
+    mWaitTime = startDelay;
+    mEffect = CreateObject(*bullet.mBulletRes, bullet.mStartPosition, scale);
+}
+
+void ProjectileExecution::Update(float dt) {
+    ActionExecutionEntity::Update(dt);
+    if (mIsEnded || !mEffect) return;
+    if (mWaitTime > 0) {
+        mWaitTime -= dt;
+        return;
+    }
+    if (!std::exchange(mHasAppeared, true)) {
+        mEffect->SetActive(true);
+        PlaySoundAfter(mBullet->mAudioClip, mBullet->mAudioDelayTime);
+        OnAppear();
+    }
+    Fly(dt);
+}
+
+void ProjectileExecution::OnDestroy() {
+    if (mEffect) mEffect->Destroy();
+    ActionExecutionEntity::OnDestroy();
+}
+
+Ref<Node> ProjectileExecution::CreateObject(const Node& source, Vec3 position, Vec3 scale) const {
+    const Ref<Node> node = Instantiate(source, Battle().mBattleRoot);
+    node->SetActive(false);
+    node->SetWorldPosition(position);
+    node->SetLocalScale(scale);
+    SetPlaybackSpeed(*node, Battle().mTimeScale);
+    return node;
+}
+
+Vec3 ProjectileExecution::Facing(float scale) const {
+    return {scale * mExecutor->Forward(), scale, scale};
+}
+
+float ProjectileExecution::Heading(float degrees) const {
+    return mExecutor->Forward() > 0 ? degrees : 180 - degrees;
+}
+
+void ProjectileExecution::Advance(float degrees, float length) {
+    const float radians = glm::radians(degrees);
+    mEffect->SetWorldPosition(mEffect->WorldPosition() + Vec3(std::cos(radians), std::sin(radians), 0) * length);
+}
+
+void ProjectileExecution::ShowEffect(const EffectConfig& effect, Vec3 position) const {
+    EffectEntity::Spawn(effect, *mExecutor, *mExecutor, position);
+}
+
+float ProjectileExecution::GetTargetDest() const {
+    return RoosterExecution::GetTargetDest(mEffect->WorldPosition().x);
+}
+
+float ProjectileExecution::GetTargetDistance() const {
+    if (GetTargetDest() == kFar) return kFar;
+    return glm::distance(Vec2(mEffect->WorldPosition()), Vec2(Target()->mPosition()) + Vec2(0, kBreastHeight));
+}
+
+}  // namespace gf::Brav::Combat

@@ -1,0 +1,61 @@
+#pragma once
+
+#include "combat/actions/projectiles/ProjectileConfigs.h"
+#include "combat/actions/skills/SkillTemplate.h"
+
+namespace gf::Brav::Combat {
+
+// The templates that launch all their projectiles in one step and then hold the casting pose for half a second. The
+// projectiles wait out their delays themselves, so interrupting the caster stops none of them.
+
+struct ChannelledConfig : SkillTemplate {
+    void Describe(Fields& fields) override;
+
+    // At the caster for that half second. It faces right and is mirrored for the enemy.
+    EffectConfig mAttackPointEffect;
+    Ref<Node> mBulletRes;
+};
+
+struct LineSkillConfig : ChannelledConfig {
+    void Describe(Fields& fields) override;
+
+    float mDamageRate = 1;
+    float mDamageRange = 1;
+    // At a bullet that touches the opponent.
+    EffectConfig mTargetPointEffect;
+};
+
+struct SkillConfig_LineBullet : LineSkillConfig {
+    void Describe(Fields& fields) override;
+    std::string Label() const override { return "直线弹幕类技能"; }
+    SkillExecution& CreateExecution(SkillAbilityEntity& ability) const override;
+
+    std::vector<LineBulletConfig> mBullets;
+};
+
+// One two-stage bullet.
+struct SkillConfig_LineBulletBoom : LineSkillConfig {
+    void Describe(Fields& fields) override;
+    std::string Label() const override { return "二阶段弹幕技能"; }
+    SkillExecution& CreateExecution(SkillAbilityEntity& ability) const override;
+
+    Sound mAudioClip;
+    float mAudioDelayTime = 0;
+    LineBulletConfig mBullets;
+    // The second stage: a blast, or else a vortex.
+    Ref<Node> mBulletRes2;
+    bool mIsCommonBullet = false;
+    CommonBulletConfig mCommonBullets;
+    SustainBulletConfig mSustainBullets;
+};
+
+struct SkillConfig_ShadowCock : ChannelledConfig {
+    void Describe(Fields& fields) override;
+    std::string Label() const override { return "暗影鸡系技能"; }
+    SkillExecution& CreateExecution(SkillAbilityEntity& ability) const override;
+
+    Ref<Node> mAppearEffect;
+    std::vector<ShadowCockConfig> mBullets;
+};
+
+}  // namespace gf::Brav::Combat
