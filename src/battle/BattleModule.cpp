@@ -2,6 +2,9 @@
 
 #include "battle/BattleManager.h"
 #include "battle/CameraCtrl.h"
+#include "battle/bench/TestBuffSelect.h"
+#include "battle/bench/TestSkill.h"
+#include "battle/bench/TestSkillItem.h"
 #include "battle/campaign/BattleRebornDialog.h"
 #include "battle/campaign/GameOverDialog.h"
 #include "battle/campaign/SelectTalentDialog.h"
@@ -21,9 +24,6 @@
 #include "battle/map/GameLevelGroupItem.h"
 #include "battle/map/GameLevelItem.h"
 #include "battle/map/MapDialog.h"
-#include "battle/bench/TestBuffSelect.h"
-#include "battle/bench/TestSkill.h"
-#include "battle/bench/TestSkillItem.h"
 #include "engine/scene/Registry.h"
 
 namespace gf {

@@ -48,7 +48,10 @@ std::optional<Key> KeyOf(SDL_Keycode code) {
                                                         {SDLK_RETURN, Key::Enter},  {SDLK_KP_ENTER, Key::Enter},
                                                         {SDLK_ESCAPE, Key::Escape}, {SDLK_BACKSPACE, Key::Backspace},
                                                         {SDLK_DELETE, Key::Delete}, {SDLK_HOME, Key::Home},
-                                                        {SDLK_END, Key::End}, {SDLK_TAB, Key::Tab}, {SDLK_F1, Key::F1}, {SDLK_F2, Key::F2}, {SDLK_F3, Key::F3}, {SDLK_F4, Key::F4}, {SDLK_F5, Key::F5}, {SDLK_F6, Key::F6}};
+                                                        {SDLK_END, Key::End},       {SDLK_TAB, Key::Tab},
+                                                        {SDLK_F1, Key::F1},         {SDLK_F2, Key::F2},
+                                                        {SDLK_F3, Key::F3},         {SDLK_F4, Key::F4},
+                                                        {SDLK_F5, Key::F5},         {SDLK_F6, Key::F6}};
     for (const auto& [special, key] : kSpecial) {
         if (special == code) return key;
     }

@@ -46,7 +46,14 @@ Key ReadKey(std::string_view name) {
                                                            {"escape", Key::Escape},
                                                            {"delete", Key::Delete},
                                                            {"home", Key::Home},
-                                                           {"end", Key::End}, {"tab", Key::Tab}, {"f1", Key::F1}, {"f2", Key::F2}, {"f3", Key::F3}, {"f4", Key::F4}, {"f5", Key::F5}, {"f6", Key::F6}};
+                                                           {"end", Key::End},
+                                                           {"tab", Key::Tab},
+                                                           {"f1", Key::F1},
+                                                           {"f2", Key::F2},
+                                                           {"f3", Key::F3},
+                                                           {"f4", Key::F4},
+                                                           {"f5", Key::F5},
+                                                           {"f6", Key::F6}};
     for (const auto& [known, key] : kNamed) {
         if (known == name) return key;
     }
