@@ -1,10 +1,12 @@
 #include "care/CareModule.h"
 
+#include "care/atlas/Atlas.h"
+#include "care/breeding/Breeding.h"
 #include "care/feeding/FeedingCockDialog.h"
 #include "care/info/CockInfoDialog.h"
 #include "care/info/CockTipDialogs.h"
 #include "care/roster/MyCocksDialog.h"
-#include "care/breeding/Breeding.h"
+#include "care/training/Training.h"
 #include "engine/scene/Registry.h"
 
 namespace gf {
@@ -19,6 +21,8 @@ void RegisterCareModule() {
     Register<CockTalentTipDialog>();
     Register<CockPropertyTipDialog>();
     RegisterBreeding();
+    RegisterTraining();
+    RegisterAtlas();
     // One line a class, by feature.
 }
 

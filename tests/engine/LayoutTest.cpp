@@ -77,6 +77,12 @@ TEST_F(LayoutTest, TemplatesTakeParametersSlotsAndOverrides) {
     EXPECT_EQ(&form->mStars[2]->GetNode(), root->Find("body/Star3"));
 }
 
+TEST_F(LayoutTest, AListOfReferencesCanBeOverridden) {
+    Assets::AddText(AssetKind::Xml, "Test/Rated", R"(<Node><Add class="Form" mStars="#missing"/></Node>)");
+    const Ref<Node> root = Build(R"(<Use template="Test/Rated" mStars="#a #b"><Image id="a"/><Image id="b"/></Use>)");
+    EXPECT_THAT(root->GetComponent<Form>()->mStars, testing::ElementsAreArray(root->GetComponentsInChildren<Image>()));
+}
+
 TEST_F(LayoutTest, ACopysReferencesAndEventsPointIntoTheCopy) {
     const Ref<Node> original = Build(R"(<Form id="form" mPrefab="Art/Kit/Star">
         <mSteps><Item mTarget="#ok" mOnEnd="#form.Press step"/></mSteps>

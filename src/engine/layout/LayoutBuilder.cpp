@@ -84,7 +84,17 @@ void LayoutBuilder::SetFields(const NodeRecipe& recipe, Node& node) {
         if (IsNodeAttribute(attribute.name) || recipe.Find(attribute.name) != &attribute) continue;
         const Field* field = FindField(node, attribute.name);
         if (!field) attribute.origin.Fail("nothing on this node has the field " + attribute.name);
+        ForgetLinksInto(*field);
         ReaderFor(attribute.origin, node).ReadText(*field, attribute.value, attribute.origin.xml);
+    }
+}
+
+// A list that is set a second time has new elements, and the links into the old ones would dangle.
+void LayoutBuilder::ForgetLinksInto(const Field& field) {
+    if (field.type->kind != FieldKind::List) return;
+    for (size_t i = 0; i < field.type->size(field.value); ++i) {
+        const void* element = field.type->elementAt(field.value, i);
+        std::erase_if(mLinks, [element](const PendingLink& link) { return link.field.value == element; });
     }
 }
 

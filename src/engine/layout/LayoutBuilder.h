@@ -32,6 +32,7 @@ private:
     Component& AddComponent(std::string_view className, const LayoutElement& origin, Node& node);
     void SetFields(const NodeRecipe& recipe, Node& node);
     void ReadSettingElements(const LayoutElement& layer, Node& node);
+    void ForgetLinksInto(const Field& field);
     void Bind(const LayoutAttribute& attribute, Node& node);
     void BuildChildren(const LayoutElement& source, Node& parent);
 
