@@ -7,6 +7,7 @@
 
 #include "engine/assets/XmlFile.h"
 #include "engine/core/Strings.h"
+#include "engine/layout/LayoutBuilder.h"
 
 namespace gf::Assets {
 namespace {
@@ -68,6 +69,7 @@ void AddGenerator(AssetKind kind, std::string_view folder, const std::vector<std
 void AddText(AssetKind kind, std::string_view path, std::string text) {
     Add(kind, {std::string(path), {}, [text = std::move(text)] { return text; }});
     XmlFile::Forget(kind, path);
+    if (kind == AssetKind::Xml) ForgetTemplate(path);
 }
 
 bool Exists(AssetKind kind, std::string_view path) {

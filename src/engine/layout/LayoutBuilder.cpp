@@ -12,6 +12,12 @@
 namespace gf {
 namespace {
 
+// By lower-case path.
+std::unordered_map<std::string, Ref<Node>>& Templates() {
+    static std::unordered_map<std::string, Ref<Node>> templates;
+    return templates;
+}
+
 // Sets a reference, or appends to a list of them.
 bool BindTo(const Field& field, Node& node) {
     const FieldType& type = *field.type;
@@ -198,8 +204,12 @@ XmlReader LayoutBuilder::ReaderFor(const LayoutElement& origin, Node& owner) {
     return XmlReader(*origin.scope->file, link, substitute);
 }
 
+void ForgetTemplate(std::string_view path) {
+    Templates().erase(Strings::ToLowerAscii(path));
+}
+
 Ref<Node> Assets::LoadTemplate(std::string_view path) {
-    static std::unordered_map<std::string, Ref<Node>> templates;
+    auto& templates = Templates();
     const std::string key = Strings::ToLowerAscii(path);
     if (const auto found = templates.find(key); found != templates.end()) return found->second;
     const XmlFile* file = XmlFile::Load(AssetKind::Xml, path);

@@ -50,4 +50,7 @@ private:
     std::set<pugi::xml_node> mSettingElements;
 };
 
+// Drops the built copy of a layout that has been replaced.
+void ForgetTemplate(std::string_view path);
+
 }  // namespace gf
