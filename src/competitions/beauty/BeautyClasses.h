@@ -1,0 +1,8 @@
+#pragma once
+
+namespace gf {
+
+// Makes this folder's classes known to the asset loaders.
+void RegisterBeautyClasses();
+
+}  // namespace gf

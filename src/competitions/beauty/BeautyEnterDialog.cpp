@@ -1,0 +1,32 @@
+#include "competitions/beauty/BeautyEnterDialog.h"
+
+#include "engine/data/Fields.h"
+#include "framework/Constant.h"
+#include "framework/core/AudioManager.h"
+#include "framework/dialogs/DialogManager.h"
+#include "model/ApiHelper.h"
+#include "village/hub/ModuleLock.h"
+
+namespace gf {
+
+void BeautyEnterDialog::Describe(Fields& fields) {
+    BaseDialog::Describe(fields);
+    GF_HANDLER(fields, ButtonClick);
+}
+
+void BeautyEnterDialog::ButtonClick(const std::string& button) {
+    if (button == "Enter") Enter();
+    if (button == "Close") Close();
+}
+
+void BeautyEnterDialog::Enter() {
+    AudioManager::PlayDefaultClickSound();
+    if (!ModuleLock::Admit(OpenModuleType::Beauty)) return;
+    ApiHelper::CheckBeautyInfo([this](int code) {
+        if (code != ResultCode::Done) return;
+        Close();
+        DialogManager::Instance->CreateDialog(Constant::BeautyDialog);
+    });
+}
+
+}  // namespace gf

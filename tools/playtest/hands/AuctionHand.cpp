@@ -1,0 +1,104 @@
+// The script command `auction`.
+//
+//   auction win                       outbids the room until the hammer falls
+//   auction pick genuine              also: fake; solves or fails the statue puzzle
+//   auction watch                     sits through the remaining lots
+//   auction lot 1 statue 1402 1000    set-up: that lot's kind (or rooster), species and price basis
+//   auction desire 0                  set-up: every bidder's desire for the lot on the stage
+
+#include "playtest/hands/AuctionHand.h"
+
+#include "competitions/auction/AuctionDialog.h"
+#include "competitions/auction/AuctionPlayer.h"
+#include "engine/ui/Image.h"
+#include "model/ApiHelper.h"
+#include "model/RunningManager.h"
+#include "playtest/Selector.h"
+#include "playtest/script/Script.h"
+
+namespace gf {
+namespace {
+
+constexpr float kPatience = 120;  // Seconds: longer than any lot lasts.
+
+bool IsShown(std::string_view selector) {
+    return !Select(selector).empty();
+}
+
+template <typename T>
+Ref<T> Find(const std::string& selector) {
+    const auto nodes = Select(selector);
+    if (nodes.empty()) throw PlaytestFailure(selector + " is not on screen");
+    return nodes.front()->GetComponent<T>();
+}
+
+void Await(Driver& driver, const std::function<bool()>& condition) {
+    if (!driver.WaitUntil(condition, kPatience)) throw PlaytestFailure("the auction is stuck");
+}
+
+bool MatchesReference() {
+    return Find<Image>("AuctionDialog > mAuctionCockIcon")->GetSprite() ==
+           Find<Image>("StatuePuzzle > mCockStatueIcon")->GetSprite();
+}
+
+int TakeNumber(std::string_view& text) {
+    return static_cast<int>(ReadNumber(TakeWord(text)));
+}
+
+void SetLot(std::string_view words) {
+    AuctionItem& lot = RunningManager::Instance->mAuctionItems.at(TakeNumber(words));
+    lot.type = TakeWord(words) == "statue" ? AuctionType::Statue : AuctionType::Cock;
+    const int species = TakeNumber(words);
+    lot.id = species;
+    lot.price = TakeNumber(words);
+    lot.cockInfo = nullptr;
+    if (lot.type == AuctionType::Cock)
+        lot.cockInfo = std::make_shared<CockInfo>(ApiHelper::BornCock(species, 0, 1, ApiHelper::kRollGrowth).value());
+}
+
+void SetDesire(int desire) {
+    for (const Ref<Node>& seat : Select("AuctionPlayer")) seat->GetComponent<AuctionPlayer>()->Desire = desire;
+}
+
+const ScriptCommand kAuction("auction", [](Driver& driver, std::string_view rest) {
+    const std::string_view verb = TakeWord(rest);
+    if (verb == "win") return AuctionHand::WinLot(driver);
+    if (verb == "pick") return AuctionHand::PickStatue(driver, TakeWord(rest) == "genuine");
+    if (verb == "watch") return AuctionHand::WatchToEnd(driver);
+    if (verb == "lot") return SetLot(rest);
+    if (verb == "desire") return SetDesire(TakeNumber(rest));
+    throw PlaytestFailure("unknown auction command");
+});
+
+}  // namespace
+
+void AuctionHand::WinLot(Driver& driver) {
+    const Ref<AuctionDialog> hall = Find<AuctionDialog>("AuctionDialog");
+    const auto isSold = [&] { return hall->Progress() == AuctionProgress::RoundPause; };
+    while (true) {
+        Await(driver, [&] { return isSold() || !hall->IsPlayerLeading(); });
+        if (isSold()) break;
+        driver.Tap("@addPrice");
+    }
+    if (!hall->IsPlayerLeading()) throw PlaytestFailure("the lot went to another bidder");
+}
+
+void AuctionHand::PickStatue(Driver& driver, bool genuine) {
+    driver.Reach("@selectOK");
+    while (IsShown("@LeftArrowhead")) driver.Tap("@LeftArrowhead");
+    while (MatchesReference() != genuine) driver.Tap("@RightArrowhead");
+    driver.Tap("@selectOK");
+}
+
+void AuctionHand::WatchToEnd(Driver& driver) {
+    const std::string nextLot = "AuctionRoundTip > start";
+    while (true) {
+        Await(driver, [&] { return IsShown("AuctionResultDialog") || IsShown(nextLot); });
+        if (IsShown("AuctionResultDialog")) return;
+        driver.Tap(nextLot);
+        Await(driver, [&] { return !IsShown(nextLot); });
+        if (IsShown("@selectOK")) PickStatue(driver, true);
+    }
+}
+
+}  // namespace gf
