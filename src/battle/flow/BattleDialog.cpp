@@ -23,6 +23,7 @@
 #include "services/DataAnalyticsManager.h"
 #include "tables/StaticDataInterface.h"
 #include "village/guide/GuideManager.h"
+#include "widgets/Display.h"
 #include "widgets/TalentWidget.h"
 
 namespace gf {
@@ -99,10 +100,7 @@ void BattleDialog::ShowMyCockInfo(const FightCockInfo& cock) {
     mSelfFightPower->SetText(power + boost * power / 100);
     mSelfFightPowerUp->SetActive(mIsBoostMorale);
 
-    const auto* species = cock.GetSpecies();
-    if (const auto* skill = species ? StaticDataInterface::Skill.GetSkill(species->Skill) : nullptr) {
-        EngineHelper::UpdateSprite("Skill/SkillIcon0/" + skill->Icon, mSkillIcon);
-    }
+    if (const auto* species = cock.GetSpecies()) Display::ShowSkillIcon(*species, *mSkillIcon);
 }
 
 void BattleDialog::RefreshMyCockTalents(const std::vector<CockTalentInfo>& talents) {

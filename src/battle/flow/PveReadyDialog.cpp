@@ -26,6 +26,7 @@ using Brav::Combat::BattleContext;
 namespace {
 
 constexpr int kLevelEntered = 0;
+constexpr float kSelectionFrameRoom = 16;
 
 int FoughtStageKey() {
     return StageKey(RunningManager::Instance->GameGroupID, RunningManager::Instance->GameLevelID);
@@ -93,7 +94,7 @@ void PveReadyDialog::InitCockList() {
 }
 
 Vec2 PveReadyDialog::GetItemSize() {
-    return mCockItem->GetNode().Size();
+    return mCockItem->GetNode().Size() + kSelectionFrameRoom;
 }
 
 std::vector<Ref<Node>> PveReadyDialog::CreateUIItems(int count) {

@@ -8,13 +8,13 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "framework/Constant.h"
-#include "framework/core/EngineHelper.h"
 #include "framework/dialogs/DialogManager.h"
 #include "model/ApiHelper.h"
 #include "model/RunningManager.h"
 #include "model/UserModel.h"
 #include "tables/StaticDataInterface.h"
 #include "widgets/CockItem.h"
+#include "widgets/Display.h"
 #include "widgets/PvpWarCockItem.h"
 
 namespace gf {
@@ -47,8 +47,7 @@ void ShowLineUp(const LineUp& icons, const std::vector<CockInfo>& cocks) {
 void ShowStanding(int64_t score, Text& text, Image& badge) {
     text.SetText(score);
     const int tier = StaticDataInterface::PvpLevelDraw.GetPvpLevel(score) / kRanksPerTier;
-    EngineHelper::UpdateSprite(fmt::format("PVP/pvp-{0}", tier), &badge);
-    badge.SetNativeSize();
+    Display::ShowPicture(fmt::format("PVP/pvp-{0}", tier), &badge);
 }
 
 }  // namespace

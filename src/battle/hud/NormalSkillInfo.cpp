@@ -9,8 +9,7 @@
 #include "combat/engine/units/UnitEntity.h"
 #include "engine/data/Fields.h"
 #include "engine/ui/Image.h"
-#include "framework/Constant.h"
-#include "framework/dialogs/DialogManager.h"
+#include "widgets/Display.h"
 
 namespace gf {
 
@@ -52,16 +51,14 @@ void NormalSkillInfo::Update() {
 }
 
 void NormalSkillInfo::ShowIcons() {
-    const auto spriteOf = [this](AttackType attack) { return mNormalAttackSkill.at(Code(attack) - 1); };
-    mSkillIcon1->SetSprite(spriteOf(Current()));
-    mSkillIcon2->SetSprite(spriteOf(Next()));
-    mSkillIcon3->SetSprite(spriteOf(Current()));
+    Display::ShowAttackIcon(Code(Current()), mNormalAttackSkill, *mSkillIcon1);
+    Display::ShowAttackIcon(Code(Next()), mNormalAttackSkill, *mSkillIcon2);
+    Display::ShowAttackIcon(Code(Current()), mNormalAttackSkill, *mSkillIcon3);
 }
 
 void NormalSkillInfo::ButtonClick(const std::string& button) {
     const AttackType attack = button == "CurAttack" ? Current() : Next();
-    if (!IsMelee(attack)) return;
-    DialogManager::Instance->CreateDialog(Constant::CockNormalAttackDialog, {{"AttackIndex", Code(attack)}});
+    if (IsMelee(attack)) Display::OpenAttackTip(Code(attack));
 }
 
 }  // namespace gf

@@ -15,6 +15,7 @@
 #include "model/RunningManager.h"
 #include "model/UserModel.h"
 #include "tables/StaticDataInterface.h"
+#include "widgets/Display.h"
 #include "widgets/PropsWidget.h"
 
 namespace gf {
@@ -57,7 +58,7 @@ void GameLevelDialog::LevelItemClick(int groupID, int levelID) {
     ShowLevelReward(mPropsWidgets, *level, false);
 
     const auto resting = UserModel::Instance().FindCock(ApiHelper::GetCockLockedByGameLevel(groupID, levelID));
-    mLockCockIcon->GetNode().Parent()->SetActive(resting != nullptr);
+    Display::ShowGroupOf(*mLockCockIcon, resting != nullptr);
     mRewardRoot->SetActive(!resting);
     if (resting) GameFunction::SetCockInfo(resting->ID, nullptr, mLockCockIcon);
 }

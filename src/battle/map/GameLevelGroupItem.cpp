@@ -8,6 +8,7 @@
 #include "framework/core/EngineHelper.h"
 #include "model/UserModel.h"
 #include "tables/StaticDataInterface.h"
+#include "widgets/Display.h"
 
 namespace gf {
 
@@ -59,7 +60,7 @@ void GameLevelGroupItem::ShowUnlockNote() {
         const std::string& note = StaticDataInterface::GameLevel.GetGameLevel(mGroupID, levelID)->UnLockDes;
         if (note.empty() || StageKey(mGroupID, levelID) < UserModel::Instance().GetStageKey()) continue;
         mUnlockText->SetText(note);
-        mUnlockText->GetNode().Parent()->SetActive(true);
+        Display::ShowGroupOf(*mUnlockText, true);
         return;
     }
 }

@@ -7,9 +7,9 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "framework/core/AudioManager.h"
-#include "framework/core/EngineHelper.h"
 #include "model/UserModel.h"
 #include "tables/StaticDataInterface.h"
+#include "widgets/Display.h"
 
 namespace gf {
 
@@ -19,7 +19,7 @@ constexpr float kBobPhasePerFrame = 0.05f, kBobStep = 0.8f;
 
 void ShowOnPlate(Text& text, std::string content) {
     text.SetText(std::move(content));
-    text.GetNode().Parent()->SetActive(true);
+    Display::ShowGroupOf(text, true);
 }
 
 }  // namespace
@@ -49,8 +49,7 @@ void GameLevelItem::InitItem(int groupID, int levelId, Callback callback, bool i
 void GameLevelItem::ShowHouse() {
     const auto* chapter = StaticDataInterface::Chapter.GetChapter(mGroupID);
     if (!chapter) return;
-    EngineHelper::UpdateSprite(fmt::format("MapGroupIcon/pic_house_{0}", chapter->GroupIcon), mLevelIcon);
-    mLevelIcon->SetNativeSize();
+    Display::ShowPicture(fmt::format("MapGroupIcon/pic_house_{0}", chapter->GroupIcon), mLevelIcon);
     mSelect0->SetAlpha(0);
 }
 

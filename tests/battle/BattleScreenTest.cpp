@@ -1,0 +1,238 @@
+#include "battle/BattleManager.h"
+#include "battle/FightCockInfo.h"
+#include "battle/campaign/SelectTalentDialog.h"
+#include "battle/controls/PlayerController.h"
+#include "battle/flow/BattleDialog.h"
+#include "battle/flow/Recommendation.h"
+#include "combat/engine/BattleContext.h"
+#include "combat/engine/rooster/CustomBehaviorComponent.h"
+#include "combat/engine/units/AttributeComponent.h"
+#include "combat/engine/units/UnitEntity.h"
+#include "engine/input/Input.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "framework/dialogs/DialogManager.h"
+#include "model/ApiHelper.h"
+#include "model/RunningManager.h"
+#include "village/VillageTest.h"
+
+namespace gf {
+namespace {
+
+using namespace Brav::Combat;
+
+// The battle scene of a player who has finished the tutorial.
+class BattleScreenTest : public VillageTest {
+protected:
+    BattleScreenTest() {
+        Enter(Constant::StartScene);
+        for (const auto& step : StaticDataInterface::Guide.mDatas) User().AddFinishedGuideGroupID(step.ID);
+        SetStage(1002);
+    }
+
+    static BattleDialog& Screen() { return *Scenes::FindComponents<BattleDialog>().at(0); }
+    static BattleContext& Battle() { return *BattleContext::Instance; }
+    static CustomBehaviorComponent& Rooster() { return BehaviorOf(*Battle().mPlayerUnit); }
+    static bool IsFighting() { return Screen().mBattleProgressType == BattleProgressType::Fighting; }
+    static void Press(std::string_view name) { Tap(*Scenes::Find(name)); }
+
+    static void AwaitFight() {
+        for (int tenths = 0; tenths < 100 && !IsFighting(); ++tenths) StepSeconds(0.1f);
+        ASSERT_TRUE(IsFighting());
+    }
+
+    // The opponent stands still.
+    static void StartCampaignFight() {
+        ApiHelper::EntryBattle(1, 2);
+        Enter(Constant::BattleScene);
+        Battle().mIsAIEnable = false;
+        Press("startMatch");
+        AwaitFight();
+    }
+
+    static void StartPvpMatch() {
+        RunningManager& run = *RunningManager::Instance;
+        for (const int species : {1301, 1401, 1402}) {
+            ApiHelper::ReceiveCatchCock(species, 0, GainCockPath{}, CockKindType::None, 100,
+                                        [&](int, int64_t uid) { run.PvpMyCocks.push_back(*User().FindCock(uid)); });
+        }
+        run.PvpEnemyCocks = run.PvpMyCocks;
+        run.CurBattleType = BattleType::Pvp;
+        User().mPvpInfo->pvpScore = 500;
+        ApiHelper::StartPvpFight();
+        Enter(Constant::BattleScene);
+        Battle().mIsAIEnable = false;
+    }
+
+    static void EndRound(bool isWin) {
+        (isWin ? Battle().mEnemyTeamList : Battle().mSelfTeamList).at(0)->mIsDead = true;
+        StepFrames(3);
+    }
+
+    static void AskToExit() {
+        Press("exit");
+        StepSeconds(0.6f);
+    }
+};
+
+TEST(RecommendationTest, SavesTheStrongestForLaterLevels) {
+    struct Case {
+        std::vector<SortCock> cocks;
+        int levelCount;
+        size_t expected;
+    };
+    const Case cases[] = {
+        {{{300}, {100}, {-100}, {-300}}, 10, 1},  // The weakest that still matches.
+        {{{300}, {100}, {0}}, 10, 2},             // A draw matches.
+        {{{300}, {100}, {-100, true}}, 2, 0},     // One level is left.
+        {{{300, true}, {-100}, {-300}}, 5, 1},    // None matches.
+        {{{300, true}, {100, true}}, 5, 0},       // None is free.
+    };
+    for (const Case& c : cases) EXPECT_EQ(RecommendCock(c.cocks, c.levelCount), c.expected) << &c - cases;
+}
+
+TEST_F(BattleScreenTest, MoraleBoostsTheFightRecordOnceItIsRecomputed) {
+    FightCockInfo cock(*User().mCocks.begin()->second);
+    const float plain = cock.GetRealData()->attack;
+    cock.mIsBoostMorale = true;
+    EXPECT_EQ(cock.GetRealData()->attack, plain);
+    cock.ClearRealData();
+    EXPECT_NEAR(cock.GetRealData()->attack, plain * 1.1f, plain * 0.002f);
+}
+
+TEST_F(BattleScreenTest, OffersOnlyTheCardsThatTheRoosterLacks) {
+    auto owned = SelectTalentDialog::DrawOffer({}, 1000);
+    ASSERT_GT(owned.size(), 3u);
+    EXPECT_THAT(SelectTalentDialog::DrawOffer(owned, 3), testing::IsEmpty());
+
+    int answers = 0;
+    Enter(Constant::MainScene);
+    DialogManager::Instance->CreateDialog(Constant::GameSelectTalentDialog,
+                                          {{"CurTalents", owned}, {"Callback", [&] { ++answers; }}});
+    StepSeconds(1);
+    EXPECT_EQ(answers, 1);
+
+    const std::string lacking = owned.back().talentID;
+    owned.pop_back();
+    EXPECT_THAT(SelectTalentDialog::DrawOffer(owned, 3),
+                testing::ElementsAre(testing::Field(&CockTalentInfo::talentID, lacking)));
+}
+
+TEST_F(BattleScreenTest, TheJoystickHasADeadZoneAndFollowsOneFinger) {
+    StartCampaignFight();
+    const Vec2 stick = Scenes::Find("Joystick")->ScreenPosition();
+    const auto walked = [&](float push, int finger) {
+        const float from = Battle().mPlayerUnit->mPosition().x;
+        Input::PushPointerMove(stick + Vec2(push, 0), finger);
+        StepSeconds(0.3f);
+        return Battle().mPlayerUnit->mPosition().x - from;
+    };
+    Input::PushPointerDown(stick, 0);
+    Input::PushPointerDown(stick, 1);
+    EXPECT_GT(walked(300, 0), 0.2f);
+    EXPECT_NEAR(walked(-19, 0), 0, 0.1f);
+    EXPECT_NEAR(walked(80, 1), 0, 0.001f);
+    EXPECT_LT(walked(-20, 0), -0.2f);
+    Input::PushPointerUp(stick, 0);
+    StepFrames(2);
+    EXPECT_FALSE(Rooster().mCurMoveExecution);
+}
+
+TEST_F(BattleScreenTest, TheButtonNeedsTheOpponentInReachAndTheKeysDoNot) {
+    StartCampaignFight();
+    Rooster().mNormalAttackList = {AttackType::NormalAttack, AttackType::JumpAttack};
+    Press("Attack");
+    EXPECT_EQ(Rooster().mAttackType, AttackType::None);
+    EXPECT_EQ(BattleManager::Instance->mPlayerController->mNormalAttackIndex, 0u);
+
+    Battle().mIsAIEnable = true;
+    Input::PushKey(Key{'2'}, true);
+    StepFrames();
+    EXPECT_EQ(Rooster().mAttackType, AttackType::HeavyAttack);
+}
+
+TEST_F(BattleScreenTest, ANewPlayersFirstFightHasNoPanelAndNoClock) {
+    SetStage(1001);
+    User().mFinishedGuideGroupList.clear();
+    Enter(Constant::BattleScene);
+    EXPECT_FALSE(IsShown("MatchPanel"));
+    EXPECT_FALSE(IsShown("Skill"));
+    ASSERT_EQ(Battle().AllUnits().size(), 2u);
+    Screen().StartFight();
+    StepSeconds(2);
+    EXPECT_TRUE(IsFighting());
+    EndRound(true);
+    EXPECT_EQ(User().GetStageKey(), 1002);
+}
+
+TEST_F(BattleScreenTest, TheCountdownLosesTheFight) {
+    StartCampaignFight();
+    StepSeconds(StaticDataInterface::Configs.GetFloatDataById("BattleDownTime") - 1);
+    EXPECT_TRUE(IsFighting());
+    StepSeconds(4);
+    EXPECT_TRUE(IsShown("Lose"));
+    EXPECT_EQ(User().GetStageKey(), 1002);
+}
+
+TEST_F(BattleScreenTest, AnOpenExitQuestionCannotCostTheReward) {
+    StartCampaignFight();
+    AskToExit();
+    EndRound(true);
+    Press("PopOk");
+    StepSeconds(4);
+    EXPECT_TRUE(IsShown("oneGold"));
+}
+
+TEST_F(BattleScreenTest, OnlyTheFirstAnswerToTheReviveOfferCounts) {
+    StartCampaignFight();
+    std::vector<bool> answers;
+    DialogManager::Instance->CreateDialog(Constant::BattleRebornDialog,
+                                          {{"Callback", [&](bool isReborn) { answers.push_back(isReborn); }}});
+    // The last tick would fall into the closing animation.
+    const auto clock = Scenes::Find("mColddown")->GetComponent<Text>();
+    while (clock->GetText() != "1") StepFrames();
+    StepSeconds(0.9f);
+    Press("Close");
+    StepSeconds(2);
+    EXPECT_THAT(answers, testing::ElementsAre(false));
+}
+
+TEST_F(BattleScreenTest, APvpMatchRunsFiveRoundsAndIsSettledOnce) {
+    StartPvpMatch();
+    EXPECT_FALSE(BattleManager::Instance->mPlayerController->IsEnableAttack());
+    BattleManager::Instance->mPlayerController->mNormalAttackIndex = 1;
+    AwaitFight();
+    EndRound(false);
+    AwaitFight();
+    EndRound(false);
+
+    // The start icon shows in every round, and the new rooster's attacks follow the carried-over turn.
+    const auto icon = Scenes::Find("mStartIcon")->GetComponent<Image>();
+    while (icon->GetNode().LocalScale().x > 0) StepFrames();
+    EXPECT_EQ(icon->Alpha(), 1);
+    AwaitFight();
+    EXPECT_EQ(Screen().MyCockUid, RunningManager::Instance->PvpMyCocks[2].UID);
+    EXPECT_EQ(Scenes::Find("mSkillIcon1")->GetComponent<Image>()->GetSprite(),
+              Sprite::Load(fmt::format("Res/Skill/Attack/attack_{}", Code(Rooster().mNormalAttackList[1]))));
+
+    AttributeComponent& attributes = *Battle().mPlayerUnit->mAttributeComponent;
+    attributes.Set(AttributeType::Hp, attributes[AttributeType::MaxHP] / 4);
+    EndRound(true);
+    AwaitFight();
+    EXPECT_NEAR(Battle().mPlayerUnit->mAttributeComponent->HpFraction(), 0.25f, 0.02f);
+    EndRound(true);
+    AwaitFight();
+    EXPECT_EQ(User().mPvpInfo->pvpScore, 500);
+
+    AskToExit();
+    EndRound(true);
+    const int64_t score = User().mPvpInfo->pvpScore;
+    EXPECT_GT(score, 500);
+    Press("PopOk");
+    StepSeconds(1);
+    EXPECT_EQ(User().mPvpInfo->pvpScore, score);
+    EXPECT_EQ(Scenes::CurrentName(), Constant::BattleScene);
+}
+
+}  // namespace
+}  // namespace gf
