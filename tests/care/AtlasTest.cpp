@@ -1,0 +1,72 @@
+#include <set>
+
+#include "care/atlas/AtlasDialog.h"
+#include "combat/engine/BattleContext.h"
+#include "combat/engine/rooster/CustomBehaviorComponent.h"
+#include "combat/engine/rooster/CustomGameUnitView.h"
+#include "combat/engine/units/AttributeComponent.h"
+#include "combat/engine/units/UnitEntity.h"
+#include "widgets/ScreenTest.h"
+
+namespace gf {
+namespace {
+
+using namespace Brav::Combat;
+
+class AtlasTest : public ScreenTest {
+protected:
+    AtlasTest() {
+        Enter(Constant::SampleScene);
+        mAtlas = Scenes::FindComponents<AtlasDialog>().at(0);
+    }
+
+    void Demonstrate(int cockID) {
+        mAtlas->ResetBattle(cockID, StaticDataInterface::Cocks.GetCock(cockID)->Skill, true);
+    }
+    static UnitEntity& Caster() { return *BattleContext::Instance->mSelfTeamList.at(0); }
+    static bool IsTargetHurt() {
+        return BattleContext::Instance->mEnemyTeamList.at(0)->mAttributeComponent->HpFraction() < 1;
+    }
+
+    Ref<AtlasDialog> mAtlas;
+};
+
+TEST_F(AtlasTest, EverySkillIsCastAndLandsBeforeTheFightRestarts) {
+    const std::set<std::string> harmless = {"YaoZiFanShen", "WenJiQiWu", "WuDiJinShen"};
+    std::set<std::string> shown;
+    for (const Static_Cock_t* species : StaticDataInterface::Cocks.GetAllSampleCocks()) {
+        if (!shown.insert(species->Skill).second) continue;
+        SCOPED_TRACE(species->Skill);
+        Demonstrate(species->ID);
+        StepSeconds(1.1f);
+        EXPECT_FALSE(BehaviorOf(Caster()).IsFree());
+        StepSeconds(2.7f);
+        EXPECT_EQ(IsTargetHurt(), !harmless.contains(species->Skill));
+    }
+    EXPECT_EQ(shown.size(), StaticDataInterface::Skill.GetAllData().size());
+}
+
+TEST_F(AtlasTest, ADemonstrationLoopsUntilItIsEnded) {
+    constexpr int kFireballer = 1402;
+    Demonstrate(kFireballer);
+    StepSeconds(0.7f);
+    const Ref<CustomGameUnitView> first = ViewOf(Caster());
+    Demonstrate(kFireballer);
+    StepSeconds(3);
+    EXPECT_TRUE(first) << "asking for the running demonstration must not restart it";
+
+    StepSeconds(0.8f);
+    EXPECT_FALSE(first);
+    EXPECT_FALSE(IsTargetHurt());
+    EXPECT_EQ(Scenes::FindComponents<CustomGameUnitView>().size(), 2);
+    StepSeconds(3);
+    EXPECT_TRUE(IsTargetHurt());
+
+    mAtlas->EndBattle();
+    StepSeconds(3.5f);
+    EXPECT_EQ(ViewOf(Caster())->mSID, 1501);
+    EXPECT_FALSE(IsTargetHurt());
+}
+
+}  // namespace
+}  // namespace gf
