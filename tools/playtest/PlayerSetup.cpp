@@ -17,6 +17,7 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <chrono>
 #include <map>
 
 #include "engine/data/Fields.h"
@@ -185,6 +186,9 @@ void MakeAdvanced() {
     user.mMatingSlotNumber = 2;
     user.mIsOpenComboCock = user.mIsCompleteFiveStar = true;
     user.RefreshPvpPropageanda(true);
+    // The gift box has had its say and stays on offer, so that it pops up over no screen under test.
+    RunningManager::Instance->IsOpenAdsBox = true;
+    user.mAdsBoxDownTime = std::chrono::seconds(std::chrono::days(30)).count();
     SetStage(StageKey(12, 3));
     SetQuest(20);
     StockUp();
