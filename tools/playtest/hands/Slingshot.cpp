@@ -3,7 +3,9 @@
 //   aim egg [ID]          holds the sight on a carrier; `release` shoots
 //   aim X Y               holds it on a point of the world
 //   shoot egg [ID]        aims and lets go; also `shoot X Y`
+//   collect               confirms the result of a catch, and any item found with it
 //   carrier ID            a set-up: leaves one carrier of that egg, ordinary or event, on the field
+//   hatchling SPECIES     a set-up: the next rooster gained is of that species
 //   field ready           waits until the next shot can be made, with the camera back in its place
 //   field shows COUNT ID  expects that many carriers to show the look of that egg
 //   field moves           expects every carrier to get somewhere within the next seconds
@@ -22,6 +24,8 @@
 #include "minigames/catching/field/CatchDialog.h"
 #include "minigames/catching/sling/BulletController.h"
 #include "minigames/catching/sling/ShootController.h"
+#include "model/RunningManager.h"
+#include "playtest/Selector.h"
 #include "playtest/script/Script.h"
 
 namespace gf {
@@ -98,6 +102,12 @@ bool Slingshot::ShootEgg(Driver& driver, int eggID, float seconds) {
     return true;
 }
 
+void Slingshot::Collect(Driver& driver) {
+    driver.Tap("CatchCockInfoDialog > @ok");
+    driver.Step(2);
+    if (!Select("ReceiveRewardDialog").empty()) driver.Tap("ReceiveRewardDialog > TakeReward");
+}
+
 namespace {
 
 int TakeInteger(std::string_view& text) {
@@ -117,9 +127,10 @@ void PlaceCarrier(int eggID) {
     field->ClearAllEgg();
     if (eggID > 0) return field->AddCockEggByModle2(eggID, true);
 
-    // The roll that lets an event egg come, then the one for its kind: a quarter of the range each.
+    // The roll that lets an event egg come, then the one for its kind: a quarter of the range each. The last four
+    // send it from the right edge to the middle of the field.
     const double kindRoll = (Constant::Gold_Egg_ID - eggID) * 25 + 10;
-    Random::Game().Script({0, kindRoll});
+    Random::Game().Script({0, kindRoll, 2, 0, 0, 2});
     field->AddEventEgg();
 }
 
@@ -157,7 +168,13 @@ const ScriptCommand kShoot("shoot", [](Driver& driver, std::string_view rest) {
     driver.Release();
 });
 
+const ScriptCommand kCollect("collect", [](Driver& driver, std::string_view) { Slingshot::Collect(driver); });
+
 const ScriptCommand kCarrier("carrier", [](Driver&, std::string_view rest) { PlaceCarrier(TakeInteger(rest)); });
+
+const ScriptCommand kHatchling("hatchling", [](Driver&, std::string_view rest) {
+    RunningManager::Instance->NextGainCockID = TakeInteger(rest);
+});
 
 const ScriptCommand kField("field", [](Driver& driver, std::string_view rest) {
     const std::string_view check = TakeWord(rest);

@@ -17,5 +17,7 @@ void AimAt(Driver& driver, Vec2 target);
 bool AimAtEgg(Driver& driver, int eggID = kAnyOrdinaryEgg, float seconds = 20);
 // AimAtEgg, and lets go. It returns with the shot in flight.
 bool ShootEgg(Driver& driver, int eggID = kAnyOrdinaryEgg, float seconds = 20);
+// Confirms the result of a catch, and the item that may have been found with it.
+void Collect(Driver& driver);
 
 }  // namespace gf::Slingshot

@@ -41,7 +41,7 @@ private:
     Ref<Node> mUnlockEgg, mUnlockCock;  // The next level brings a new egg.
     Ref<PropsWidget> mCostGold;         // Its grandparent is the whole gold cost.
     std::vector<Ref<PropsWidget>> mPropsWidgets;
-    Ref<Node> mButtonUpgradeLevelImage;
+    Ref<Node> mButtonUpgradeLevelImage, mTopLevelMark;
     Ref<Node> ImgLvobj;
     Ref<Text> mTipsTxt;
     Ref<Node> mUnlockCockItem;

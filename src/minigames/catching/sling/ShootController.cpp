@@ -87,14 +87,17 @@ void ShootController::EndGuideIndex(const std::string& parametr) {
 }
 
 void ShootController::Shoot(Vec2 target) {
-    const Ref<CatchDialog> field = mCatchDialog;
-    field->DisableOperate(true);
-    mBulletController->EmitBullet(
-        Vec3(target, 0),
-        [field](Vec3 point, float cameraScale, const CatchDialog::Action& done) {
-            field->ShootCallBack(point, cameraScale, done);
-        },
-        [field] { field->DisableOperate(false); });
+    mCatchDialog->DisableOperate(true);
+    mBulletController->EmitBullet(Vec3(target, 0), std::bind_front(&ShootController::EmitCallBack, this),
+                                  [this] { ShootFinishCallBack(); });
+}
+
+void ShootController::EmitCallBack(Vec3 point, float cameraScale, const std::function<void()>& callBack) {
+    mCatchDialog->ShootCallBack(point, cameraScale, callBack);
+}
+
+void ShootController::ShootFinishCallBack() {
+    mCatchDialog->DisableOperate(false);
 }
 
 void ShootController::Relax() {

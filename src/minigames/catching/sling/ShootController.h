@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <optional>
 #include <string>
 
@@ -31,6 +32,8 @@ private:
     void Release();
     bool MayShoot() const;
     void Shoot(Vec2 target);
+    void EmitCallBack(Vec3 point, float cameraScale, const std::function<void()>& callBack);
+    void ShootFinishCallBack();
     void Relax();
 
     void UpdateLine(Vec2 pouch);

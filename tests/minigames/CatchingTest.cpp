@@ -1,0 +1,133 @@
+#include "engine/animation/Animator.h"
+#include "engine/core/Random.h"
+#include "engine/ui/Button.h"
+#include "framework/core/MessageManager.h"
+#include "minigames/catching/CatchMainUI.h"
+#include "minigames/catching/CatchState.h"
+#include "minigames/catching/field/CatchCockItem.h"
+#include "minigames/catching/field/CatchDialog.h"
+#include "minigames/catching/field/CatchModelOne.h"
+#include "minigames/catching/field/EggOdds.h"
+#include "minigames/catching/sling/BulletController.h"
+#include "minigames/catching/sling/ShootController.h"
+#include "village/VillageTest.h"
+#include "village/ads/AdsTipDialog.h"
+
+namespace gf {
+namespace {
+
+using ::testing::ElementsAre;
+
+template <typename T>
+Ref<T> The() {
+    return Scenes::Root().GetComponentInChildren<T>();
+}
+
+class CatchingTest : public VillageTest {
+protected:
+    CatchingTest() {
+        Enter(Constant::StartScene);
+        for (const auto& step : StaticDataInterface::Guide.mDatas) User().AddFinishedGuideGroupID(step.ID);
+        Enter(Constant::CatchScene);
+    }
+
+    // As the tutorial does: the step's hold comes before the first spawn.
+    static void EnterWildWith(const std::string& step) {
+        The<CatchMainUI>()->StartGuideEvent("guide4030");
+        The<CatchMainUI>()->ButtonClick("entry1");
+        The<CatchDialog>()->StartGuideIndex(step);
+        StepSeconds(1);
+    }
+
+    static void ShootAsGuided(const std::string& step) {
+        The<ShootController>()->EndGuideIndex(step);
+        StepSeconds(5);
+    }
+
+    static void Press(const char* dialog, const std::string& button) {
+        Scenes::Find(dialog)->FindDescendant(button)->GetComponent<Button>()->Clicked().Raise();
+        StepSeconds(1);
+    }
+
+    static size_t CarrierCount() { return Scenes::FindComponents<CatchCockItem>().size(); }
+
+    static bool OwnsGuideCock(int index) {
+        const int species = StaticDataInterface::Configs.GetIntArrayDataById("GuideCock").at(index);
+        return std::ranges::any_of(User().mCocks, [&](const auto& entry) { return entry.second->ID == species; });
+    }
+};
+
+TEST_F(CatchingTest, TheChanceHalvesWithEachStepOfQuality) {
+    EXPECT_EQ(EggOdds::CatchChance(15, 1), 1);
+    EXPECT_EQ(EggOdds::CatchChance(12, 2), 0.25f);
+    EXPECT_EQ(EggOdds::CatchChance(9, 1), 1 / 64.0f);
+}
+
+TEST_F(CatchingTest, AdTimeEggsAreTheBestUnlockedOrOneBetter) {
+    const auto draws = [](int bestEgg) {
+        const int level = StaticDataInterface::Catch.GetCatchLevelByEggID(bestEgg);
+        Random::Game().Script({75, 76});
+        return std::vector{EggOdds::DrawAdsTime(level), EggOdds::DrawAdsTime(level)};
+    };
+    EXPECT_THAT(draws(12), ElementsAre(12, 11));
+    EXPECT_THAT(draws(9), ElementsAre(9, 9));
+}
+
+TEST_F(CatchingTest, ACarrierWhoseLookChangesWhileItRestsWaitsOutAPauseAndWalksOn) {
+    EnterWildWith("guide4063");
+    const Ref<CatchCockItem> carrier = The<CatchCockItem>();
+    while (carrier->GetNode().GetComponentInChildren<Animator>()->StateName() == "Run") StepFrames();
+    const Vec2 restingPlace = carrier->GetNode().WorldPosition();
+
+    Catching::PauseField();
+    MessageManager::Instance().EmitMessage(Constant::MSG_NOTIFY_CATCH_COCK_ITEM_CHANGE_GOLD);
+    StepSeconds(3);
+    EXPECT_EQ(Vec2(carrier->GetNode().WorldPosition()), restingPlace);
+
+    Catching::ResumeField();
+    StepSeconds(2);
+    EXPECT_NE(Vec2(carrier->GetNode().WorldPosition()), restingPlace);
+    StepSeconds(45);
+    EXPECT_FALSE(carrier);
+}
+
+TEST_F(CatchingTest, TheSlingshotLessonMissesOnceAndThenCatches) {
+    EnterWildWith("guide4031");
+    const int slings = User().GetPropsCount(9001);
+    ShootAsGuided("guide4032");
+    EXPECT_EQ(User().GetPropsCount(9001), slings - 1);
+    EXPECT_EQ(CarrierCount(), 1u);
+    EXPECT_TRUE(The<BulletController>()->IsCanEmit());
+
+    The<CatchDialog>()->StartGuideIndex("guide4043");
+    ShootAsGuided("guide4044");
+    EXPECT_TRUE(OwnsGuideCock(4));
+    Press("CatchCockInfoDialog", "ok");
+    EXPECT_EQ(CarrierCount(), 0u);
+
+    The<CatchDialog>()->StartGuideIndex("guide4063");
+    StepFrames();
+    EXPECT_EQ(CarrierCount(), 3u);
+}
+
+TEST_F(CatchingTest, TheFreeBonusHandsOutTheTutorialsRoosters) {
+    User().UpdateProps(9001, 5);
+    EnterWildWith("guide4020");
+    ShootAsGuided("guide4040");
+    Press("CatchCockInfoDialog", "ok");
+    The<CatchModelOne>()->ButtonClick("adsEgg");
+    StepSeconds(1);
+    The<AdsTipDialog>()->ButtonClick("confirm");
+    StepSeconds(1);
+
+    for (const int index : {5, 6}) {
+        ASSERT_FALSE(OwnsGuideCock(index));
+        The<CatchDialog>()->ShootCallBack(The<CatchCockItem>()->GetNode().WorldPosition(), 2, [] {});
+        StepSeconds(4);
+        EXPECT_TRUE(OwnsGuideCock(index));
+        Press("CatchCockInfoDialog", "ok");
+    }
+}
+
+}  // namespace
+}  // namespace gf
