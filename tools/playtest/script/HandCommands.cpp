@@ -116,6 +116,12 @@ const ScriptCommand kPress("press",
 const ScriptCommand kRelease("release", [](Driver& driver, std::string_view) { driver.Release(); });
 const ScriptCommand kVideo("video", [](Driver& driver, std::string_view) { driver.WatchVideo(); });
 
+const ScriptCommand kDismiss("dismiss", [](Driver& driver, std::string_view dialog) {
+    driver.Step();
+    if (Select(dialog).empty()) return;
+    driver.Tap(fmt::format("{} > {}", dialog, Select(fmt::format("{} > Close", dialog)).empty() ? "Button" : "Close"));
+});
+
 const ScriptCommand kMove("move", [](Driver& driver, std::string_view rest) {
     driver.MoveTo(rest.starts_with("by ") ? driver.PointerPosition() + Locate(rest.substr(3)) : Locate(rest));
 });

@@ -1,0 +1,28 @@
+#pragma once
+
+#include "engine/assets/Sprite.h"
+#include "engine/scene/Node.h"
+
+namespace gf {
+
+class Image;
+
+// The button of a tool of the tile game. A video makes it ready, and it works once a game.
+class ToolCockItem : public Component {
+public:
+    enum class State { Locked, Ready, Used };
+
+    void Describe(Fields& fields) override;
+
+    State GetState() const { return mState; }
+    void SetState(State state);
+
+private:
+    Sprite mOneSprite;     // The badge while it is ready; the layout's own shows while it is locked.
+    Ref<Node> mMaskObj;    // Covers it once used.
+    Ref<Image> mCountImg;  // Inside the badge holder.
+
+    State mState = State::Locked;
+};
+
+}  // namespace gf
