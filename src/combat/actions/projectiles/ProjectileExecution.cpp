@@ -23,6 +23,11 @@ void BulletAction::Describe(Fields& fields) {
     GF_FIELDS(fields, mBulletRes, mScale);
 }
 
+void ProjectileExecution::Awake() {
+    // A lost fight stops battle time, which would leave the object hanging in the air.
+    mOnFightLost = Battle().OnSelfClear.Add([this] { EndExecute(); });
+}
+
 void ProjectileExecution::Launch(const BulletAction& bullet, Vec3 scale, float startDelay) {
     if (!bullet.mBulletRes) {
         Log::Error("action '{}' has no mBulletRes", bullet.Label());
@@ -50,6 +55,7 @@ void ProjectileExecution::Update(float dt) {
 }
 
 void ProjectileExecution::OnDestroy() {
+    Battle().OnSelfClear.Remove(mOnFightLost);
     if (mEffect) mEffect->Destroy();
     ActionExecutionEntity::OnDestroy();
 }

@@ -35,7 +35,10 @@ protected:
     Ref<Node> mEffect;
 
 private:
+    void Awake() final;
+
     const BulletAction* mBullet = nullptr;
+    Signal<>::Token mOnFightLost = 0;
     float mWaitTime = 0;
     bool mHasAppeared = false;
 };
