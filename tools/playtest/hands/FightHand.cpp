@@ -15,6 +15,7 @@
 #include "model/RunningManager.h"
 #include "model/UserModel.h"
 #include "playtest/Selector.h"
+#include "playtest/hands/TutorialHand.h"
 #include "playtest/script/Script.h"
 
 namespace gf {
@@ -117,6 +118,7 @@ void FightHand::Fight(Driver& driver) {
     const double deadline = Time::RealElapsed() + kLongestFight;
     while (isFighting() && !DialogManager::Instance->IsDialogExist()) {
         if (Time::RealElapsed() > deadline) throw PlaytestFailure("the fight does not end");
+        if (TutorialHand::IsLeading()) TutorialHand::FollowGroup(driver);
         Act(driver);
     }
 }

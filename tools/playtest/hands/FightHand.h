@@ -9,7 +9,8 @@ namespace FightHand {
 
 // One move, which takes a few frames. It does nothing but let time pass while the controls are covered or idle.
 void Act(Driver& driver);
-// Until the fight or round is over or a dialog has opened. Throws when neither happens.
+// Until the fight or round is over or a dialog has opened, following any lesson that breaks in. Throws when neither
+// happens.
 void Fight(Driver& driver);
 
 }  // namespace FightHand

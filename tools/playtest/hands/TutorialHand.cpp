@@ -1,0 +1,101 @@
+#include "playtest/hands/TutorialHand.h"
+
+#include "engine/scene/Scenes.h"
+#include "model/UserModel.h"
+#include "playtest/Selector.h"
+#include "playtest/script/Script.h"
+#include "tables/tutorial/StaticGuide.h"
+#include "village/guide/GuideManager.h"
+
+namespace gf {
+namespace {
+
+constexpr float kLongestGap = 20;
+constexpr float kLongestDelay = 10;
+// Long enough for the hole to close in on its target.
+constexpr float kReadingTime = 1;
+constexpr float kDragHoldTime = 0.8f;
+constexpr Vec2 kAnywhere{540, 960};
+
+const GuideItem* CurrentStep() {
+    return GuideManager::Instance ? GuideManager::Instance->GetCurGuideItem() : nullptr;
+}
+
+bool IsShown(std::string_view view) {
+    return !Select(fmt::format("Tutorial > {}", view)).empty();
+}
+
+bool TakesInput() {
+    return CurrentStep() && IsShown("GuideTip") && !GuideManager::Instance->IsMaskTouch();
+}
+
+void AwaitStep(Driver& driver) {
+    if (driver.WaitUntil([] { return CurrentStep() != nullptr; }, kLongestGap)) return;
+    const UserModel& user = UserModel::Instance();
+    throw PlaytestFailure(fmt::format("no tutorial step comes in {}; it stands at group {}, step {}",
+                                      Scenes::CurrentName(), user.mGuideGroupID, user.mGuideIndexID));
+}
+
+// Until a player would have read the step and may act on it.
+void AwaitLegibleStep(Driver& driver) {
+    AwaitStep(driver);
+    const std::string id = CurrentStep()->mGuideID;
+    if (!driver.WaitUntil([] { return IsShown("GuideTip"); }, kLongestDelay))
+        throw PlaytestFailure(id + " never shows its tip");
+    driver.Wait(kReadingTime);
+    if (!driver.WaitUntil(TakesInput, kLongestDelay)) throw PlaytestFailure(id + " never takes input");
+}
+
+void Obey(Driver& driver, const GuideItem& step) {
+    const std::vector<Ref<Node>> hand = Select("Tutorial > GuideHand");
+    if (step.mGuideType == GuideType::Draw) {
+        driver.Press(step.mDrawStart->ScreenPosition());
+        driver.MoveTo(step.mDrawEnd->ScreenPosition());
+        driver.Wait(kDragHoldTime);
+        driver.Release();
+    } else {
+        driver.TapAt(hand.empty() ? kAnywhere : hand.front()->ScreenPosition());
+    }
+}
+
+void Picture(Driver& driver, const std::string& guideID) {
+    RunScriptLine(driver, "shot " + guideID);
+}
+
+// `lesson GROUP`: that group must be the next to lead; follows it to its end, with a picture of every step.
+const ScriptCommand kLesson("lesson", [](Driver& driver, std::string_view rest) {
+    const int group = TutorialHand::FollowGroup(driver, [&](const std::string& id) { Picture(driver, id); });
+    if (group != static_cast<int>(ReadNumber(rest)))
+        throw PlaytestFailure(fmt::format("tutorial group {} came instead", group));
+});
+
+// `follow STEP`: follows the tutorial until that step is showing.
+const ScriptCommand kFollow("follow", [](Driver& driver, std::string_view rest) {
+    for (AwaitStep(driver); CurrentStep()->mGuideID != rest; AwaitStep(driver)) TutorialHand::FollowStep(driver);
+    AwaitLegibleStep(driver);
+});
+
+}  // namespace
+
+bool TutorialHand::IsLeading() {
+    return CurrentStep() || UserModel::Instance().mGuideGroupID != 0;
+}
+
+void TutorialHand::FollowStep(Driver& driver, const StepObserver& observer) {
+    AwaitLegibleStep(driver);
+    const GuideItem step = *CurrentStep();
+    if (observer) observer(step.mGuideID);
+    Obey(driver, step);
+    const auto hasEnded = [&] { return !CurrentStep() || CurrentStep()->mGuideID != step.mGuideID; };
+    if (!driver.WaitUntil(hasEnded, kLongestDelay)) throw PlaytestFailure(step.mGuideID + " does not end when obeyed");
+}
+
+int TutorialHand::FollowGroup(Driver& driver, const StepObserver& observer) {
+    AwaitStep(driver);
+    const int group = CurrentStep()->GetGuideData()->ID;
+    do FollowStep(driver, observer);
+    while (UserModel::Instance().mGuideGroupID == group);
+    return group;
+}
+
+}  // namespace gf
