@@ -13,6 +13,7 @@
 #include "engine/ui/Control.h"
 #include "engine/ui/ScrollView.h"
 #include "playtest/Selector.h"
+#include "playtest/bench/Measure.h"
 
 namespace gf {
 namespace {
@@ -114,9 +115,9 @@ void Driver::Restart(bool killed) {
 void Driver::Step(int frames) {
     for (int i = 0; i < frames; ++i) {
         gMicroseconds += kMicrosecondsPerFrame;
-        Engine::Step();
+        const double milliseconds = TimeMs([] { Engine::Step(); });
         if (!mFault.empty() && !mToleratesFaults) throw PlaytestFailure(mFault);
-        if (mFrameObserver) mFrameObserver();
+        if (mFrameObserver) mFrameObserver(milliseconds);
     }
 }
 

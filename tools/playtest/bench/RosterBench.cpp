@@ -1,4 +1,4 @@
-#include "playtest/commands/RosterBench.h"
+#include "playtest/bench/RosterBench.h"
 
 #include <fmt/format.h>
 
@@ -20,9 +20,6 @@ namespace {
 constexpr int kFew = 10, kMany = 1000;
 constexpr int kScrollFrames = 600;
 constexpr float kScrollPerFrame = 20;
-constexpr double kOpenBudgetMs = 50;
-// A long list fills the view and refills a row now and then, which ten roosters never do.
-constexpr double kScrollAllowance = 2;
 
 // Of this thread alone, so that a busy machine does not count.
 double ThreadMs() {
@@ -38,6 +35,7 @@ void PlayFrame(Driver& driver) {
 
 void GrowRoster(Driver& driver, int count) {
     UserModel& user = UserModel::Instance();
+    while (std::ssize(user.mCocks) > count) user.mCocks.pop_back();
     RunScriptLine(driver, fmt::format("player roosters {}", count - std::ssize(user.mCocks)));
     user.mCockSlotNumber = count;
     std::vector<Static_CockSlot_t> slots(count);
@@ -81,25 +79,15 @@ Timing TimeRoster(Driver& driver, int count) {
     return {open, scroll};
 }
 
-const ToolCommand kBenchRoster("bench-roster", "times the roster with 10 and with 1,000 roosters", {},
-                               [](const ToolArguments& arguments, ToolReport& report) {
-                                   Driver driver(arguments);
-                                   driver.Launch();
-                                   return BenchRoster(driver, report);
-                               });
-
 }  // namespace
 
-bool BenchRoster(Driver& driver, ToolReport& report) {
-    RunScriptLine(driver, "player tutorial");
+void BenchRoster(Driver& driver, ToolReport& report) {
     driver.LoadScene(Constant::MainScene);
     PlayFrame(driver);
-    const Timing few = TimeRoster(driver, kFew), many = TimeRoster(driver, kMany);
-    report["roster_first_open_ms"] = few.openMs;
+    const Timing few = TimeRoster(driver, kFew);
+    const Timing many = TimeRoster(driver, kMany);
     report["roster_open_ms"] = many.openMs;
-    report["roster_scroll_10_ms"] = few.scrollMs;
-    report["roster_scroll_1000_ms"] = many.scrollMs;
-    return std::max(few.openMs, many.openMs) < kOpenBudgetMs && many.scrollMs < few.scrollMs * kScrollAllowance;
+    report["roster_ratio"] = many.scrollMs / few.scrollMs;
 }
 
 }  // namespace gf

@@ -1,0 +1,100 @@
+#include "engine/ui/Button.h"
+#include "minigames/mora/MoraDialog.h"
+#include "minigames/tiles/CardItem.h"
+#include "minigames/tiles/CockAndCockDialog.h"
+#include "minigames/tiles/SlotMgr.h"
+#include "minigames/tiles/ToolCockItem.h"
+#include "widgets/ScreenTest.h"
+
+namespace gf {
+namespace {
+
+TEST(MoraTest, StoneBeatsScissorsBeatsPaperBeatsStone) {
+    using enum MoraType;
+    for (const auto& [winner, loser] : {std::pair(Stone, Scissors), {Scissors, Step}, {Step, Stone}}) {
+        EXPECT_EQ(MoraDialog::Judge(winner, loser), MoraDialog::BattleResult::Win);
+        EXPECT_EQ(MoraDialog::Judge(loser, winner), MoraDialog::BattleResult::Lose);
+        EXPECT_EQ(MoraDialog::Judge(winner, winner), MoraDialog::BattleResult::None);
+    }
+}
+
+class TilesTest : public ScreenTest {
+protected:
+    static void Press(const Component& control) { control.GetComponent<Button>()->Clicked().Raise(); }
+
+    // Gives the topmost card that type and picks it, without letting a frame pass.
+    Ref<CardItem> Pick(int type) const {
+        const Ref<CardItem> card =
+            std::ranges::max(mBoard->CockItemDic(), {}, [](const CardItem* c) { return c->Place().layer; });
+        card->ReInit(type, {});
+        Press(*card);
+        return card;
+    }
+    void Use(CockAndCockDialog::Tool tool) const {
+        const Ref<ToolCockItem> button = Scenes::FindComponents<ToolCockItem>().at(tool);
+        button->SetState(ToolCockItem::State::Ready);
+        Press(*button);
+    }
+    std::vector<int> BarTypes() const {
+        std::vector<int> types;
+        for (const CardItem* card : mBar->Cards()) types.push_back(card->TypeIndex());
+        return types;
+    }
+    ptrdiff_t Pickable() const { return std::ranges::count_if(mBoard->CockItemDic(), &CardItem::CanClick); }
+
+    Ref<CockAndCockDialog> mBoard = Open<CockAndCockDialog>(Constant::CockAndCockDialog);
+    Ref<SlotMgr> mBar = mBoard->GetNode().GetComponentInChildren<SlotMgr>();
+};
+
+TEST_F(TilesTest, ADealHasEveryFaceInThreesAnd32CardsUncovered) {
+    std::map<int, int> counts;
+    for (const CardItem* card : mBoard->CockItemDic()) ++counts[card->TypeIndex()];
+    for (const auto& [type, count] : counts) EXPECT_EQ(count % 3, 0) << type;
+    EXPECT_EQ(mBoard->CockItemDic().size(), 252);
+    EXPECT_EQ(Pickable(), 32);
+    Press(*mBoard->CockItemDic().front());
+    EXPECT_TRUE(BarTypes().empty()) << "a covered card stays, even if its button fires";
+}
+
+TEST_F(TilesTest, ASeventhCardMayCompleteThreeAndAClearedCardCannotBeTakenBack) {
+    for (const int type : {1, 1, 2, 3, 4, 5, 1}) Pick(type);
+    EXPECT_EQ(BarTypes(), (std::vector{1, 1, 1, 2, 3, 4, 5}));
+    StepSeconds(0.15f);
+    Use(CockAndCockDialog::kUndo);
+    EXPECT_EQ(BarTypes(), (std::vector{2, 3, 4, 5}));
+    EXPECT_EQ(mBoard->CockItemDic().size(), 245);
+    EXPECT_FALSE(mBoard->IsOver());
+}
+
+TEST_F(TilesTest, AFullBarRefusesAPickAndLosesOnce) {
+    for (const int type : {1, 1, 2, 2, 3, 3, 4}) Pick(type);
+    EXPECT_TRUE(Pick(4)->CanClick());
+    EXPECT_EQ(mBoard->CockItemDic().size(), 245);
+    StepSeconds(0.5f);
+    EXPECT_TRUE(IsOpen(Constant::CockGameOverDialog));
+    EXPECT_FALSE(Logged("dialog exist"));
+}
+
+TEST_F(TilesTest, AParkedCardCoversNothingAndCannotWin) {
+    const Ref<CardItem> parked = Pick(2);
+    Use(CockAndCockDialog::kRemove);
+    const ptrdiff_t pickable = Pickable();
+    Press(*parked);
+    Use(CockAndCockDialog::kUndo);
+    EXPECT_EQ(Pickable(), pickable + 1);
+
+    Press(*parked);
+    Use(CockAndCockDialog::kRemove);
+    while (mBoard->CockItemDic().size() > 1) {
+        Pick(1);
+        StepSeconds(0.15f);
+    }
+    const size_t roosters = User().mCocks.size();
+    Press(*parked);
+    EXPECT_FALSE(mBoard->IsOver());
+    Pick(3);
+    EXPECT_EQ(User().mCocks.size(), roosters + 1);
+}
+
+}  // namespace
+}  // namespace gf

@@ -1,0 +1,171 @@
+#include <fmt/core.h>
+
+#include "engine/assets/Assets.h"
+#include "engine/core/Time.h"
+#include "playtest/Selector.h"
+#include "playtest/Stage.h"
+#include "playtest/bench/Floor.h"
+#include "playtest/bench/Measure.h"
+#include "playtest/bench/RosterBench.h"
+#include "playtest/bench/SaveBench.h"
+#include "playtest/duels/Duels.h"
+#include "playtest/script/Script.h"
+
+namespace gf {
+namespace {
+
+constexpr double kFrameMs = 1000.0 / 60;
+constexpr int kSceneChanges = 200;
+constexpr int kDuels = 100;
+
+struct Budget {
+    const char* member;
+    double limit;
+    bool isLeast = false;
+};
+
+// A long roster fills the view and refills a row now and then, which ten roosters never do: hence its ratio.
+constexpr Budget kBudgets[] = {{"start_ratio", 3},          {"frame_ratio", 1.5}, {"frame_p99_ms", kFrameMs},
+                               {"logic_p99_ms", 1},         {"dialog_ms", 50},    {"scene_ms", 300},
+                               {"extra_mb", 100},           {"growth_mb", 2},     {"roster_open_ms", 50},
+                               {"roster_ratio", 2},         {"save_ms", 20},      {"catch_up_ms", 5},
+                               {"fight_speedup", 200, true}};
+
+constexpr std::array kScenes{"CatchScene", "TrainScene", "MatingScene", "SampleScene", "MainScene"};
+// What the village opens with one tap, each filled from the player.
+constexpr const char* kVillageButtons[] = {
+    "@myCocks",   "@gameLevel", "@task",     "@signIn",        "@Achievement",  "@head",        "@Beauty", "@Gift",
+    "@comboCock", "@Eliminate", "BuildShop", "BuildPropHouse", "BuildDispatch", "BuildAuction", "BuildPvp"};
+
+class Bench {
+public:
+    Bench(Driver& driver, ToolReport& report, const Floor& floor) : mDriver(driver), mReport(report), mFloor(floor) {}
+
+    void TimeLaunch() {
+        double total = TimeMs([this] {
+            mDriver.Start();
+            mDriver.GetWindow();
+        });
+        // The window never shows frames faster than this.
+        const Frames frames = During([this] { mDriver.WaitUntil([] { return !Select("@enterGame").empty(); }, 10); });
+        for (const double frame : frames.whole) total += std::max(frame, kFrameMs);
+        mReport["start_ms"] = total;
+        mReport["start_ratio"] = total / mFloor.startMs;
+        Play({"player tutorial", "player advanced"});
+    }
+
+    void TimeFirstOpenings() {
+        for (const std::string scene : kScenes) NoteHitch("scene_ms", scene, Play({"scene " + scene, "wait 0.6"}));
+        for (const std::string button : kVillageButtons) {
+            Play({"scene MainScene", "wait 0.6", "dismiss AdsRewardDialog", "wait 0.4"});
+            NoteHitch("dialog_ms", button, Play({"tap " + button, "wait 0.5"}));
+        }
+        Play({"scene MainScene", "wait 0.6"});
+        // The deeper dialogs as they are written: what they cost is loading and rasterising.
+        for (const std::string& layout : Assets::List(AssetKind::Xml, "UI")) {
+            if (!layout.ends_with("Dialog")) continue;
+            Ref<Node> stage;
+            const double loading = TimeMs([&] { stage = StageLayout(layout); });
+            Frames frames = Play({"wait 0.05"});
+            frames.whole.front() += loading;
+            NoteHitch("dialog_ms", layout, frames);
+            stage->Destroy();
+        }
+    }
+
+    void TimeFrames() {
+        const Frames village = Play({"wait 10"});
+        Play({"tap @gameLevel"});
+        NoteHitch("scene_ms", "BattleScene", Play({"tap @fighting", "wait for PveReadyDialog", "wait 0.6"}));
+        Play({"tap @startMatch", "tap SelectTalentItem[0]", "wait 3"});
+        const Frames fight = Play({"fight"});
+        mReport["village_ms"] = Median(village.whole);
+        mReport["fight_ms"] = Median(fight.whole);
+        mReport["frame_ratio"] = std::max(mReport["village_ms"], mReport["fight_ms"]) / mFloor.frameMs;
+        mReport["frame_p99_ms"] = std::max(Percentile(village.whole, 0.99), Percentile(fight.whole, 0.99));
+        mReport["logic_p99_ms"] = Percentile(fight.logic, 0.99);
+    }
+
+    void WeighMemory() {
+        const auto changeScenes = [this](int times) {
+            for (int i = 0; i < times; ++i) Play({fmt::format("scene {}", kScenes[i % kScenes.size()])});
+            return ResidentMb();
+        };
+        const double afterEveryScreen = std::max(ResidentMb(), changeScenes(kScenes.size()));
+        mReport["extra_mb"] = afterEveryScreen - mFloor.residentMb;
+        mReport["growth_mb"] = changeScenes(kSceneChanges) - afterEveryScreen;
+    }
+
+private:
+    // In milliseconds: the game's own work up to the draw list, and all of the frame.
+    struct Frames {
+        std::vector<double> logic, whole;
+    };
+
+    // Draws every frame, as the real window would.
+    Frames During(const std::function<void()>& play) {
+        Window& window = mDriver.GetWindow();
+        Frames frames;
+        mDriver.SetFrameObserver([&](double stepMs) {
+            frames.logic.push_back(stepMs + TimeMs([&window] { window.BuildDrawList(); }));
+            frames.whole.push_back(frames.logic.back() + TimeMs([&window] {
+                                       window.Present();
+                                       FinishDrawing();
+                                   }));
+        });
+        play();
+        mDriver.SetFrameObserver({});
+        return frames;
+    }
+
+    Frames Play(std::initializer_list<std::string> lines) {
+        return During([&] {
+            for (const std::string& line : lines) RunScriptLine(mDriver, line);
+        });
+    }
+
+    void NoteHitch(const std::string& member, std::string_view what, const Frames& frames) {
+        const double longest = std::ranges::max(frames.whole);
+        if (longest > 2 * kFrameMs) fmt::print("{:6.1f} ms  {}\n", longest, what);
+        mReport[member] = std::max(mReport[member], longest);
+    }
+
+    Driver& mDriver;
+    ToolReport& mReport;
+    Floor mFloor;
+};
+
+bool RunBench(const ToolArguments& arguments, ToolReport& report) {
+    const Floor floor = Floor::Measure();
+    report["floor_start_ms"] = floor.startMs;
+    report["floor_frame_ms"] = floor.frameMs;
+    report["floor_mb"] = floor.residentMb;
+
+    Driver driver(arguments);
+    Bench bench(driver, report, floor);
+    bench.TimeLaunch();
+    bench.TimeFirstOpenings();
+    bench.TimeFrames();
+    bench.WeighMemory();
+    BenchRoster(driver, report);
+    BenchSave(driver, report);
+    // The duels step the engine themselves, so the driver's clock would stand still.
+    Time::SetWallClock({});
+    report["fight_speedup"] = RunDuels(kDuels, arguments.seed).speedup;
+
+    bool allMet = true;
+    for (const auto& [member, limit, isLeast] : kBudgets) {
+        const bool isMet = isLeast ? report[member] >= limit : report[member] <= limit;
+        fmt::print("{:<16}{:9.2f}  at {} {:<6.4g}{}\n", member, report[member], isLeast ? "least" : "most ", limit,
+                   isMet ? "" : "  MISSED");
+        allMet &= isMet;
+    }
+    return allMet;
+}
+
+const ToolCommand kBench("bench",
+                         "Measure the budgets against a bare SDL loop; best in a release build on an idle machine", {},
+                         RunBench);
+
+}  // namespace
+}  // namespace gf
