@@ -1,6 +1,7 @@
 #include "village/guide/GuideCtrl.h"
 
 #include "engine/data/Fields.h"
+#include "engine/input/Input.h"
 #include "tables/tutorial/StaticGuide.h"
 #include "village/guide/GuideManager.h"
 
@@ -13,6 +14,12 @@ constexpr float kHintSeconds = 2;
 
 bool MayStart(const GuideItem& item) {
     return GuideManager::Instance && GuideManager::Instance->CheckGuide(item);
+}
+
+// A hand over a dialog would seem to point at something in it.
+bool IsCovered(const Node& target) {
+    const std::vector<Ref<Node>> hits = Input::HitList(target.ScreenRect().Center());
+    return !hits.empty() && !hits.front()->IsWithin(target);
 }
 
 }  // namespace
@@ -51,6 +58,7 @@ void UnforceGuideCtrl::Start() {
 void UnforceGuideCtrl::Offer() const {
     if (!GuideManager::Instance) return;
     for (const UnforceGuideItem& item : mList) {
+        if (item.mPositionObj && IsCovered(*item.mPositionObj)) continue;
         if (GuideManager::Instance->CheckUnforceGuide(item)) return;
     }
 }

@@ -70,6 +70,8 @@ void CatchDialog::StopCatch() {
 
 void CatchDialog::DisableOperate(bool isShow) {
     mShootMask->SetActive(isShow);
+    // The player may walk out on any shot but the tutorial's, whose lesson waits for the result.
+    for (const auto& quit : {mCatchModelClose1, mCatchModelClose2}) quit->SetCatchesPointer(!(isShow && mIsHasGuide));
 }
 
 CatchCockItem& CatchDialog::CreateCarrier() {

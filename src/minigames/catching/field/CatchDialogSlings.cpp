@@ -66,7 +66,8 @@ void CatchDialog::SlingItemClick(int propID) {
 }
 
 void CatchDialog::CheckSlingIsEnoung(const Action& callBack, const Action& callBack1) {
-    if (HasChosenSling()) return callBack();
+    // The tutorial's shots need no stock, and the offer would cover its next target.
+    if (HasChosenSling() || mIsHasGuide) return callBack();
 
     const Action goOn = WhileAlive(this, [callBack, callBack1] {
         callBack();
