@@ -2,14 +2,16 @@
 
 #include "competitions/auction/AuctionClasses.h"
 #include "competitions/beauty/BeautyClasses.h"
-#include "engine/scene/Registry.h"
+#include "competitions/lottery/LotteryClasses.h"
+#include "competitions/pvp/PvpClasses.h"
 
 namespace gf {
 
 void RegisterCompetitionsModule() {
     RegisterAuctionClasses();
     RegisterBeautyClasses();
-    // One line a class, by feature.
+    RegisterPvpClasses();
+    RegisterLotteryClasses();
 }
 
 }  // namespace gf

@@ -1,0 +1,16 @@
+#include "competitions/lottery/LotteryClasses.h"
+
+#include "competitions/lottery/GashaphonDialog.h"
+#include "competitions/lottery/LotteryDialog.h"
+#include "competitions/lottery/LotteryTipDialog.h"
+#include "engine/scene/Registry.h"
+
+namespace gf {
+
+void RegisterLotteryClasses() {
+    Register<GashaphonDialog>();
+    Register<LotteryDialog>();
+    Register<LotteryTipDialog>();
+}
+
+}  // namespace gf

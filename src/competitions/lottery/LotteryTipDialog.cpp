@@ -1,0 +1,19 @@
+#include "competitions/lottery/LotteryTipDialog.h"
+
+#include "engine/data/Fields.h"
+#include "framework/Constant.h"
+#include "model/GameFunction.h"
+
+namespace gf {
+
+void LotteryTipDialog::Describe(Fields& fields) {
+    BaseDialog::Describe(fields);
+    GF_HANDLER(fields, Close);
+    GF_HANDLER(fields, Rule);
+}
+
+void LotteryTipDialog::Rule() {
+    GameFunction::OpenUrl(Constant::LotteryRule_url());
+}
+
+}  // namespace gf

@@ -1,0 +1,16 @@
+#pragma once
+
+#include "framework/dialogs/BaseDialog.h"
+
+namespace gf {
+
+// The lottery's rules in short. Constant::LotteryTipDialog.
+class LotteryTipDialog : public BaseDialog {
+public:
+    void Describe(Fields& fields) override;
+
+    // Opens the full rules in the browser.
+    void Rule();
+};
+
+}  // namespace gf

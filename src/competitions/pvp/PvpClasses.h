@@ -1,0 +1,7 @@
+#pragma once
+
+namespace gf {
+
+void RegisterPvpClasses();
+
+}  // namespace gf

@@ -1,0 +1,48 @@
+#include "competitions/pvp/PvpDisplay.h"
+
+#include <fmt/format.h>
+
+#include "framework/Constant.h"
+#include "framework/dialogs/DialogManager.h"
+#include "model/ResultCode.h"
+#include "model/UserModel.h"
+#include "tables/StaticDataInterface.h"
+#include "widgets/Display.h"
+
+namespace gf::PvpDisplay {
+namespace {
+
+constexpr const char* SegmentImgPath = "Pvp/";
+
+int64_t Tickets() {
+    return UserModel::Instance().mPvpInfo->pvpChallengeTicketNumber;
+}
+
+int64_t MaxTickets() {
+    return StaticDataInterface::Configs.GetLongDataById("PvpChallengeTicket");
+}
+
+}  // namespace
+
+bool HasAllTickets() {
+    return Tickets() >= MaxTickets();
+}
+
+std::string TicketText() {
+    return fmt::format("{}/{}", Tickets(), MaxTickets());
+}
+
+void ShowBadge(int rank, Image& badge) {
+    Display::ShowPicture(fmt::format("{}pvp-{}", SegmentImgPath, PvpTier(rank)), &badge);
+}
+
+void ShowFirst(const std::vector<Ref<Node>>& marks, int64_t count) {
+    for (int i = 0; i < std::ssize(marks); ++i) marks[i]->SetActive(i < count);
+}
+
+void ShowReward(int code, const RewardInfo& reward) {
+    if (code == ResultCode::Done)
+        DialogManager::Instance->CreateDialog(Constant::ReceiveRewardDialog, {{"rewardInfo", reward}});
+}
+
+}  // namespace gf::PvpDisplay
