@@ -1,12 +1,12 @@
 #include "services/NetAPI.h"
 
 #include <fmt/format.h>
-#include <httplib.h>
 
 #include <future>
 #include <nlohmann/json.hpp>
 #include <thread>
 
+#include "LoopbackServer.h"
 #include "ServicesTest.h"
 #include "engine/core/BuildInfo.h"
 #include "engine/core/Time.h"
@@ -29,10 +29,7 @@ protected:
             response.status = mStatus;
             response.set_content(mReply, "application/json");
         };
-        mServer.Post(".*", serve).Get(".*", serve).set_keep_alive_max_count(1);
-        Config::HTTP_URL = fmt::format("http://127.0.0.1:{}/", mServer.bind_to_any_port("127.0.0.1"));
-        mThread = std::thread([this] { mServer.listen_after_bind(); });
-        while (!mServer.is_running()) std::this_thread::sleep_for(1ms);
+        mServer.emplace(serve);
         MarletHelper::DeviceId = "D";
     }
 
@@ -41,10 +38,7 @@ protected:
         StopServer();
     }
 
-    void StopServer() {
-        mServer.stop();
-        if (mThread.joinable()) mThread.join();
-    }
+    void StopServer() { mServer->Stop(); }
 
     void ReplyWith(std::string body, int status = 200) {
         const std::lock_guard lock(mMutex);
@@ -80,8 +74,7 @@ protected:
     std::string mContentType;
 
 private:
-    httplib::Server mServer;
-    std::thread mThread;
+    std::optional<LoopbackServer> mServer;
     std::promise<void> mRelease;
     std::shared_future<void> mReleased = mRelease.get_future();
     std::mutex mMutex;
