@@ -4,7 +4,7 @@
 
 namespace gf {
 
-/// Shows the model's tips, dialogs and displays on screen.
+// Shows the model's tips, dialogs and displays on screen.
 class ScreenPresenter final : public Presenter {
 public:
     void ShowTip(const std::string& text) override;

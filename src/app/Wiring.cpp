@@ -11,7 +11,6 @@
 #include "minigames/MinigamesModule.h"
 #include "model/ModelModule.h"
 #include "model/WorldTimeManager.h"
-#include "names/NamesModule.h"
 #include "services/Services.h"
 #include "services/ServicesModule.h"
 #include "village/VillageModule.h"
@@ -22,7 +21,6 @@ namespace {
 
 void RegisterModules() {
     RegisterFrameworkModule();
-    RegisterNamesModule();
     RegisterServicesModule();
     RegisterModelModule();
     RegisterArtModule();

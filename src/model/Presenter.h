@@ -8,24 +8,24 @@
 
 namespace gf {
 
-/// Everything that the model shows to the player. The game installs one that draws; the model needs no window.
-/// This base shows nothing, and is what Current() answers until another is installed.
+// Everything that the model shows to the player. The game installs one that draws; the model needs no window.
+// This base shows nothing, and is what Current() answers until another is installed.
 class Presenter {
 public:
     virtual ~Presenter() = default;
 
     static Presenter& Current();
-    /// The presenter must outlive its use; null uninstalls it.
+    // The presenter must outlive its use; null uninstalls it.
     static void Install(Presenter* presenter);
 
     virtual void ShowTip(const std::string& /*text*/) {}
-    /// A pop-up with one button.
+    // A pop-up with one button.
     virtual void ShowNotice(const std::string& /*text*/, std::function<void()> /*onConfirm*/) {}
-    /// The get-more-resources dialog.
+    // The get-more-resources dialog.
     virtual void ShowShortage(PropsType /*propsType*/) {}
     virtual void ShowAdOffer(const std::string& /*tittleName*/, const std::string& /*adPosition*/,
                              std::function<void()> /*confirm*/, std::function<void()> /*cancel*/) {}
-    /// The banner of a completed main-quest task.
+    // The banner of a completed main-quest task.
     virtual void ShowQuestFinished(const std::string& /*description*/) {}
 
     // The animated gain displays.

@@ -8,8 +8,8 @@
 
 namespace gf {
 
-/// Named values that hold for one calendar day at UTC+8. When the day changes they are wiped and
-/// COMMON_EVENT_REFLASH_DATA is sent. They reach the disk with the next save, in one transaction with the player state.
+// Named values that hold for one calendar day at UTC+8. When the day changes they are wiped and
+// COMMON_EVENT_REFLASH_DATA is sent. They reach the disk with the next save, in one transaction with the player state.
 class ReflashDataManager : public CustomBehaviour {
 public:
     static constexpr const char* REFLASH_DATA_KEY = "REFLASH_DATA_KEY";
@@ -17,9 +17,9 @@ public:
 
     static inline Ref<ReflashDataManager> Instance;
 
-    /// Loads the values and checks the day, now and every minute. Comes before UserModel::Init.
+    // Loads the values and checks the day, now and every minute. Comes before UserModel::Init.
     void Init();
-    /// Wipes the values if midnight has passed since the last check. A clock set back wipes nothing.
+    // Wipes the values if midnight has passed since the last check. A clock set back wipes nothing.
     void CkeckReflash();
     void ResetData();
 

@@ -4,8 +4,8 @@
 
 namespace gf {
 
-/// Saves every minute, on losing the focus and on quitting. These come between player actions, so a save never holds
-/// half of one.
+// Saves every minute, on losing the focus and on quitting. These come between player actions, so a save never holds
+// half of one.
 class SaveDataComponent : public CustomBehaviour {
 public:
     static void SaveGameData();

@@ -13,45 +13,45 @@ namespace gf {
 
 struct Static_Achievement_t;
 
-/// The player's whole progress. Screens read its fields directly and change them through ApiHelper.
-///
-/// The mutators apply a change without asking whether it is allowed, and mark the state for the next save. Those that
-/// name a rooster, job or record do nothing when it is missing.
+// The player's whole progress. Screens read its fields directly and change them through ApiHelper.
+//
+// The mutators apply a change without asking whether it is allowed, and mark the state for the next save. Those that
+// name a rooster, job or record do nothing when it is missing.
 class UserModel : public DataModel, public IMessageHandler {
 public:
-    /// As a level limit: none.
+    // As a level limit: none.
     static constexpr int kNoLevelLimit = -1;
-    /// In a task table, the condition that every event meets.
+    // In a task table, the condition that every event meets.
     static constexpr int kAnyCondition = -1;
-    /// The item that is never stored: each one turns into the next item of the looping draw sequence.
+    // The item that is never stored: each one turns into the next item of the looping draw sequence.
     static constexpr int kRandomDrawID = 7201;
     static constexpr size_t kDispatchTeamSize = 3;
     static constexpr size_t kPvpTeamSize = 3;
 
-    /// The first call loads the save or makes a new player, and needs the tables and the clock.
+    // The first call loads the save or makes a new player, and needs the tables and the clock.
     static UserModel& Instance();
     static bool IsLoaded();
-    /// Drops the instance without saving it, as the end of the process does.
+    // Drops the instance without saving it, as the end of the process does.
     static void Unload();
 
     // Reading.
 
-    /// The stage key of the first level not yet won.
+    // The stage key of the first level not yet won.
     int GetStageKey() const;
-    /// Null for a rooster that the player does not own.
+    // Null for a rooster that the player does not own.
     std::shared_ptr<MyCockInfo> FindCock(int64_t cockUID) const;
     int GetPropsCount(int propsID) const;
     int GetStatueCount(int64_t statueID) const;
-    /// The training slot that holds the rooster.
+    // The training slot that holds the rooster.
     std::optional<int> FindTrainSlot(int64_t cockUID) const;
-    /// Null for an empty chest slot.
+    // Null for an empty chest slot.
     const PvpRewardBoxInfo* FindPvpRewardBox(int slotID) const;
-    /// The points of the daily tasks finished today.
+    // The points of the daily tasks finished today.
     int GetDailyTaskPoints() const;
-    /// The rank that the PvP score reaches.
+    // The rank that the PvP score reaches.
     int GetPvpLevel() const;
     bool IsGuideGroupFinished(int groupID) const;
-    /// An id that no owned rooster and no breeding job has.
+    // An id that no owned rooster and no breeding job has.
     int64_t GenerateUnusedId() const;
 
     // The save.
@@ -59,25 +59,25 @@ public:
     void Describe(Fields& fields);
     static std::unique_ptr<UserModel> Load();
     void LoadInitData();
-    /// Whether the state holds changes that belong on disk. Nothing does until the opening tutorial is finished.
+    // Whether the state holds changes that belong on disk. Nothing does until the opening tutorial is finished.
     bool IsSaveDue() const;
-    /// Writes and flushes the state when a save is due. After a failure it stays due.
+    // Writes and flushes the state when a save is due. After a failure it stays due.
     void SaveData();
 
     // Start-up and the day change.
 
-    /// Joins the message bus, repairs the state, applies the daily rules and catches up with the time away.
+    // Joins the message bus, repairs the state, applies the daily rules and catches up with the time away.
     void Init();
     void MessageCallbackHandler(std::string_view route) override;
     void CheckSafeData();
     void CheckPvpData();
-    /// Sets the end of the PvP season if it is not known yet, which takes a valid clock.
+    // Sets the end of the PvP season if it is not known yet, which takes a valid clock.
     void CheckPvpOverTime();
     void CheckShopData();
     void InitShopItem();
     void RefreshNextDayData();
     void ClearDailyTask();
-    /// Draws new offers.
+    // Draws new offers.
     void RefreshShop();
     int GetMyPvpInitScore() const;
 
@@ -95,9 +95,9 @@ public:
     void PvpChallengeTicketDownTime();
     void WeatherDownTime();
     void UpdateReflashTime();
-    /// Settles all the time since the last tick at once.
+    // Settles all the time since the last tick at once.
     void UpdateOffLineData();
-    /// Shows the gift box again once its hidden time is over.
+    // Shows the gift box again once its hidden time is over.
     void RefreshAdsBoxStatus();
     void ReceiveAdsReward(int type);
 
@@ -107,7 +107,7 @@ public:
     void UpdatePhysicalPower(int64_t change);
     void UpdateGold(int64_t change);
     void UpdateDiamond(int64_t change);
-    /// Gold and diamonds are handed to the rule book; the random-draw item turns into what it draws.
+    // Gold and diamonds are handed to the rule book; the random-draw item turns into what it draws.
     void UpdateProps(int propsID, int64_t count);
     void UpdateCatchEnergy(int64_t change);
     void ReceiveCockStatue(int64_t statueID, int count);
@@ -116,9 +116,9 @@ public:
 
     // Roosters.
 
-    /// A rooster whose UID is 0 or already taken is given a new one.
+    // A rooster whose UID is 0 or already taken is given a new one.
     void GainCock(const std::shared_ptr<MyCockInfo>& cock, GainCockPath path);
-    /// Also frees its training slot.
+    // Also frees its training slot.
     void RemoveMyCock(int64_t cockUID);
     void SellCock(int64_t cockUID);
     void AddCockExp(int64_t cockUID, float exp, int limitLevel = kNoLevelLimit);
@@ -126,7 +126,7 @@ public:
     void CockUpPropertyGrow(int64_t cockUID, CockPropertyType property, int value);
     void LockCock(int64_t cockUID, bool isLocked);
     void StrengthenCock(int64_t cockUID);
-    /// Replaces the talent of the same name, or makes room when the rooster has no place left.
+    // Replaces the talent of the same name, or makes room when the rooster has no place left.
     void StrengthenCockTalent(int64_t cockUID, const std::string& talentID, int star);
     void GainNewTalent(int64_t cockUID);
 
@@ -152,10 +152,10 @@ public:
 
     // Timed jobs.
 
-    /// Returns the job id.
+    // Returns the job id.
     int64_t AddMatingCock(int64_t fatherUID, int64_t motherUID, int index, bool isHasGuide);
     void RemoveMatingCock(int64_t matingID);
-    /// Removes the job and both parents.
+    // Removes the job and both parents.
     void CompleteMatingCock(int64_t matingID);
     void SkipMatingDoweTime(int64_t matingID);
     void StartAddSpeed();
@@ -172,12 +172,12 @@ public:
 
     // Auction houses and the shop.
 
-    /// `isFixed`, the tutorial's auction, starts no cooldown.
+    // `isFixed`, the tutorial's auction, starts no cooldown.
     void StartAuction(int auctionID, bool isFixed);
     void SetAuctionCoolTime(int auctionID);
     void RefreshAuctionCoolTime(int auctionID);
     void BuyProps(int shopID, int groupCount);
-    /// Gives one offer the deepest discount.
+    // Gives one offer the deepest discount.
     void RefreshShop(int layer, int propsID);
 
     // Daily and event records.
@@ -200,7 +200,7 @@ public:
     void SetPvpMyOnWarCocks(const std::vector<int64_t>& cockUIDs);
     void RefreshPvpFightStatus(bool isFighting);
     void RefreshPvpChallengeTicket(int64_t change);
-    /// Counts a win; every third one earns a chest.
+    // Counts a win; every third one earns a chest.
     void RefreshPvpWinTimes();
     void AddPvpRewardBox();
     void UnlockPvpRewardBox(int slotID);
@@ -216,7 +216,7 @@ public:
     void CheckGuideTaskByTimes(TaskType type, int condition, int64_t times);
     void CheckGuideTaskByCount(TaskType type, int condition, int64_t number);
     void CheckGuideTaskByGamelevel(TaskType type, int stageKey);
-    /// Moves the main quest on to its next task.
+    // Moves the main quest on to its next task.
     void ReceiveGuideTaskReward(int taskID);
     void CheckAchievementTaskByTimes(TaskType type, int condition, int64_t times);
     void AddAchievementProgress(const Static_Achievement_t& achievement, int64_t times);
@@ -235,7 +235,7 @@ public:
 
 private:
     void MarkChanged() { mDataIsChanged = true; }
-    /// The atlas or achievement bonus may have changed.
+    // The atlas or achievement bonus may have changed.
     void ClearAllRealData();
 
     void GiveStarterCock();
@@ -243,7 +243,7 @@ private:
     void RemoveOrphans();
     void RestoreDispatchSpecies();
     void ResetPvpStanding();
-    /// Of those roosters that are still owned.
+    // Of those roosters that are still owned.
     std::vector<int> GetSpeciesOf(const std::vector<int64_t>& cockUIDs) const;
 
     void EndAdsBox();

@@ -10,29 +10,29 @@
 
 namespace gf {
 
-/// The clock of the game's rules: the device's, corrected by time servers so that setting it gains nothing.
-/// With no servers set, the device clock is trusted and the time is always valid.
+// The clock of the game's rules: the device's, corrected by time servers so that setting it gains nothing.
+// With no servers set, the device clock is trusted and the time is always valid.
 class WorldTimeManager : public CustomBehaviour {
 public:
     static inline Ref<WorldTimeManager> Instance;
 
     WorldTimeManager();
 
-    /// Each is "host", "host:port" or "[v6 address]:port". Turns Config::NTP_CHECK_ENBALE on exactly when there are
-    /// any.
+    // Each is "host", "host:port" or "[v6 address]:port". Turns Config::NTP_CHECK_ENBALE on exactly when there are
+    // any.
     static void SetTimeServers(std::vector<std::string> servers);
 
-    /// Milliseconds since 1970 UTC. While the clock is not valid this still includes the last known correction.
+    // Milliseconds since 1970 UTC. While the clock is not valid this still includes the last known correction.
     int64_t TimestampNow() const;
-    /// False until a server has answered, and again from each gain of focus until the next answer.
+    // False until a server has answered, and again from each gain of focus until the next answer.
     bool IsWorldTimeSafe() const;
 
-    /// From now on, queries the servers whenever the clock is not valid.
+    // From now on, queries the servers whenever the clock is not valid.
     void Init();
-    /// Ends once the clock is valid, asking the player to retry after each failed query.
+    // Ends once the clock is valid, asking the player to retry after each failed query.
     Routine UpdateWorldTime();
-    /// Asks all servers at once; the first good answer wins. `callback` gets the time, or 0 on failure, and is not
-    /// called when a query is already running.
+    // Asks all servers at once; the first good answer wins. `callback` gets the time, or 0 on failure, and is not
+    // called when a query is already running.
     Routine GetWorldTime(std::function<void(int64_t)> callback = {});
 
 protected:
@@ -42,7 +42,7 @@ protected:
 private:
     struct Shared;
 
-    /// Starts a detached thread that runs GetRemoteTime.
+    // Starts a detached thread that runs GetRemoteTime.
     void GetNetworkTime(const std::string& server, int query);
     static void GetRemoteTime(const std::shared_ptr<Shared>& shared, const std::string& server, int query,
                               int64_t deviceTime);
@@ -51,7 +51,7 @@ private:
 
     static inline std::vector<std::string> NTP_SERVER_URL_LIST;
 
-    /// Shared with the query threads, which may outlive this component.
+    // Shared with the query threads, which may outlive this component.
     std::shared_ptr<Shared> mShared;
     int64_t mTimeoutAction = -1;
 };

@@ -14,6 +14,7 @@ void ShakeComponent::Describe(Fields& fields) {
 
 void ShakeComponent::Start() {
     mShakeAmount = shakeAmount;
+    mOffsetAmountLess = Time::kFixedDelta / shakeTime * shakeAmount;
     Subscribe(Constant::MSG_SHAKE_SCREEN, [this] { RunShake(); });
 }
 
@@ -23,7 +24,7 @@ void ShakeComponent::Update() {
     const Vec3 axes(isHorizontal, isVertical, 0);
     Vec3 position = GetNode().LocalPosition() + Random::Cosmetic().InsideUnitSphere() * axes * mShakeAmount;
     mRunTime += Time::Delta();
-    if (isAmountLess) mShakeAmount -= Time::kFixedDelta / shakeTime * shakeAmount;
+    if (isAmountLess) mShakeAmount -= mOffsetAmountLess;
     if (mRunTime >= shakeTime) {
         mIsRun = false;
         mRunTime = 0;

@@ -25,6 +25,7 @@ private:
 
     bool mIsRun = false;
     float mRunTime = 0, mShakeAmount = 0;
+    float mOffsetAmountLess = 0;
 };
 
 }  // namespace gf

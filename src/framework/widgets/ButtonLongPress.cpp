@@ -13,15 +13,19 @@ void ButtonLongPress::Describe(Fields& fields) {
 
 void ButtonLongPress::Awake() {
     GetNode().SetCatchesPointer(true);
-    Listen(UiEvent::Down, [this](const Pointer&) { Press(); });
-    Listen(UiEvent::Up, [this](const Pointer&) { Release(); });
+    Listen(UiEvent::Down, [this](const Pointer&) { OnPointerDown(); });
+    Listen(UiEvent::Up, [this](const Pointer&) { OnPointerUp(); });
     Listen(UiEvent::Enter, [this](const Pointer&) { Hover(true); });
     Listen(UiEvent::Exit, [this](const Pointer&) { Hover(false); });
     // Keeps the click from reaching an ancestor.
     Listen(UiEvent::Click, [](const Pointer&) {});
 }
 
-void ButtonLongPress::Press() {
+void ButtonLongPress::Start() {
+    mButtonImage = GetComponent<Image>();
+}
+
+void ButtonLongPress::OnPointerDown() {
     ShowPressed(true);
     held = false;
     StopRoutine(mPendingHold);
@@ -34,7 +38,7 @@ void ButtonLongPress::OnLongPress() {
     onLongPress.Raise();
 }
 
-void ButtonLongPress::Release() {
+void ButtonLongPress::OnPointerUp() {
     StopRoutine(mPendingHold);
     ShowPressed(false);
     if (!held) {
@@ -53,7 +57,7 @@ void ButtonLongPress::Hover(bool entered) {
 }
 
 void ButtonLongPress::ShowPressed(bool pressed) {
-    if (const Sprite sprite = pressed ? mPressedSprite : mNormalSprite) GetComponent<Image>()->SetSprite(sprite);
+    if (const Sprite sprite = pressed ? mPressedSprite : mNormalSprite) mButtonImage->SetSprite(sprite);
 }
 
 }  // namespace gf

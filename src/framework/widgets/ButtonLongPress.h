@@ -6,6 +6,8 @@
 
 namespace gf {
 
+class Image;
+
 // A button that tells a tap from a hold. The image on its node shows the two sprites, where the layout sets them.
 class ButtonLongPress : public Component {
 public:
@@ -21,18 +23,20 @@ public:
 
 protected:
     void Awake() override;
+    void Start() override;
     void OnDisable() override { StopRoutine(mPendingHold); }
 
 private:
-    void Press();
+    void OnPointerDown();
     void OnLongPress();
-    void Release();
+    void OnPointerUp();
     void Hover(bool entered);
     void ShowPressed(bool pressed);
 
     float holdTime = 0.02f;
     Sprite mNormalSprite, mPressedSprite;
 
+    Ref<Image> mButtonImage;
     bool held = false, isEnter = false;
     RoutineId mPendingHold = 0;
 };

@@ -10,8 +10,13 @@ void CollectionsTag::Describe(Fields& fields) {
     GF_FIELDS(fields, TagImage, Offset);
 }
 
+void CollectionsTag::Start() {
+    PointOriginal = TagImage->LocalPosition();
+    RightNow = PointOriginal + Offset;
+}
+
 void CollectionsTag::Update() {
-    TagImage->SetLocalPosition(GetComponent<Toggle>()->IsOn() ? PointOriginal + Offset : PointOriginal);
+    TagImage->SetLocalPosition(GetComponent<Toggle>()->IsOn() ? RightNow : PointOriginal);
 }
 
 }  // namespace gf

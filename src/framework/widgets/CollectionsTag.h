@@ -10,13 +10,13 @@ public:
     void Describe(Fields& fields) override;
 
 protected:
-    void Start() override { PointOriginal = TagImage->LocalPosition(); }
+    void Start() override;
     void Update() override;
 
 private:
     Ref<Node> TagImage;
     Vec3 Offset{0, 15, 0};
-    Vec3 PointOriginal;
+    Vec3 PointOriginal, RightNow;  // At rest, and raised.
 };
 
 }  // namespace gf

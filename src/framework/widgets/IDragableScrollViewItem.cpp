@@ -13,23 +13,29 @@ void IDragableScrollViewItem::Describe(Fields& fields) {
     GF_FIELDS(fields, DragParent, OriginParent, Scroll);
 }
 
-void IDragableScrollViewItem::Awake() {
+void IDragableScrollViewItem::InitializeData() {
     Input::SetMultiTouch(false);
     GetNode().SetCatchesPointer(true);
-    Route(UiEvent::BeginDrag, &IDragableScrollViewItem::OnItemBeginDrag);
-    Route(UiEvent::Drag, &IDragableScrollViewItem::OnItemDrag);
-    Route(UiEvent::EndDrag, &IDragableScrollViewItem::OnItemEndDrag);
+    Listen(UiEvent::BeginDrag, [this](const Pointer& pointer) { OnBeginDrag(pointer); });
+    Listen(UiEvent::Drag, [this](const Pointer& pointer) { OnDrag(pointer); });
+    Listen(UiEvent::EndDrag, [this](const Pointer& pointer) { OnEndDrag(pointer); });
 }
 
-void IDragableScrollViewItem::Route(UiEvent event, ItemHandler onItem) {
-    Listen(event, [this, event, onItem](const Pointer& pointer) {
-        if (event == UiEvent::BeginDrag) mIsDragItem = std::abs(pointer.delta.x) < std::abs(pointer.delta.y);
-        if (mIsDragItem) {
-            (this->*onItem)(pointer);
-        } else if (Scroll) {
-            Input::Deliver(Scroll->GetNode(), event, pointer);
-        }
-    });
+void IDragableScrollViewItem::OnBeginDrag(const Pointer& pointer) {
+    mIsDragItem = std::abs(pointer.delta.x) < std::abs(pointer.delta.y);
+    mIsDragItem ? OnItemBeginDrag(pointer) : PassToList(UiEvent::BeginDrag, pointer);
+}
+
+void IDragableScrollViewItem::OnDrag(const Pointer& pointer) {
+    mIsDragItem ? OnItemDrag(pointer) : PassToList(UiEvent::Drag, pointer);
+}
+
+void IDragableScrollViewItem::OnEndDrag(const Pointer& pointer) {
+    mIsDragItem ? OnItemEndDrag(pointer) : PassToList(UiEvent::EndDrag, pointer);
+}
+
+void IDragableScrollViewItem::PassToList(UiEvent event, const Pointer& pointer) {
+    if (Scroll) Input::Deliver(Scroll->GetNode(), event, pointer);
 }
 
 void IDragableScrollViewItem::OnItemBeginDrag(const Pointer& pointer) {

@@ -12,7 +12,12 @@ public:
     void Describe(Fields& fields) override;
 
 protected:
-    void Awake() override;
+    void Awake() override { InitializeData(); }
+
+    virtual void InitializeData();
+    virtual void OnBeginDrag(const Pointer& pointer);
+    virtual void OnDrag(const Pointer& pointer);
+    virtual void OnEndDrag(const Pointer& pointer);
 
     virtual void OnItemBeginDrag(const Pointer& pointer);
     virtual void OnItemDrag(const Pointer& pointer) { SetDraggedPosition(pointer); }
@@ -24,8 +29,7 @@ protected:
     Ref<ScrollView> Scroll;
 
 private:
-    using ItemHandler = void (IDragableScrollViewItem::*)(const Pointer&);
-    void Route(UiEvent event, ItemHandler onItem);
+    void PassToList(UiEvent event, const Pointer& pointer);
 
     bool mIsDragItem = false;
 };

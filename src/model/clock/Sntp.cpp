@@ -55,7 +55,7 @@ public:
     UdpSocket(const UdpSocket&) = delete;
     UdpSocket& operator=(const UdpSocket&) = delete;
 
-    /// Sends `packet` and reads the reply over it. The reply is empty after any failure.
+    // Sends `packet` and reads the reply over it. The reply is empty after any failure.
     std::span<uint8_t> Exchange(const addrinfo& peer, std::span<uint8_t> packet, std::chrono::milliseconds timeout) {
         const timeval limit{timeout.count() / 1000, timeout.count() % 1000 * 1000};
         const bool isSent = setsockopt(mHandle, SOL_SOCKET, SO_RCVTIMEO, &limit, sizeof limit) == 0 &&

@@ -6,13 +6,13 @@
 #include <span>
 #include <string>
 
-/// A minimal SNTP client (RFC 4330). Times are milliseconds since 1970 UTC.
+// A minimal SNTP client (RFC 4330). Times are milliseconds since 1970 UTC.
 namespace gf::Sntp {
 
-/// The transmit time of a reply; none unless it comes from a server that knows the time.
+// The transmit time of a reply; none unless it comes from a server that knows the time.
 std::optional<int64_t> ParseReply(std::span<const uint8_t> reply);
 
-/// Asks "host", "host:port" or "[v6 address]:port". Blocks, and touches nothing shared.
+// Asks "host", "host:port" or "[v6 address]:port". Blocks, and touches nothing shared.
 std::optional<int64_t> Query(const std::string& server, std::chrono::milliseconds timeout);
 
 }  // namespace gf::Sntp

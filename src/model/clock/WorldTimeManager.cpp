@@ -19,13 +19,13 @@ namespace {
 constexpr float kRetryInterval = 1;
 constexpr float kQueryTimeout = 10;
 constexpr std::chrono::milliseconds kReceiveTimeout{9000};
-/// Smaller differences never move the clock, so that network delay does not make it jitter.
+// Smaller differences never move the clock, so that network delay does not make it jitter.
 constexpr int64_t kToleratedDriftMs = 30'000;
 
 }  // namespace
 
 struct WorldTimeManager::Shared {
-    /// Returns the number of the new query.
+    // Returns the number of the new query.
     int BeginQuery(int servers) {
         const std::scoped_lock lock(mMutex);
         mGetingNetTimeCount = servers;
@@ -34,7 +34,7 @@ struct WorldTimeManager::Shared {
         return ++mQuery;
     }
 
-    /// Books one server's result: how far its time is ahead of the device's, or nothing when it failed.
+    // Books one server's result: how far its time is ahead of the device's, or nothing when it failed.
     void Report(int query, std::optional<int64_t> offset) {
         const std::scoped_lock lock(mMutex);
         if (query != mQuery || mGetingNetTimeCount <= 0 || mWorldTimeValid) return;
@@ -110,7 +110,9 @@ void WorldTimeManager::Init() {
 Routine WorldTimeManager::UpdateWorldTime() {
     while (!IsWorldTimeSafe()) {
         Log::Debug("UpdateWorldTime");
-        co_await GetWorldTime();
+        // The retry timer has usually begun a query while the notice was up, and that one may yet succeed.
+        if (!IsQuerying()) co_await GetWorldTime();
+        while (IsQuerying()) co_await NextFrame{};
         if (IsWorldTimeSafe()) break;
 
         const auto isConfirmed = std::make_shared<bool>(false);

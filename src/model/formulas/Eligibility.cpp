@@ -16,7 +16,7 @@ constexpr int kAssistantSlot = 1;
 
 constexpr const char* kEmptyRosterTip = "当前没有可选择的公鸡";
 
-/// Answers false, telling the player why when asked to.
+// Answers false, telling the player why when asked to.
 struct Denial {
     bool operator()(const std::string& tip) const {
         if (isShowTip) Presenter::Current().ShowTip(tip);
@@ -30,7 +30,7 @@ bool IsSelected(const std::vector<int64_t>& selectCocks, int64_t cockUID) {
     return std::ranges::count(selectCocks, cockUID) > 0;
 }
 
-/// The main rooster's generation and quality set what its assistant must bring.
+// The main rooster's generation and quality set what its assistant must bring.
 bool CanAssist(const MyCockInfo& assistant, const std::vector<int64_t>& selectCocks, Denial deny) {
     const auto main = selectCocks.empty() ? nullptr : User().FindCock(selectCocks.front());
     const auto* generation = main ? StaticDataInterface::CockGeneration.GetCockGeneration(main->childIndex) : nullptr;

@@ -20,14 +20,14 @@ constexpr int kMediumFeedID = 2102;
 constexpr int kLargeFeedID = 2103;
 constexpr int kMediumFeedWorth = 100;
 constexpr int kLargeFeedWorth = 10000;
-/// Keeps the shift within 64 bits; no expedition comes near it.
+// Keeps the shift within 64 bits; no expedition comes near it.
 constexpr int kMaxFeedDoublings = 31;
 
 int AddPercent(int value, int percent) {
     return static_cast<int>(value + int64_t{value} * percent / 100);
 }
 
-/// Pays in at most two sizes of feed, largest first.
+// Pays in at most two sizes of feed, largest first.
 void AddFeed(RewardInfo& reward, int64_t feed) {
     const int large = static_cast<int>(std::min<int64_t>(feed / kLargeFeedWorth, std::numeric_limits<int>::max()));
     const int medium = static_cast<int>(feed % kLargeFeedWorth / kMediumFeedWorth);

@@ -17,7 +17,7 @@ constexpr float kStatPerLevel = 0.05f;
 constexpr float kHpWeight = 0.125f;
 constexpr std::array kPercentPerTalentStar = {2, 4, 8};
 
-/// Toward zero. An opponent from the server may bring any number, and one out of range must not be undefined.
+// Toward zero. An opponent from the server may bring any number, and one out of range must not be undefined.
 int Truncate(float value) {
     constexpr float kLimit = 2e9f;
     return std::isnan(value) ? 0 : static_cast<int>(std::clamp(value, -kLimit, kLimit));

@@ -8,14 +8,14 @@
 namespace gf {
 namespace {
 
-/// How a task system takes an event.
+// How a task system takes an event.
 enum class Counting {
     None,
-    Add,          ///< The event's count adds to the progress.
-    Total,        ///< The event's count is the new total.
-    Roster,       ///< The owned roosters that meet the task's threshold are counted anew.
-    Stage,        ///< The campaign progress is compared with the task.
-    DealAtLeast,  ///< A deal counts when its price, in percent of the listing, reaches the task's.
+    Add,          // The event's count adds to the progress.
+    Total,        // The event's count is the new total.
+    Roster,       // The owned roosters that meet the task's threshold are counted anew.
+    Stage,        // The campaign progress is compared with the task.
+    DealAtLeast,  // A deal counts when its price, in percent of the listing, reaches the task's.
     DealAtMost,
 };
 
@@ -90,7 +90,7 @@ int64_t BuildingLevel(const UserModel& user, int building, int64_t fallback) {
     }
 }
 
-/// For a few types the player state knows the count better than the event does.
+// For a few types the player state knows the count better than the event does.
 int64_t EffectiveCount(const UserModel& user, TaskType type, int condition, int64_t count) {
     switch (type) {
         case TaskType::PvpGainLimitCock: return 1;

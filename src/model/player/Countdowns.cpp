@@ -15,8 +15,8 @@ void RunDown(Seconds& countdown, int64_t seconds) {
     if (countdown > 0) countdown = static_cast<Seconds>(std::max<int64_t>(countdown - seconds, 0));
 }
 
-/// Refills a stock over a gap that outlasts its countdown. The new countdown is the time already spent in the running
-/// interval rather than the time left, so the next point may come early.
+// Refills a stock over a gap that outlasts its countdown. The new countdown is the time already spent in the running
+// interval rather than the time left, so the next point may come early.
 void Regenerate(int64_t& stock, int64_t& countdown, int64_t seconds, int64_t interval, int64_t maximum) {
     interval = std::max<int64_t>(interval, 1);
     const int64_t rest = seconds - countdown;
@@ -24,7 +24,7 @@ void Regenerate(int64_t& stock, int64_t& countdown, int64_t seconds, int64_t int
     countdown = rest % interval;
 }
 
-/// One second of a stock whose countdown stands still while it is full. Returns whether anything changed.
+// One second of a stock whose countdown stands still while it is full. Returns whether anything changed.
 bool TickStock(int64_t& stock, int64_t& countdown, int64_t interval, int64_t maximum) {
     if (stock >= maximum) return false;
     if (--countdown <= 0) {

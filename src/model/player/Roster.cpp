@@ -24,7 +24,7 @@ void RouteGainEvents(const MyCockInfo& cock, const Static_Cock_t& species, GainC
         GameFunction::ExecTaskEvent(holding, 0, 0);
 }
 
-/// The talent that has to go for a new one, or the end of the list when there is room.
+// The talent that has to go for a new one, or the end of the list when there is room.
 auto FindTalentToReplace(std::vector<CockTalentInfo>& talents, const std::string& name, int star) {
     const auto namesake = std::ranges::find_if(talents, [&](const CockTalentInfo& talent) {
         const auto* row = StaticDataInterface::Talent.GetTalent(talent.talentID);

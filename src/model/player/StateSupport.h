@@ -11,10 +11,10 @@
 #include "model/UserModel.h"
 #include "tables/StaticDataInterface.h"
 
-/// What the player state's source files share. Not for use outside the model.
+// What the player state's source files share. Not for use outside the model.
 namespace gf::state {
 
-/// A number of the Config table.
+// A number of the Config table.
 inline int64_t Setting(const std::string& key) {
     return StaticDataInterface::Configs.GetLongDataById(key);
 }
@@ -27,7 +27,7 @@ inline ReflashDataManager& DailyFlags() {
     return *ReflashDataManager::Instance;
 }
 
-/// The seconds that one slingshot of this kind takes.
+// The seconds that one slingshot of this kind takes.
 inline int64_t CraftTime(int slingShotID) {
     const auto* slingShot = StaticDataInterface::Props.GetProps(slingShotID);
     return slingShot ? slingShot->Parameter : 0;

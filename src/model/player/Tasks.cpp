@@ -13,7 +13,7 @@ bool Meets(int required, int condition) {
     return required == UserModel::kAnyCondition || required == condition;
 }
 
-/// The row of the current main-quest task while it waits for events of this type.
+// The row of the current main-quest task while it waits for events of this type.
 const Static_GuideTask_t* PendingTask(const std::optional<GuideTaskInfo>& current, TaskType type) {
     if (!current || current->mGuideTaskStatus == TaskStatus::Complete) return nullptr;
     const auto* task = StaticDataInterface::GuideTask.GetGuideTask(current->mGuideTaskID);

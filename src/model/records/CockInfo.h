@@ -13,9 +13,9 @@ namespace gf {
 class Fields;
 struct Static_Cock_t;
 
-/// A rooster's four stats.
+// A rooster's four stats.
 struct CockProperty {
-    /// Each stat raised by `percent`.
+    // Each stat raised by `percent`.
     CockProperty WithBonus(float percent) const;
 
     float attack = 0;
@@ -35,7 +35,7 @@ struct CockTalentInfo {
     int talentStar = 0;
 };
 
-/// Any rooster: the player's, an opponent or a lot.
+// Any rooster: the player's, an opponent or a lot.
 class CockInfo {
 public:
     CockInfo() = default;
@@ -47,21 +47,21 @@ public:
 
     void Describe(Fields& fields);
 
-    /// The stats without bonuses; null for an unknown species. Cached until ClearRealData.
+    // The stats without bonuses; null for an unknown species. Cached until ClearRealData.
     virtual const CockProperty* GetRealData() const;
     virtual void ClearRealData();
 
-    /// Null for an unknown species.
+    // Null for an unknown species.
     const Static_Cock_t* GetSpecies() const;
-    /// Species of the same name count as one breed.
+    // Species of the same name count as one breed.
     bool IsSameBreed(const CockInfo& other) const;
     float GetGrowth(CockPropertyType property) const;
     void SetAllGrowth(float growth);
-    /// Adds the talent that the species is born with, if any: the rarer the species, the more stars.
+    // Adds the talent that the species is born with, if any: the rarer the species, the more stars.
     void AddSpeciesTalent();
 
     int64_t UID = 0;
-    int ID = 0;  ///< The species.
+    int ID = 0;  // The species.
     SerializableDictionary<CockPropertyType, float> propertyGrowingUp;
     std::vector<CockTalentInfo> talents;
     int level = 0;
@@ -70,27 +70,27 @@ private:
     mutable std::optional<CockProperty> cockProperty;
 };
 
-/// A rooster in the player's roster.
+// A rooster in the player's roster.
 class MyCockInfo : public CockInfo {
 public:
     MyCockInfo() = default;
-    /// A new rooster with the species, level, growth and talents of `model`. It gets its UID when it is gained.
+    // A new rooster with the species, level, growth and talents of `model`. It gets its UID when it is gained.
     explicit MyCockInfo(CockInfo model);
 
     void Describe(Fields& fields);
 
-    /// The stats with the atlas and achievement bonuses.
+    // The stats with the atlas and achievement bonuses.
     const CockProperty* GetRealData() const override;
     void ClearRealData() override;
 
-    /// Adds the growth that reaching `childIndex` brings, scaled for each property by a roll from `worstRoll` to 1.
+    // Adds the growth that reaching `childIndex` brings, scaled for each property by a roll from `worstRoll` to 1.
     void GrowIntoGeneration(float worstRoll);
 
     float curExp = 0;
-    int childIndex = 0;     ///< The generation.
-    bool isMating = false;  ///< Has been a parent.
-    int gameLevelID = 0;    ///< The stage key of the level it rests on; 0 when it is free.
-    int beautyID = 0;       ///< Its introduction in the beauty contest; 0 for none.
+    int childIndex = 0;     // The generation.
+    bool isMating = false;  // Has been a parent.
+    int gameLevelID = 0;    // The stage key of the level it rests on; 0 when it is free.
+    int beautyID = 0;       // Its introduction in the beauty contest; 0 for none.
     CockKindType kindType = CockKindType::None;
     bool isLocked = false;
 

@@ -10,10 +10,10 @@ namespace gf {
 inline constexpr std::array kCockProperties = {CockPropertyType::Attack, CockPropertyType::Defense,
                                                CockPropertyType::Hp, CockPropertyType::Momentum};
 
-/// Wild roosters come from the first catching mode and cannot lead a breeding; Combo marks a mecha rooster.
+// Wild roosters come from the first catching mode and cannot lead a breeding; Combo marks a mecha rooster.
 enum class CockKindType { None = 0, Wild = 1, Combo = 2 };
 
-/// How a rooster joins the roster, which decides the tasks that its arrival counts for.
+// How a rooster joins the roster, which decides the tasks that its arrival counts for.
 enum class GainCockPath { None = 0, Catch = 1, Mating = 2, Auction = 3, Active = 4, Pvp = 7, Combo = 8 };
 
 enum class TaskStatus { Pending = 0, Complete = 1, ReceiveReward = 2 };

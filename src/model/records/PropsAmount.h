@@ -10,7 +10,7 @@ struct PropsAmount {
     int count = 0;
 };
 
-/// Pairs up two parallel list cells of a table. An id without a count is dropped.
+// Pairs up two parallel list cells of a table. An id without a count is dropped.
 std::vector<PropsAmount> ParsePropsAmounts(std::string_view ids, std::string_view counts);
 
 }  // namespace gf

@@ -4,7 +4,7 @@
 
 namespace gf {
 
-/// A bundle of rewards, as the reward pop-up shows it. Never saved.
+// A bundle of rewards, as the reward pop-up shows it. Never saved.
 struct RewardInfo {
     void AddProps(int propsID, int count) {
         propsIDs.push_back(propsID);
@@ -12,8 +12,8 @@ struct RewardInfo {
     }
 
     std::vector<int> propsIDs;
-    std::vector<int> propsCounts;  ///< Parallel to `propsIDs`.
-    std::vector<int> cockIDs;      ///< Species of the roosters given.
+    std::vector<int> propsCounts;  // Parallel to `propsIDs`.
+    std::vector<int> cockIDs;      // Species of the roosters given.
 };
 
 }  // namespace gf

@@ -8,12 +8,12 @@ using namespace rules;
 
 namespace {
 
-/// The last statue of a kind stays in the collection.
+// The last statue of a kind stays in the collection.
 bool HasSpareStatue(int64_t statueID) {
     return User().GetStatueCount(statueID) >= 2;
 }
 
-/// Why the player cannot consign the item; empty when they can.
+// Why the player cannot consign the item; empty when they can.
 std::string ConsignRefusal(const AuctionItem& item) {
     if (item.type == AuctionType::Statue && !HasSpareStatue(item.id)) return "请留下一个做为收藏吧";
     return item.type == AuctionType::Cock ? BusyReason(item.id, "拍卖") : "";

@@ -29,16 +29,16 @@ std::optional<UpgradeCost> CostOf(const Row* row, std::string Row::*ids, std::st
     return UpgradeCost{row->CostGold, ParsePropsAmounts(row->*ids, row->*counts)};
 }
 
-/// What sets one building's upgrade apart from the others'.
+// What sets one building's upgrade apart from the others'.
 struct Building {
     BuildingType type;
     int DataModel::*level;
     void (UserModel::*upgrade)();
-    /// The cost of leaving a level; none for a level that the table lacks.
+    // The cost of leaving a level; none for a level that the table lacks.
     std::optional<UpgradeCost> (*costAt)(int level);
     const char* unknownLevelTip;
     const char* analyticsLabel = nullptr;
-    const char* shortageTip = nullptr;  ///< Null names the missing item.
+    const char* shortageTip = nullptr;  // Null names the missing item.
 };
 
 constexpr Building kEggHill{

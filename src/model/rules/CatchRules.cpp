@@ -1,5 +1,3 @@
-#include <algorithm>
-
 #include "model/rules/GuideCock.h"
 #include "model/rules/RuleSupport.h"
 #include "services/DataAnalyticsManager.h"
@@ -10,7 +8,7 @@ using namespace rules;
 
 namespace {
 
-/// The first mode costs energy and gives wild roosters; the second can drop mecha parts.
+// The first mode costs energy and gives wild roosters; the second can drop mecha parts.
 constexpr int kWildMode = 1;
 constexpr int kPartsMode = 2;
 
@@ -20,22 +18,12 @@ constexpr int kAdsPartMultiple = 4;
 constexpr int kAnalyticsEntered = 0;
 constexpr int kAnalyticsCaught = 2;
 
-int BestQualityOnOffer() {
-    int best = Constant::Cock_Quality_Min;
-    for (const int eggID : StaticDataInterface::Catch.GetCatchEggs(User().mCatchLevel)) {
-        const auto* egg = StaticDataInterface::Egg.GetEgg(eggID);
-        if (!egg) continue;
-        for (const int quality : Utils::ParseList<int>(egg->CockQuality)) best = std::min(best, quality);
-    }
-    return best;
-}
-
 std::vector<int> AdsTimeCandidates() {
     const UserModel& user = User();
-    const int best = BestQualityOnOffer();
+    const int best = StaticDataInterface::Egg.GetBestQuality(user.mCatchLevel);
     if (best == Constant::Cock_Quality_Min)
         return StaticDataInterface::Egg.GetMaxQualityCocks(user.mCatchLevel, OpenModuleType::None, user.mWeatherType);
-    const int quality = RollPercent() <= kAdsBestQualityPercent ? best : best + 1;
+    const int quality = PercentRoll() <= kAdsBestQualityPercent ? best : best + 1;
     return StaticDataInterface::Egg.GetCatchCocksByQuality(quality, true, user.mWeatherType);
 }
 
@@ -63,7 +51,7 @@ Hatchling Hatch(int eggID, bool isAdsTime, int mode) {
 PropsAmount DropMechaPart(bool isAdsTime) {
     const auto* hill = StaticDataInterface::Catch.GetCatch(User().mCatchLevel);
     if (!hill || !GameFunction::IsModuleOpen(OpenModuleType::Combo)) return {};
-    if (RollPercent() >= hill->ComboCockPropProbability * (isAdsTime ? kAdsPartMultiple : 1)) return {};
+    if (PercentRoll() >= hill->ComboCockPropProbability * (isAdsTime ? kAdsPartMultiple : 1)) return {};
 
     const int partID = StaticDataInterface::Props.GetComboProps();
     if (partID == 0) return {};

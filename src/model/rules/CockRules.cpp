@@ -20,7 +20,7 @@ std::vector<CockPropertyType> DrawFullGrowthProperties(int count) {
     return properties;
 }
 
-/// All the growth that breeding up to this generation could have added.
+// All the growth that breeding up to this generation could have added.
 int PromotionsUpTo(int generation) {
     int sum = 0;
     for (int i = 0; i <= generation; ++i) {

@@ -11,13 +11,13 @@ namespace {
 
 constexpr const char* kNoExpeditionTip = "该秘境没有探险";
 
-/// A realm keeps its record between expeditions, for the sake of the day's skip count.
+// A realm keeps its record between expeditions, for the sake of the day's skip count.
 bool IsExploring(int id) {
     const DispatchInfos* record = FindValue(User().mDispatchInfos, id);
     return record && !record->cocks.empty();
 }
 
-/// Why the team cannot leave; empty when it can.
+// Why the team cannot leave; empty when it can.
 std::string TeamRefusal(const std::vector<int64_t>& cocks, int fightPowerDemand) {
     int64_t fightPower = 0;
     for (const int64_t cockUID : cocks) {

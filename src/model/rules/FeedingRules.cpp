@@ -10,11 +10,11 @@ using namespace rules;
 
 namespace {
 
-/// The last two digits of a growth item's id name its property: 01 to 04 in order, 05 a random one.
+// The last two digits of a growth item's id name its property: 01 to 04 in order, 05 a random one.
 constexpr int kAnyPropertySuffix = 5;
 constexpr std::array kPropertyNames = {"攻击", "防御", "耐力", "气势"};
 
-/// Why feeding is refused, or nothing when the item has been applied.
+// Why feeding is refused, or nothing when the item has been applied.
 using Refusal = std::optional<std::string>;
 
 float GrowthCap(const MyCockInfo& cock) {

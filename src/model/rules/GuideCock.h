@@ -4,7 +4,7 @@
 
 namespace gf {
 
-/// The roosters that the tutorial hands out, by their position in the settings "GuideCock" and "GuideCockPower".
+// The roosters that the tutorial hands out, by their position in the settings "GuideCock" and "GuideCockPower".
 enum class GuideCockRole {
     Starter = 0,
     FirstEgg = 1,
@@ -18,7 +18,7 @@ enum class GuideCockRole {
 };
 
 struct GuideCock {
-    /// None when the settings are too short to name it.
+    // None when the settings are too short to name it.
     static std::optional<GuideCock> For(GuideCockRole role);
 
     int cockID = 0;

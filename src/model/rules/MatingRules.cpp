@@ -12,7 +12,7 @@ using namespace rules;
 
 namespace {
 
-/// A cross of two kinds gives a random species of the father's quality on rolls up to this.
+// A cross of two kinds gives a random species of the father's quality on rolls up to this.
 constexpr int kCrossSpeciesPercent = 50;
 constexpr int kMotherTalentPercent = 50;
 constexpr float kSameKindWorstRoll = 0.75f;
@@ -21,7 +21,7 @@ std::string UnknownJobTip(int64_t matingID) {
     return fmt::format("不存在的繁育ID:{}", matingID);
 }
 
-/// Two of a kind may bring forth their special species, more likely with every generation.
+// Two of a kind may bring forth their special species, more likely with every generation.
 const Static_Cock_t* DrawSpecialSpecies(const MyCockInfo& father) {
     const auto* special = StaticDataInterface::MatingSpecial.GetMatingSpecialData(father.ID);
     if (!special) return nullptr;
@@ -34,7 +34,7 @@ void ChooseSpecies(MyCockInfo& child, const MyCockInfo& father, bool isSameKind)
     const int fatherQuality = father.GetSpecies()->Quality;
     child.ID = father.ID;
     if (!isSameKind) {
-        if (RollPercent() <= kCrossSpeciesPercent)
+        if (PercentRoll() <= kCrossSpeciesPercent)
             child.ID = StaticDataInterface::Cocks.GetMatingCockByQuality(fatherQuality);
     } else if (const auto* special = DrawSpecialSpecies(father)) {
         child.ID = special->ID;
@@ -55,7 +55,7 @@ std::vector<CockTalentInfo> TalentsNewTo(const CockInfo& child, const CockInfo& 
     return talents;
 }
 
-/// Fills the child's free places, best stars first and ties by chance.
+// Fills the child's free places, best stars first and ties by chance.
 void Inherit(CockInfo& child, const std::vector<CockTalentInfo>& candidates) {
     auto ranked = RandomHelper::RandomSortList(candidates);
     std::ranges::stable_sort(ranked, std::greater{}, &CockTalentInfo::talentStar);

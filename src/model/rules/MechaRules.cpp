@@ -7,7 +7,7 @@ using namespace rules;
 
 namespace {
 
-/// The UID of the first owned rooster of the species, or 0.
+// The UID of the first owned rooster of the species, or 0.
 int64_t FindBySpecies(int cockID) {
     for (const auto& [uid, cock] : User().mCocks) {
         if (cock->ID == cockID) return uid;

@@ -10,7 +10,7 @@ using namespace rules;
 
 namespace {
 
-/// Pays one entry of a PvP reward list and notes it in `paid`. Gold is listed in units that grow with the chapter.
+// Pays one entry of a PvP reward list and notes it in `paid`. Gold is listed in units that grow with the chapter.
 void PayEntry(PropsAmount entry, RewardInfo& paid) {
     if (entry.id == ApiHelper::kCockRewardType) {
         if (GiveCock(entry.count, GainCockPath::Pvp) != 0) paid.cockIDs.push_back(entry.count);
@@ -26,7 +26,7 @@ int DrawChestSpecies(const Static_PvpWinDraw_t& draw) {
                                                           Utils::ParseList<int>(draw.CockQualityWeights));
     const auto kindWeights = Utils::ParseList<int>(draw.SpecialWeights);
     const int limited =
-        RollPercent() <= draw.LimitCockWeights ? StaticDataInterface::Cocks.GetPvpCockLimit(quality, kindWeights) : 0;
+        PercentRoll() <= draw.LimitCockWeights ? StaticDataInterface::Cocks.GetPvpCockLimit(quality, kindWeights) : 0;
     return limited > 0 ? limited : StaticDataInterface::Cocks.GetPvpCockByQuality(quality, kindWeights);
 }
 

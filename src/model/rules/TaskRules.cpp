@@ -8,7 +8,7 @@ namespace {
 
 enum DailyTier { kGoldTier, kDiamondTier, kPropsTier };
 
-/// The calendar starts over after its last day.
+// The calendar starts over after its last day.
 const Static_SignIn_t* NextSignInDay() {
     const int days = StaticDataInterface::SignIn.GetCount();
     if (days == 0) return nullptr;

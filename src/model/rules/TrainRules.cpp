@@ -12,7 +12,7 @@ std::string UnknownCockTip(int64_t cockUID) {
     return fmt::format("不存在的斗鸡Uid{}", cockUID);
 }
 
-/// Pays the slot's rooster and takes it off. Returns its UID, or 0 for an empty slot.
+// Pays the slot's rooster and takes it off. Returns its UID, or 0 for an empty slot.
 int64_t VacateSlot(int index) {
     const TrainCockInfo* slot = FindValue(User().mTrainCocks, index);
     if (!slot) return 0;

@@ -8,7 +8,7 @@ using namespace rules;
 
 namespace {
 
-/// The second lot is a statue on rolls below this.
+// The second lot is a statue on rolls below this.
 constexpr int kStatuePercent = 50;
 
 AuctionItem MakeLot(AuctionType type, int cockID, std::optional<CockInfo> cock = std::nullopt) {
@@ -55,7 +55,7 @@ void RunningManager::InitAuctionItemInfo(int acutionID, const std::optional<Auct
             MakeLot(AuctionType::Statue, StaticDataInterface::Configs.GetIntDataById("AuctionStatue")));
     } else {
         mAuctionItems.push_back(DrawCockLot(*house));
-        mAuctionItems.push_back(RollPercent() < kStatuePercent ? DrawStatueLot(*house) : DrawCockLot(*house));
+        mAuctionItems.push_back(PercentRoll() < kStatuePercent ? DrawStatueLot(*house) : DrawCockLot(*house));
     }
     if (auctionItem) mAuctionItems.push_back(*auctionItem);
 }

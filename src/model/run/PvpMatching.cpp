@@ -17,7 +17,7 @@ namespace gf {
 namespace {
 
 constexpr int kSearchTimeoutSeconds = 10;
-/// An answer quicker than this is held back for a moment, to look like a search.
+// An answer quicker than this is held back for a moment, to look like a search.
 constexpr int kQuickAnswerSeconds = 4;
 
 LineUp ToLineUp(const std::vector<CockInfo>& cocks) {
@@ -46,7 +46,7 @@ std::vector<CockInfo> FromLineUp(const LineUp& lineUp) {
     return cocks;
 }
 
-/// The server relays what other players sent it, so nothing about a rooster can be taken on trust.
+// The server relays what other players sent it, so nothing about a rooster can be taken on trust.
 bool CanFight(const CockInfo& cock) {
     const auto hasGrowth = [&](CockPropertyType property) {
         return cock.propertyGrowingUp.contains(property) && std::isfinite(cock.GetGrowth(property));

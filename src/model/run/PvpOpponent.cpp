@@ -20,10 +20,10 @@ constexpr std::array kPowerShares = {1.1f, 1.0f, 0.9f};
 constexpr size_t kStrongestCounted = 4;
 constexpr int kPowerDivisor = 6;
 constexpr int kMaleRollLimit = 80;
-/// Sound tables need a handful of draws. With unsound ones, a poor opponent beats a frozen game.
+// Sound tables need a handful of draws. With unsound ones, a poor opponent beats a frozen game.
 constexpr int kMaxDraws = 1000;
 
-/// The strongest roosters count besides the line-up, so that fielding weak ones does not buy an easy opponent.
+// The strongest roosters count besides the line-up, so that fielding weak ones does not buy an easy opponent.
 float PowerPerRooster(const std::vector<int64_t>& cockUids) {
     std::vector<int> powers;
     for (const auto& [uid, cock] : UserModel::Instance().mCocks)

@@ -6,7 +6,7 @@
 namespace gf {
 namespace {
 
-/// A longer silence, be it an ad, a suspended process or an invalid clock, is settled like time spent offline.
+// A longer silence, be it an ad, a suspended process or an invalid clock, is settled like time spent offline.
 constexpr int64_t kLongestTickGapMs = 5000;
 
 }  // namespace

@@ -2,7 +2,6 @@
 
 #include "engine/data/Fields.h"
 #include "engine/ui/Text.h"
-#include "framework/core/AudioManager.h"
 #include "framework/dialogs/DialogManager.h"
 #include "services/local/LocalFiles.h"
 
@@ -13,20 +12,14 @@ void PolicyDialog::Open(Page page) {
 }
 
 void PolicyDialog::Describe(Fields& fields) {
-    BaseDialog::Describe(fields);
+    NoticeDialog::Describe(fields);
     GF_FIELDS(fields, mTitle, mContent);
-    GF_HANDLER(fields, ButtonClick);
 }
 
 void PolicyDialog::Start() {
     const bool isPrivacy = GetParameter<Page>("page") == Page::Privacy;
     mTitle->SetText(isPrivacy ? "隐私说明" : "用户协议");
     mContent->SetText(ServiceText(isPrivacy ? "Privacy" : "Agreement"));
-}
-
-void PolicyDialog::ButtonClick() {
-    AudioManager::PlayDefaultClickSound();
-    Close();
 }
 
 }  // namespace gf

@@ -1,13 +1,13 @@
 #pragma once
 
-#include "framework/dialogs/BaseDialog.h"
+#include "framework/dialogs/NoticeDialog.h"
 
 namespace gf {
 
 class Text;
 
 // Shows the privacy statement or the user agreement.
-class PolicyDialog : public BaseDialog {
+class PolicyDialog : public NoticeDialog {
 public:
     enum class Page { Privacy, Agreement };
 
@@ -19,8 +19,6 @@ protected:
     void Start() override;
 
 private:
-    void ButtonClick();
-
     Ref<Text> mTitle;
     Ref<Text> mContent;
 };

@@ -54,17 +54,17 @@ std::vector<int> AuctionPool(int quality, Heterogeneity bestKind) {
     return pool.empty() ? cocks.GetAuctionNormalCocksByQuality(quality) : pool;
 }
 
-int BestQualityAt(const StaticEgg& eggs, int catchLevel) {
+}  // namespace
+
+int StaticEgg::GetBestQuality(int catchLevel) const {
     int best = kWorstQuality;
     for (int id : StaticDataInterface::Catch.GetCatchEggs(catchLevel)) {
-        const Static_Egg_t* egg = eggs.GetEgg(id);
+        const Row* egg = Find(id);
         if (!egg) continue;
         for (int quality : Utils::ParseList<int>(egg->CockQuality)) best = std::min(best, quality);
     }
     return best;
 }
-
-}  // namespace
 
 std::vector<int> StaticEgg::GetCatchCocks(int eggId, int catchModle, WeatherType weatherType) const {
     const Row* egg = Find(eggId);
@@ -81,7 +81,7 @@ std::vector<int> StaticEgg::GetCatchCocksByQuality(int quality, bool isAdsEgg, W
 }
 
 std::vector<int> StaticEgg::GetMaxQualityCocks(int catchLevel, OpenModuleType type, WeatherType weatherType) const {
-    int quality = BestQualityAt(*this, catchLevel);
+    int quality = GetBestQuality(catchLevel);
     const WeatherType weather = RollWeather(weatherType);
     std::vector<int> pool;
     do {

@@ -26,6 +26,9 @@ public:
     const Row* GetEgg(int id) const { return Find(id); }
     const std::vector<Row>& GetAllData() const { return mDatas; }
 
+    // The best quality that the eggs of `catchLevel` can hatch; the worst there is when it has none.
+    int GetBestQuality(int catchLevel) const;
+
     // What a caught egg can hatch. Catching mode 1, the ordinary field, gives normal species only.
     std::vector<int> GetCatchCocks(int eggId, int catchModle, WeatherType weatherType = WeatherType::None) const;
     // The same at a fixed quality. An egg paid for with an ad has better odds of a rare species.

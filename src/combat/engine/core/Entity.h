@@ -26,7 +26,7 @@ struct SchedulerItem {
 };
 
 // Base of everything in a fight: a node of the tree under MasterEntity, with components and battle-time timers.
-///
+//
 // The root owns the memory of every entity until the fight is over, and Destroy only runs the teardown. Plain pointers
 // between entities therefore stay readable for the whole fight; ask IsVaild whether the target still lives. Anything
 // outside the fight (scene components, dialogs) holds an EntityRef instead.

@@ -11,7 +11,7 @@ class Entity;
 class MasterEntity;
 
 // Something a fight can wait for: a timer, an execution, or a coroutine. `co_await task` gives a bool.
-///
+//
 // A member function of an entity that returns Task is a coroutine. It runs up to its first wait inside the call, may
 // be left to run on its own, and resumes inside the very call that completes what it waits for. A wait that never
 // completes just leaves it suspended; its frame is freed with the fight. So: take parameters by value, and keep game
