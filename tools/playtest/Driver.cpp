@@ -47,7 +47,8 @@ bool TakesInput(const Node& node) {
 }  // namespace
 
 Driver::Driver(const ToolArguments& arguments) : mArguments(arguments) {
-    mOptions.dataFolder = WasRestarted() ? arguments.resumeFolder : MakeTemporaryFolder();
+    mOptions.dataFolder = WasRestarted() ? arguments.resumeFolder : arguments.dataFolder;
+    if (mOptions.dataFolder.empty()) mOptions.dataFolder = MakeTemporaryFolder();
     std::ifstream memory(MemoryFile());
     for (std::string name; memory >> std::quoted(name);) memory >> mMemory[name];
     if (WasRestarted()) gMicroseconds = mMemory["clock"];
@@ -60,7 +61,7 @@ Driver::~Driver() {
     if (mStarted) Game::Stop();
     Log::SetSink({});
     std::error_code ignored;
-    std::filesystem::remove_all(mOptions.dataFolder, ignored);
+    std::filesystem::remove_all(mArguments.dataFolder.empty() ? mOptions.dataFolder : MemoryFile(), ignored);
 }
 
 std::string Driver::MemoryFile() const {

@@ -23,6 +23,8 @@ struct ToolArguments {
     uint64_t seed = 1;
     // Prints the game's log as it is written.
     bool log = false;
+    // A save to play on and keep, in place of a temporary one.
+    std::string dataFolder;
     // The folder of the run that this process takes over after a restart.
     std::string resumeFolder;
     // All of it as given, to start the tool again with.

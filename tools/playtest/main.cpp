@@ -11,6 +11,7 @@ void Describe(CLI::App& parser, const ToolCommand& command, ToolArguments& argum
     parser.add_option("words", arguments.words, "The files or paths that the command works on");
     parser.add_option("--seed", arguments.seed, "Seed of all chance");
     parser.add_flag("--log", arguments.log, "Print the game's log");
+    parser.add_option("--data-dir", arguments.dataFolder, "Play on the save in this folder, and keep it");
     parser.add_option("--resume", arguments.resumeFolder)->group("");
     for (const ToolCommand::Option& option : command.options) {
         parser.add_option("--" + option.name, arguments.options[option.name] = option.defaultValue, option.help)

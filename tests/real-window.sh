@@ -1,0 +1,94 @@
+#!/usr/bin/env bash
+# Plays the installed game in a real window, by real clicks: a level is won and paid, the next is picked, and the
+# progress outlasts a restart. Usage: xvfb-run -a -s "-screen 0 1280x1080x24" tests/real-window.sh BUILD_FOLDER
+set -euo pipefail
+
+readonly playtest=$1/bin/playtest
+work=$(mktemp -d)
+readonly work game=$work/prefix/bin/goldfeather save=$work/save
+trap 'kill $(jobs -p) 2>/dev/null || true; rm -rf "$work"' EXIT
+export XDG_CONFIG_HOME=$work/config SDL_AUDIODRIVER=none
+
+fail() {
+    echo "FAILED: $*" >&2
+    cat "$work/game.log" >&2
+    exit 1
+}
+
+# script FOLDER LINE...
+script() {
+    printf '%s\n' "${@:2}" >"$work/script.play"
+    "$playtest" script "$work/script.play" --data-dir "$1" >/dev/null
+}
+
+start_game() {
+    (cd / && exec "$game" --data-dir "$save" --seed 1) 2>>"$work/game.log" &
+    pid=$!
+    window=$(timeout 60 xdotool search --sync --onlyvisible --name Goldfeather) || fail "no window opened"
+    eval "$(xdotool getwindowgeometry --shell "$window")"
+}
+
+stop_game() {
+    kill "-$1" "$pid"
+    wait "$pid" || fail "SIG$1 did not end the game cleanly"
+}
+
+# Points are on the virtual screen: 1080 x 1920, y up.
+point_at() { xdotool mousemove --window "$window" $(($1 * WIDTH / 1080)) $(((1920 - $2) * HEIGHT / 1920)); }
+
+tap() {
+    point_at "$1" "$2"
+    xdotool mousedown 1 sleep 0.05 mouseup 1 sleep 0.2
+}
+
+# The game saves when it loses the focus; a copy of that save is then read by the playtest tool.
+saved_state_has() {
+    xdotool windowfocus "$window" sleep 0.3 windowfocus "$(xdotool search --maxdepth 0 --name '')" sleep 0.5
+    rm -rf "$work/copy" && cp -r "$save" "$work/copy"
+    script "$work/copy" launch "expect $1"
+}
+
+# repeat_until CONDITION COMMAND...
+repeat_until() {
+    local deadline=$((SECONDS + 150))
+    until "${@:2}" && saved_state_has "$1"; do
+        ((SECONDS < deadline)) || fail "never reached $1"
+    done
+    echo "reached $1"
+}
+
+enter_village() { tap 540 310; }
+# The buttons of the village, the level map and the ready panel all lie here.
+go_on() { tap 540 125; }
+claim_reward() { tap 290 460; }
+
+fight() {
+    point_at 270 330
+    xdotool mousedown 1 sleep 0.05
+    point_at 400 330
+    xdotool sleep 0.6 mouseup 1
+    for _ in 1 2 3 4 5 6; do tap 880 265; done
+}
+
+cmake --install "$1" --prefix "$work/prefix" >/dev/null
+script "$save" launch "player tutorial" "player gold 500" "player rooster 1401 6"
+
+start_game
+# The enter button shows once the player has been loaded and has caught up with the clock.
+repeat_until "mLastReflashTime > $(($(date +%s) - 60))000" true
+enter_village
+repeat_until "mFightGameLevelID == 1" go_on
+repeat_until "mGameLevelID == 2" eval "go_on; fight"
+repeat_until "mGold > 500" claim_reward
+repeat_until "mFightGameLevelID == 2" go_on
+
+"$game" --data-dir "$save" 2>"$work/second.log" && fail "a second copy ran on the same save"
+grep -q "already running" "$work/second.log" || fail "the second copy did not say why it stopped"
+stop_game TERM
+
+start_game
+sleep 2
+stop_game INT
+script "$save" launch "expect mGameLevelID == 2" "expect mGold > 500" || fail "the progress was lost"
+! grep critical "$work/game.log" || fail "the game reported a fault"
+echo "the real window plays"
