@@ -2,9 +2,12 @@
 
 #include "care/atlas/Atlas.h"
 #include "care/breeding/Breeding.h"
+#include "care/dispatch/Expeditions.h"
 #include "care/feeding/FeedingCockDialog.h"
 #include "care/info/CockInfoDialog.h"
 #include "care/info/CockTipDialogs.h"
+#include "care/mecha/Mecha.h"
+#include "care/prophouse/PropHouse.h"
 #include "care/roster/MyCocksDialog.h"
 #include "care/training/Training.h"
 #include "engine/scene/Registry.h"
@@ -23,7 +26,9 @@ void RegisterCareModule() {
     RegisterBreeding();
     RegisterTraining();
     RegisterAtlas();
-    // One line a class, by feature.
+    RegisterExpeditions();
+    RegisterMecha();
+    RegisterPropHouse();
 }
 
 }  // namespace gf

@@ -1,5 +1,6 @@
 #include "care/buildings/BuildingUpgradeDialog.h"
 
+#include "care/buildings/CostIcons.h"
 #include "engine/data/Fields.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
@@ -42,10 +43,7 @@ void BuildingUpgradeDialog::ShowLevel(int level, bool isMaxLevel) {
 void BuildingUpgradeDialog::ShowCost(int gold, const std::vector<PropsAmount>& items) {
     mCostGold->ShowMySelfNumber(Constant::Gold_ID, GameFunction::GetArchitectureUpLevelRealPrice(gold));
     Display::ShowGroupOf(*mCostGold, gold > 0);
-    for (size_t i = 0; i < mPropsWidgets.size(); ++i) {
-        mPropsWidgets[i]->SetActive(i < items.size());
-        if (i < items.size()) mPropsWidgets[i]->ShowMySelfNumber(items[i].id, items[i].count);
-    }
+    ShowCostIcons(mPropsWidgets, items);
 }
 
 }  // namespace gf

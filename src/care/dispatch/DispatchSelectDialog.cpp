@@ -1,0 +1,40 @@
+#include "care/dispatch/DispatchSelectDialog.h"
+
+#include "care/dispatch/DispatchWidget.h"
+#include "engine/data/Fields.h"
+#include "engine/ui/Text.h"
+#include "framework/Constant.h"
+#include "framework/core/AudioManager.h"
+#include "framework/util/RandomHelper.h"
+#include "tables/StaticDataInterface.h"
+
+namespace gf {
+
+namespace {
+
+constexpr int kExpeditionTips = 5;
+
+}  // namespace
+
+void DispatchSelectDialog::Describe(Fields& fields) {
+    BaseDialog::Describe(fields);
+    GF_FIELDS(fields, mScrollRoot, mDispatchItem, mTip);
+    GF_HANDLER(fields, ButtonClick);
+}
+
+void DispatchSelectDialog::Start() {
+    Subscribe(Constant::MSG_NOTIFY_DISPATCH, [this] {
+        for (const auto& entry : mDispatch) entry->InitItem(entry->ID());
+    });
+    if (const auto* tip = RandomHelper::RandomItem(StaticDataInterface::Tips.GetTips(kExpeditionTips)))
+        mTip->SetText(tip->Des);
+    for (const Static_Dispatch_t& realm : StaticDataInterface::Dispatch.GetAllData())
+        mDispatch.emplace_back(Instantiate(mDispatchItem, mScrollRoot))->InitItem(realm.ID);
+}
+
+void DispatchSelectDialog::ButtonClick(const std::string& button) {
+    AudioManager::PlayDefaultClickSound();
+    if (button == "close") Close();
+}
+
+}  // namespace gf
