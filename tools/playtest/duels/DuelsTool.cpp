@@ -2,18 +2,14 @@
 
 #include "engine/core/Time.h"
 #include "playtest/Driver.h"
+#include "playtest/duels/Balance.h"
 #include "playtest/duels/Duels.h"
 #include "tables/StaticDataInterface.h"
 
 namespace gf {
 namespace {
 
-bool PlayDuels(const ToolArguments& arguments, ToolReport& report) {
-    Driver driver(arguments);
-    driver.StartEmpty();
-    // The duels step the engine themselves, so the driver's clock would stand still and use up its identifiers.
-    Time::SetWallClock({});
-    StaticDataInterface::Init();
+bool PlayRandomDuels(const ToolArguments& arguments, ToolReport& report) {
     const DuelsReport duels = RunDuels(static_cast<int>(arguments.Number("count")), arguments.seed);
 
     report["fights"] = duels.fights;
@@ -31,8 +27,39 @@ bool PlayDuels(const ToolArguments& arguments, ToolReport& report) {
     return duels.violations.empty();
 }
 
+bool PlayBalanceDuels(const ToolArguments& arguments, ToolReport& report) {
+    const BalanceReport balance = MeasureBalance(static_cast<int>(arguments.Number("balance")), arguments.seed);
+
+    fmt::print("species  won %  campaign    PvP  skill\n");
+    for (const SpeciesRecord& species : balance.species) {
+        fmt::print("{:7} {:6.1f} {:9.1f} {:6.1f}  {}\n", species.id, species.Total().Percent(),
+                   species.campaign.Percent(), species.pvp.Percent(),
+                   StaticDataInterface::Cocks.GetCock(species.id)->Skill);
+    }
+    for (const std::string& fault : balance.faults) fmt::print("FAILED: {}\n", fault);
+
+    report["fights"] = static_cast<double>(balance.seconds.size());
+    report["lowest_win_percent"] = balance.species.front().Total().Percent();
+    report["highest_win_percent"] = balance.species.back().Total().Percent();
+    report["left_win_percent"] = balance.leftSide.Percent();
+    for (const int percent : {5, 25, 50, 75, 95}) {
+        report[fmt::format("seconds_p{}", percent)] = balance.SecondsAt(percent);
+    }
+    return balance.faults.empty();
+}
+
+bool PlayDuels(const ToolArguments& arguments, ToolReport& report) {
+    Driver driver(arguments);
+    driver.StartEmpty();
+    // The duels step the engine themselves, so the driver's clock would stand still and use up its identifiers.
+    Time::SetWallClock({});
+    StaticDataInterface::Init();
+    return arguments.Number("balance") > 0 ? PlayBalanceDuels(arguments, report) : PlayRandomDuels(arguments, report);
+}
+
 const ToolCommand kDuels("duels", "Let the computer fight itself across species, skills and talents",
-                         {{"count", "1000", "How many fights"}}, PlayDuels);
+                         {{"count", "1000", "How many fights"},
+ {"balance", "0", "Measure balance instead, with this many fights for each species"}}, PlayDuels);
 
 }  // namespace
 }  // namespace gf
