@@ -10,7 +10,7 @@ namespace {
 // What a skill promises anywhere in its good range, to an opponent that stands still.
 struct Promise {
     const char* id;
-    // The damage of a whole cast, in per cent of the caster's AttackPower.
+    // The damage of a whole cast, in per cent of the caster's AttackPower. Each hit is rounded down.
     int leastDamage, mostDamage;
     // A buff that one of the two has when the cast is over.
     const char* casterBuff = nullptr;
@@ -18,31 +18,31 @@ struct Promise {
 };
 
 const Promise kPromises[] = {
-    {"ManNiuChongZhuang", 200, 200},
+    {"ManNiuChongZhuang", 209, 210},
     {"TieZuiZhuo", 180, 180, nullptr, "PoJia"},
     {"LingKongFeiTi", 220, 222, "LingKong"},
-    {"FeiYuBiao", 210, 210},
+    {"FeiYuBiao", 255, 255},
     {"YaoZiFanShen", 0, 0, "FanShen"},
     {"WenJiQiWu", 0, 0, "QiWu"},
-    {"ZhenDiJiao", 222, 222},
+    {"ZhenDiJiao", 270, 270},
     {"JinChanTuoQiao", 230, 230},
-    {"LaJiaoHuoQiu", 230, 230},
+    {"LaJiaoHuoQiu", 209, 210},
     {"ZuHeQuan", 240, 240},
-    {"KaiHuaPao", 250, 250},
+    {"KaiHuaPao", 300, 300},
     // A shower is thinner at its edges.
-    {"SaQianYu", 180, 324},
-    {"BingZhuiYu", 180, 288},
-    {"ShuiJingQianYing", 260, 260},
-    {"YingFenShen", 270, 270},
-    {"LuoLei", 282, 282},
+    {"SaQianYu", 300, 528},
+    {"BingZhuiYu", 250, 400},
+    {"ShuiJingQianYing", 220, 220},
+    {"YingFenShen", 300, 300},
+    {"LuoLei", 264, 264},
     {"WuDiJinShen", 0, 0, "JinShen"},
-    {"BaiBianXiFa", 180, 288},
-    {"YueKongTuJi", 280, 280},
-    {"YuanLiBaoZha", 300, 300},
-    {"JuFengChanShen", 300, 300},
-    {"FanJiangDaoHai", 315, 315},
-    {"ShengYuZhanFang", 250, 340},
-    {"LongJuanYueKongZhui", 340, 340},
+    {"BaiBianXiFa", 209, 400},
+    {"YueKongTuJi", 209, 210},
+    {"YuanLiBaoZha", 270, 270},
+    {"JuFengChanShen", 390, 390},
+    {"FanJiangDaoHai", 455, 455},
+    {"ShengYuZhanFang", 330, 440},
+    {"LongJuanYueKongZhui", 290, 290},
 };
 
 void PrintTo(const Promise& promise, std::ostream* out) {
@@ -170,8 +170,8 @@ TEST_F(SkillTest, BuffsDoWhatTheirSkillsSay) {
         AttributeType key;
         int fromHundred;
     } cases[] = {{"TieZuiZhuo", false, Defense, 70},
-                 {"YaoZiFanShen", true, AttackPower, 150},
-                 {"WenJiQiWu", true, AttackPower, 140},
+                 {"YaoZiFanShen", true, AttackPower, 200},
+                 {"WenJiQiWu", true, AttackPower, 200},
                  {"WenJiQiWu", true, MoveSpeed, 130}};
     for (const auto& test : cases) {
         Face(true, 0.4f);

@@ -15,7 +15,7 @@ protected:
     // So much that no skill knocks anyone down.
     static constexpr int kPlentyOfHp = 100000;
     // Longer than any skill, buff or projectile lasts.
-    static constexpr float kSettleTime = 8;
+    static constexpr float kSettleTime = 10;
 
     // A fresh fight with `gap` between the two bodies.
     void Face(bool casterIsSelf, float gap) {

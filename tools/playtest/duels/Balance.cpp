@@ -64,8 +64,8 @@ void CheckLimits(BalanceReport& report) {
     }
     const double median = report.SecondsAt(50);
     if (median < kShortestMedian || median > kLongestMedian) {
-        report.faults.push_back(fmt::format("the median fight lasts {:.1f} s, outside {} to {}", median,
-                                            kShortestMedian, kLongestMedian));
+        report.faults.push_back(
+            fmt::format("the median fight lasts {:.1f} s, outside {} to {}", median, kShortestMedian, kLongestMedian));
     }
 }
 

@@ -59,7 +59,8 @@ bool PlayDuels(const ToolArguments& arguments, ToolReport& report) {
 
 const ToolCommand kDuels("duels", "Let the computer fight itself across species, skills and talents",
                          {{"count", "1000", "How many fights"},
- {"balance", "0", "Measure balance instead, with this many fights for each species"}}, PlayDuels);
+                          {"balance", "0", "Measure balance instead, with this many fights for each species"}},
+                         PlayDuels);
 
 }  // namespace
 }  // namespace gf
