@@ -2,6 +2,7 @@
 
 #include "engine/core/Time.h"
 #include "engine/data/Fields.h"
+#include "engine/input/Input.h"
 #include "engine/ui/HoleMask.h"
 
 namespace gf {
@@ -12,6 +13,20 @@ constexpr float kStartSize = 1500;
 constexpr float kCornerRadius = 28;
 
 }  // namespace
+
+bool IsCoveredAt(const Node& target, Vec2 point) {
+    const std::vector<Ref<Node>> hits = Input::HitList(point);
+    return !hits.empty() && !hits.front()->IsWithin(target);
+}
+
+bool GuidanceEventPenetrate::AcceptsPoint(Vec2 point) const {
+    if (mIsLookingBeneath) return false;
+    if (IsRaycastLocationValid(point)) return true;
+    mIsLookingBeneath = true;
+    const bool isCovered = IsCoveredAt(*targetImage, point);
+    mIsLookingBeneath = false;
+    return isCovered;
+}
 
 void GuidanceCut::Describe(Fields& fields) {
     Component::Describe(fields);

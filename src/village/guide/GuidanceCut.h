@@ -7,16 +7,21 @@ namespace gf {
 
 class HoleMask;
 
+// Whether a touch at that screen point would land on something else than the target or a part of it.
+bool IsCoveredAt(const Node& target, Vec2 point);
+
 // Lets the pointer through its node over one target, and nowhere else.
 class GuidanceEventPenetrate : public Component {
 public:
     void SetTargetImage(Node* target) { targetImage = target; }
     // Whether this node takes a touch at that screen point.
     bool IsRaycastLocationValid(Vec2 point) const { return !targetImage || !targetImage->ScreenRect().Contains(point); }
-    bool AcceptsPoint(Vec2 point) const override { return IsRaycastLocationValid(point); }
+    // It also takes a touch over the target that a neighbour would get, which could open a dialog in the step's way.
+    bool AcceptsPoint(Vec2 point) const override;
 
 private:
     Ref<Node> targetImage;
+    mutable bool mIsLookingBeneath = false;
 };
 
 // The tutorial's spotlight: a layer over the whole screen, whose hole closes in on the target and stays on it.

@@ -1,8 +1,9 @@
 #include "village/guide/GuideCtrl.h"
 
 #include "engine/data/Fields.h"
-#include "engine/input/Input.h"
+#include "model/UserModel.h"
 #include "tables/tutorial/StaticGuide.h"
+#include "village/guide/GuidanceCut.h"
 #include "village/guide/GuideManager.h"
 
 namespace gf {
@@ -14,12 +15,6 @@ constexpr float kHintSeconds = 2;
 
 bool MayStart(const GuideItem& item) {
     return GuideManager::Instance && GuideManager::Instance->CheckGuide(item);
-}
-
-// A hand over a dialog would seem to point at something in it.
-bool IsCovered(const Node& target) {
-    const std::vector<Ref<Node>> hits = Input::HitList(target.ScreenRect().Center());
-    return !hits.empty() && !hits.front()->IsWithin(target);
 }
 
 }  // namespace
@@ -34,7 +29,8 @@ void GuideCtrl::Update() {
     for (const GuideItem& item : mGuideList) {
         if (!MayStart(item)) continue;
         const Static_Guide_t& row = *item.GetGuideData();
-        if (!row.IsBegin || row.Index == 1) {
+        // Within a group there is no start to yield, and a pause would let a tap through to the screen.
+        if (row.Index == 1 || UserModel::Instance().mGuideGroupID != 0) {
             GuideManager::Instance->AddGuide(item);
             continue;
         }
@@ -58,7 +54,8 @@ void UnforceGuideCtrl::Start() {
 void UnforceGuideCtrl::Offer() const {
     if (!GuideManager::Instance) return;
     for (const UnforceGuideItem& item : mList) {
-        if (item.mPositionObj && IsCovered(*item.mPositionObj)) continue;
+        // A hand over a dialog would seem to point at something in it.
+        if (item.mPositionObj && IsCoveredAt(*item.mPositionObj, item.mPositionObj->ScreenRect().Center())) continue;
         if (GuideManager::Instance->CheckUnforceGuide(item)) return;
     }
 }

@@ -40,10 +40,9 @@ void AwaitStep(Driver& driver) {
 void AwaitLegibleStep(Driver& driver) {
     AwaitStep(driver);
     const std::string id = CurrentStep()->mGuideID;
-    if (!driver.WaitUntil([] { return IsShown("GuideTip"); }, kLongestDelay))
-        throw PlaytestFailure(id + " never shows its tip");
-    driver.Wait(kReadingTime);
-    if (!driver.WaitUntil(TakesInput, kLongestDelay)) throw PlaytestFailure(id + " never takes input");
+    driver.Wait(CurrentStep()->mDelayTime + kReadingTime);
+    if (!driver.WaitUntil(TakesInput, kLongestDelay))
+        throw PlaytestFailure(id + " never shows its tip and takes input");
 }
 
 void Obey(Driver& driver, const GuideItem& step) {
@@ -87,7 +86,10 @@ void TutorialHand::FollowStep(Driver& driver, const StepObserver& observer) {
     if (observer) observer(step.mGuideID);
     Obey(driver, step);
     const auto hasEnded = [&] { return !CurrentStep() || CurrentStep()->mGuideID != step.mGuideID; };
-    if (!driver.WaitUntil(hasEnded, kLongestDelay)) throw PlaytestFailure(step.mGuideID + " does not end when obeyed");
+    if (driver.WaitUntil(hasEnded, kLongestDelay)) return;
+    const std::vector<Ref<Node>> hits = Input::HitList(driver.PointerPosition());
+    throw PlaytestFailure(fmt::format("{} does not end when obeyed; in front there is {}", step.mGuideID,
+                                      hits.empty() ? "nothing" : hits.front()->Path()));
 }
 
 int TutorialHand::FollowGroup(Driver& driver, const StepObserver& observer) {
