@@ -19,6 +19,10 @@ constexpr float kMargin = 4;
 
 }  // namespace
 
+void CameraCtrl::Start() {
+    mCameraFixSize = kScreenSize.y / kScreenSize.x;
+}
+
 void CameraCtrl::ResetCamera() {
     GetNode().SetWorldPosition(Vec2(0));
     GetComponent<Camera>()->SetViewSize(kClosestSize);
@@ -32,9 +36,8 @@ void CameraCtrl::Aim() {
         left = std::min(left, unit->mPosition().x);
         right = std::max(right, unit->mPosition().x);
     }
-    const float heightPerWidth = kScreenSize.y / kScreenSize.x;
     mCenterX = (left + right) * 0.5f;
-    mCameraSize = std::clamp((right - left + kMargin) * 0.5f * heightPerWidth, kClosestSize, kFurthestSize);
+    mCameraSize = std::clamp((right - left + kMargin) * 0.5f * mCameraFixSize, kClosestSize, kFurthestSize);
 }
 
 void CameraCtrl::Update() {

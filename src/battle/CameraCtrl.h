@@ -15,11 +15,14 @@ public:
     void ResetCamera();
 
 private:
+    void Start() override;
     void Update() override;
     void Aim();
 
     float mCenterX = 0;
     float mCameraSize = 0;
+    // The screen's height per width, which turns a width to show into a view size.
+    float mCameraFixSize = 1;
 };
 
 }  // namespace gf

@@ -5,9 +5,11 @@
 #include "battle/flow/BattleDialog.h"
 #include "battle/flow/Recommendation.h"
 #include "combat/engine/BattleContext.h"
+#include "combat/engine/rooster/CustomAIComponent.h"
 #include "combat/engine/rooster/CustomBehaviorComponent.h"
 #include "combat/engine/units/AttributeComponent.h"
 #include "combat/engine/units/UnitEntity.h"
+#include "engine/core/BuildInfo.h"
 #include "engine/input/Input.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
@@ -149,6 +151,47 @@ TEST_F(BattleScreenTest, TheButtonNeedsTheOpponentInReachAndTheKeysDoNot) {
     Input::PushKey(Key{'2'}, true);
     StepFrames();
     EXPECT_EQ(Rooster().mAttackType, AttackType::HeavyAttack);
+}
+
+TEST_F(BattleScreenTest, TheAttackIconsKeepTheirOrderUntilTheAttackIsOver) {
+    StartCampaignFight();
+    Rooster().mNormalAttackList = {AttackType::JumpAttack, AttackType::NormalAttack};
+    StepFrames();
+    const auto icon = Scenes::Find("mSkillIcon1")->GetComponent<Image>();
+    const Sprite jump = icon->GetSprite();
+    BattleManager::Instance->mPlayerController->PlayerAttack();
+    Rooster().OnAttack(Vec2(0));
+    StepFrames(3);
+    EXPECT_EQ(icon->GetSprite(), jump);
+    StepSeconds(2);
+    EXPECT_NE(icon->GetSprite(), jump);
+}
+
+TEST_F(BattleScreenTest, SkippingWinsOnlyInADeveloperBuildAndNeverADecidedFight) {
+    for (const bool isLost : {true, false}) {
+        StartCampaignFight();
+        if (isLost) Screen().OnGameOver(false);
+        ASSERT_EQ(IsShown("mSkipButton"), BuildInfo::IsDeveloperBuild());
+        if (!BuildInfo::IsDeveloperBuild()) return;
+        Press("mSkipButton");
+        EXPECT_EQ(User().GetStageKey(), isLost ? 1002 : 1003);
+    }
+}
+
+TEST_F(BattleScreenTest, TheOpponentsTemperComesFromTheProgressNotFromTheLevelFought) {
+    const auto temperAt = [](int stageKey) {
+        const auto* level = StaticDataInterface::GameLevel.GetGameLevel(stageKey / 1000, stageKey % 1000);
+        return static_cast<AIDifficultyLevel>(level->AIDifficulty);
+    };
+    ASSERT_NE(temperAt(1002), temperAt(30005));
+    for (const int progress : {1002, 30005}) {
+        SetStage(progress);
+        RunningManager::Instance->GameGroupID = 1;
+        RunningManager::Instance->GameLevelID = 2;
+        Enter(Constant::BattleScene);
+        Screen().StartFight();
+        EXPECT_EQ(AIOf(*Battle().mEnemyTeamList.at(0)).mAIDifficultyLevel, temperAt(progress));
+    }
 }
 
 TEST_F(BattleScreenTest, ANewPlayersFirstFightHasNoPanelAndNoClock) {

@@ -26,33 +26,29 @@ constexpr float kEntranceDelay = 1;
 constexpr float kBeyondTheWall = 100;
 constexpr int kSelfHitDamage = 10;
 
-struct KeySet {
-    Key left, right, peck, jump, bite, skill;
+struct AttackKeys {
+    AttackType attack;
+    Key controlled, target;
 };
-constexpr KeySet kControlledKeys{Key::A, Key::D, Key::F1, Key::F2, Key::F3, Key::F};
-constexpr KeySet kTargetKeys{Key::Q, Key::E, Key::F4, Key::F5, Key::F6, Key::T};
+constexpr AttackKeys kAttackKeys[] = {{AttackType::NormalAttack, Key::F1, Key::F4},
+                                      {AttackType::JumpAttack, Key::F2, Key::F5},
+                                      {AttackType::HeavyAttack, Key::F3, Key::F6}};
 
 BattleContext& Battle() {
     return *BattleContext::Instance;
 }
 
-void Steer(const UnitEntity& unit, const KeySet& keys) {
-    CustomBehaviorComponent& rooster = BehaviorOf(unit);
-    if (Input::IsKeyHeld(keys.left)) {
-        rooster.Move(-kBeyondTheWall, 1, false);
-    } else if (Input::IsKeyHeld(keys.right)) {
-        rooster.Move(kBeyondTheWall, 1, false);
-    } else {
-        rooster.StopMove();
-    }
-    if (Input::WasKeyPressed(keys.peck)) rooster.Attack(AttackType::NormalAttack);
-    if (Input::WasKeyPressed(keys.jump)) rooster.Attack(AttackType::JumpAttack);
-    if (Input::WasKeyPressed(keys.bite)) rooster.Attack(AttackType::HeavyAttack);
-    if (Input::WasKeyPressed(keys.skill)) rooster.ReleaseSkill();
+// Null unless the unit can still act.
+CustomBehaviorComponent* Fighter(const UnitEntity* unit) {
+    return Entity::IsVaild(unit) && !unit->mIsDead ? &BehaviorOf(*unit) : nullptr;
 }
 
-void AttackSelf(UnitEntity& unit) {
-    BehaviorOf(unit).OnAttacked(AttackType::NormalAttack, kSelfHitDamage, unit, unit.mPosition(), 0);
+CustomBehaviorComponent* Controlled() {
+    return Fighter(Battle().mPlayerUnit);
+}
+
+CustomBehaviorComponent* Target() {
+    return Controlled() ? Fighter(Battle().mPlayerUnit->Target()) : nullptr;
 }
 
 // Does nothing while that side is empty.
@@ -98,16 +94,59 @@ std::shared_ptr<const CockInfo> TestSkill::CreateCockInfo(int sid) {
 void TestSkill::Update() {
     CustomBehaviour::Update();
     if (Input::WasKeyPressed(Key::G)) BattleManager::Instance->StartBattle();
-    if (!Battle().mIsRunning()) return;
-    if (Input::WasKeyPressed(Key::Escape)) HideLists();
+    if (Battle().mIsRunning()) ReadKeys();
+}
 
-    UnitEntity* controlled = Battle().mPlayerUnit;
-    if (!Entity::IsVaild(controlled) || controlled->mIsDead) return;
-    Steer(*controlled, kControlledKeys);
-    const UnitEntity* target = controlled->Target();
-    if (Entity::IsVaild(target) && !target->mIsDead) Steer(*target, kTargetKeys);
-    if (Input::WasKeyPressed(Key::V)) AttackSelf(*controlled);
-    if (Input::WasKeyPressed(Key::Tab)) TakeControl(!controlled->IsSelfTeam());
+void TestSkill::ReadKeys() {
+    Input::IsKeyHeld(Key::A) || Input::IsKeyHeld(Key::D) ? Move(!Input::IsKeyHeld(Key::A)) : StopMove();
+    Input::IsKeyHeld(Key::Q) || Input::IsKeyHeld(Key::E) ? MoveEnemy(!Input::IsKeyHeld(Key::Q)) : StopMoveEnemy();
+    for (const AttackKeys& keys : kAttackKeys) {
+        if (Input::WasKeyPressed(keys.controlled)) NormalAttack(keys.attack);
+        if (Input::WasKeyPressed(keys.target)) NormalAttackEnemy(keys.attack);
+    }
+    if (Input::WasKeyPressed(Key::F)) ReleaseSkill();
+    if (Input::WasKeyPressed(Key::T)) ReleaseSkillEnemy();
+    if (Input::WasKeyPressed(Key::V)) AttackSelf();
+    if (Input::WasKeyPressed(Key::Tab)) TakeControl(!Controlled() || !Battle().mPlayerUnit->IsSelfTeam());
+    if (Input::WasKeyPressed(Key::Escape)) HideLists();
+}
+
+void TestSkill::Move(bool isForward) {
+    if (auto* rooster = Controlled()) rooster->Move(isForward ? kBeyondTheWall : -kBeyondTheWall, 1, false);
+}
+
+void TestSkill::MoveEnemy(bool isForward) {
+    if (auto* rooster = Target()) rooster->Move(isForward ? kBeyondTheWall : -kBeyondTheWall, 1, false);
+}
+
+void TestSkill::StopMove() {
+    if (auto* rooster = Controlled()) rooster->StopMove();
+}
+
+void TestSkill::StopMoveEnemy() {
+    if (auto* rooster = Target()) rooster->StopMove();
+}
+
+void TestSkill::NormalAttack(AttackType attackType) {
+    if (auto* rooster = Controlled()) rooster->Attack(attackType);
+}
+
+void TestSkill::NormalAttackEnemy(AttackType attackType) {
+    if (auto* rooster = Target()) rooster->Attack(attackType);
+}
+
+void TestSkill::ReleaseSkill() {
+    if (auto* rooster = Controlled()) rooster->ReleaseSkill();
+}
+
+void TestSkill::ReleaseSkillEnemy() {
+    if (auto* rooster = Target()) rooster->ReleaseSkill();
+}
+
+void TestSkill::AttackSelf() {
+    if (!Controlled()) return;
+    UnitEntity& unit = *Battle().mPlayerUnit;
+    Controlled()->OnAttacked(AttackType::NormalAttack, kSelfHitDamage, unit, unit.mPosition(), 0);
 }
 
 void TestSkill::OnClick(const std::string& name) {

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "framework/core/CustomBehaviour.h"
+#include "tables/GameEnums.h"
 
 namespace gf {
 
@@ -25,6 +26,18 @@ private:
 
     void InitTestScene();
     static std::shared_ptr<const CockInfo> CreateCockInfo(int sid);
+
+    static void Move(bool isForward);
+    static void StopMove();
+    static void NormalAttack(AttackType attackType);
+    static void ReleaseSkill();
+    static void AttackSelf();
+    // The same for the controlled rooster's opponent. Forward is to the right for both.
+    static void MoveEnemy(bool isForward);
+    static void StopMoveEnemy();
+    static void NormalAttackEnemy(AttackType attackType);
+    static void ReleaseSkillEnemy();
+    void ReadKeys();
 
     void InitSkill();
     void InitCock();

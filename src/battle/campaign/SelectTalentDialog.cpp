@@ -76,7 +76,8 @@ void SelectTalentDialog::InitTalent() {
     if (mCockTalentList.empty()) return Answer({});
     for (size_t i = 0; i < mCockTalentList.size(); ++i) {
         const CockTalentInfo& talent = mCockTalentList[i];
-        mItems[i]->Init(talent, GetPower(talent.talentStar), [this, talent] { SelectCallback(talent); });
+        mItems[i]->Init(talent.talentID, talent.talentStar, GetPower(talent.talentStar),
+                        std::bind_front(&SelectTalentDialog::SelectCallback, this));
     }
 }
 
@@ -84,9 +85,10 @@ int SelectTalentDialog::GetPower(int star) const {
     return static_cast<int>(mCurPower * kPowerShareByStar[star - CockTalentInfo::kMinStar]);
 }
 
-void SelectTalentDialog::SelectCallback(const CockTalentInfo& talent) {
+void SelectTalentDialog::SelectCallback(const std::string& talentId, int star) {
     if (std::exchange(mIsSelected, true)) return;
-    if (OpponentPower() <= static_cast<float>(mCurPower + GetPower(talent.talentStar))) return GetTalent({talent});
+    const CockTalentInfo talent{talentId, star};
+    if (OpponentPower() <= static_cast<float>(mCurPower + GetPower(star))) return GetTalent({talent});
     GameFunction::OpenAdsTip(Constant::Up_FightPower_Ads, DataConstant::AdPosition_GetAllTalent,
                              WhileAlive(this, [this] { GetTalent(mCockTalentList); }),
                              WhileAlive(this, [this, talent] { GetTalent({talent}); }));

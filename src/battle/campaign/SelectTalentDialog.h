@@ -27,7 +27,7 @@ private:
 
     void InitTalent();
     int GetPower(int star) const;
-    void SelectCallback(const CockTalentInfo& talent);
+    void SelectCallback(const std::string& talentId, int star);
     void GetTalent(const Talents& granted);
     void Answer(const Talents& granted);
 

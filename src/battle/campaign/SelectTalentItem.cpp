@@ -23,23 +23,23 @@ void SelectTalentItem::Describe(Fields& fields) {
     GF_HANDLER(fields, ButtonClick);
 }
 
-void SelectTalentItem::Init(const CockTalentInfo& talent, int power, std::function<void()> callback) {
-    const int star = talent.talentStar;
-    const auto& row = *StaticDataInterface::Talent.GetTalent(talent.talentID);
+void SelectTalentItem::Init(const std::string& talentId, int star, int power, Callback callback) {
+    mData = StaticDataInterface::Talent.GetTalent(talentId);
+    mStar = star;
     mCallback = std::move(callback);
     mFrameImage->SetSprite(mFrameList.at(star - 1));
-    EngineHelper::UpdateSprite(fmt::format("Talent/kind_{}", row.TalentType), mKindIcon);
+    EngineHelper::UpdateSprite(fmt::format("Talent/kind_{}", mData->TalentType), mKindIcon);
     for (int i = 0; i < std::ssize(mStars); ++i) mStars[i]->SetActive(i < star);
     mAddPower->SetText(fmt::format("+{}", power));
-    mSkillName->SetText(row.Name);
+    mSkillName->SetText(mData->Name);
     mSkillName->SetColor(GameFunction::GetColorByQuality(Constant::Cock_Quality_Min - star));
-    mSkillTalent->SetText(StaticDataInterface::Talent.GetTalentDescriptionEx(talent.talentID, star));
+    mSkillTalent->SetText(StaticDataInterface::Talent.GetTalentDescriptionEx(talentId, star));
     Show();
 }
 
 void SelectTalentItem::Show() {
     SetActive(true);
-    mTween.Kill();
+    Clear();
     GetNode().SetLocalScale(kPopInScale);
     mTween = Tween::Scale(&GetNode(), 1.0f, kPopInTime).SetEase(Ease::OutBack);
 }
@@ -51,7 +51,7 @@ void SelectTalentItem::ShowLight() {
 }
 
 void SelectTalentItem::ButtonClick() {
-    if (const auto callback = std::exchange(mCallback, {})) callback();
+    if (const auto callback = std::exchange(mCallback, {})) callback(mData->ID, mStar);
 }
 
 }  // namespace gf

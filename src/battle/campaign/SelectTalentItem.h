@@ -9,14 +9,19 @@ namespace gf {
 
 class Image;
 class Text;
+struct Static_Talent_t;
 
 // One talent card of the offer before a fight.
 class SelectTalentItem : public Component {
 public:
+    using Callback = std::function<void(const std::string& talentId, int star)>;
+
     void Describe(Fields& fields) override;
 
     // Pops the card in. `callback` runs for the first tap only.
-    void Init(const CockTalentInfo& talent, int power, std::function<void()> callback);
+    void Init(const std::string& talentId, int star, int power, Callback callback);
+    // Stops the pop-in.
+    void Clear() { mTween.Kill(); }
     // Marks the card as taken.
     void ShowLight();
 
@@ -29,7 +34,9 @@ private:
     std::vector<Sprite> mFrameList;  // By star.
     std::vector<Ref<Node>> mStars;
 
-    std::function<void()> mCallback;
+    const Static_Talent_t* mData = nullptr;
+    int mStar = 1;
+    Callback mCallback;
     Tween mTween;
 };
 

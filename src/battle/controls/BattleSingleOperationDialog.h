@@ -1,22 +1,20 @@
 #pragma once
 
 #include "engine/data/Fields.h"
-#include "framework/dialogs/BaseDialog.h"
+#include "framework/dialogs/NoticeDialog.h"
 
 namespace gf {
 
 // Tells the player about the one-hand layout. Either button closes it.
-class BattleSingleOperationDialog : public BaseDialog {
+class BattleSingleOperationDialog : public NoticeDialog {
 public:
     void Describe(Fields& fields) override {
-        BaseDialog::Describe(fields);
-        GF_HANDLER(fields, ButtonClick);
+        NoticeDialog::Describe(fields);
         GF_HANDLER(fields, SwitchSingle);
     }
 
 private:
-    void ButtonClick() { Close(); }
-    void SwitchSingle() { Close(); }
+    void SwitchSingle() { ButtonClick(); }
 };
 
 }  // namespace gf

@@ -53,8 +53,8 @@ void JoystickController::Drag(const Pointer& pointer) {
     if (pointer.id != fingerId) return;
     Vec2 offset = pointer.position - pointerDownPosition;
     if (const float length = glm::length(offset); length > maxRadius) offset *= maxRadius / length;
-    if (activatedAxis == JoystickDirection::Horizontal) offset.y = 0;
-    if (activatedAxis == JoystickDirection::Vertical) offset.x = 0;
+    if (activatedAxis == Direction::Horizontal) offset.y = 0;
+    if (activatedAxis == Direction::Vertical) offset.x = 0;
     handle->SetLocalPosition(offset);
     OnPointDrag.Raise(Value());
 }

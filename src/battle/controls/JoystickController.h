@@ -8,8 +8,9 @@
 
 namespace gf {
 
-enum class JoystickDirection { Horizontal = 1, Vertical = 2, Both = 3 };
-GF_ENUM(JoystickDirection, Horizontal, Vertical, Both);
+// The axes along which a joystick moves.
+enum class Direction { Horizontal = 1, Vertical = 2, Both = 3 };
+GF_ENUM(Direction, Horizontal, Vertical, Both);
 
 // An on-screen stick that follows one finger. Its signals carry the handle's offset as a share of `maxRadius`.
 class JoystickController : public Component {
@@ -40,7 +41,7 @@ private:
     Vec2 Value() const { return Vec2(handle->LocalPosition()) / maxRadius; }
 
     float maxRadius = 100;
-    JoystickDirection activatedAxis = JoystickDirection::Both;
+    Direction activatedAxis = Direction::Both;
     bool dynamic = true;
     Ref<Node> handle, backGround;
 

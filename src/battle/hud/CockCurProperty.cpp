@@ -18,10 +18,11 @@ void CockCurProperty::Describe(Fields& fields) {
 
 void CockCurProperty::Update() {
     if (!BattleContext::Instance) return;
-    const auto& team = mIsSelf ? BattleContext::Instance->mSelfTeamList : BattleContext::Instance->mEnemyTeamList;
-    if (team.empty()) return;
+    const BattleContext& battle = *BattleContext::Instance;
+    const UnitEntity* unit = mIsSelf ? battle.mPlayerUnit : battle.FindFirstEnemyUnit(GroupType::SelfTeam);
+    if (!unit) return;
 
-    const AttributeComponent& attributes = *team.front()->mAttributeComponent;
+    const AttributeComponent& attributes = *unit->mAttributeComponent;
     const auto show = [&attributes](Text* text, AttributeType key, std::string_view suffix = "") {
         if (text) text->SetText(fmt::format("{}{}", attributes[key], suffix));
     };

@@ -34,7 +34,7 @@ void NormalSkillInfo::Update() {
     const UnitEntity* unit = BattleContext::Instance ? BattleContext::Instance->mPlayerUnit : nullptr;
     if (!unit) return;
     const CustomBehaviorComponent& rooster = BehaviorOf(*unit);
-    const bool isAttacking = IsMelee(rooster.mAttackType);
+    const bool isAttacking = rooster.IsInBasicAttack();
 
     // The icons keep their order until the attack is over.
     if (!isAttacking) {

@@ -71,6 +71,10 @@ void GameLevelGroupItem::UpdateToPassing() {
     Tween::Scale(mPlayerIcon, 1.0f, kMarkerPopTime).SetEase(Ease::OutBack);
 }
 
+void GameLevelGroupItem::UpdateToPassed() {
+    Tween::Scale(mPlayerIcon, 0.0f, kMarkerPopTime).SetEase(Ease::InBack);
+}
+
 void GameLevelGroupItem::ButtonClick() {
     AudioManager::PlayDefaultClickSound();
     if (mCallBack) mCallBack(mGroupID);

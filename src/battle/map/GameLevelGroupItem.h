@@ -17,6 +17,8 @@ public:
     void Describe(Fields& fields) override;
 
     void InitItem(int groupID, std::function<void(int groupID)> callback);
+    // Shrinks the "you are here" marker away.
+    void UpdateToPassed();
 
 private:
     void ButtonClick();

@@ -6,7 +6,7 @@
 #include "combat/actions/skills/ChannelledSkills.h"
 #include "combat/actions/skills/CompositeSkills.h"
 #include "combat/actions/skills/VolleySkills.h"
-#include "engine/scene/Registry.h"
+#include "combat/engine/data/RegistryAttribute.h"
 
 namespace gf {
 
@@ -14,41 +14,41 @@ void RegisterCombatActionsModule() {
     using namespace Brav::Combat;
 
     // Motions.
-    Register<Action_CockMoveLine>();
-    Register<Action_CockMoveAttract>();
-    Register<Action_CockJumpIn>();
-    Register<Action_CockMoveSJQY>();
-    Register<Action_CockMoveSYZF>();
-    Register<Action_CockMoveYKTJ>();
+    ActionAttribute::Register<Action_CockJumpIn>("鸡跳入", 1);
+    ActionAttribute::Register<Action_CockMoveAttract>("鸡被吸引移动", 1);
+    ActionAttribute::Register<Action_CockMoveLine>("鸡直线移动", 1);
+    ActionAttribute::Register<Action_CockMoveSJQY>("鸡水镜潜影", 1);
+    ActionAttribute::Register<Action_CockMoveSYZF>("鸡圣羽绽放", 1);
+    ActionAttribute::Register<Action_CockMoveYKTJ>("鸡跃空突击", 1);
 
     // Projectiles.
-    Register<Action_CockCommonBullet>();
-    Register<Action_CockEmitBullet>();
-    Register<Action_CockSustainBullet>();
-    Register<Action_CockFlyBullet>();
-    Register<Action_CockLineBullet>();
-    Register<Action_CockLineBulletBoom>();
-    Register<Action_CockShadowCock>();
+    ActionAttribute::Register<Action_CockCommonBullet>("通用弹丸", 1);
+    ActionAttribute::Register<Action_CockEmitBullet>("发射弹丸", 1);
+    ActionAttribute::Register<Action_CockFlyBullet>("飞行弹丸", 1);
+    ActionAttribute::Register<Action_CockLineBullet>("直线弹丸", 1);
+    ActionAttribute::Register<Action_CockLineBulletBoom>("直线弹丸", 1);
+    ActionAttribute::Register<Action_CockShadowCock>("暗影鸡效果", 1);
+    ActionAttribute::Register<Action_CockSustainBullet>("持续弹丸", 1);
 
     // Skill templates.
-    Register<SkillConfig_RangeDamage>();
-    Register<SkillConfig_CommonBullet>();
-    Register<SkillConfig_EmitBullet>();
-    Register<SkillConfig_SustainBullet>();
-    Register<SkillConfig_LJYKZ>();
-    Register<SkillConfig_Attack>();
-    Register<SkillConfig_JumpBack>();
-    Register<SkillConfig_BoomEgg>();
-    Register<SkillConfig_SJQY>();
-    Register<SkillConfig_SYZF>();
-    Register<SkillConfig_YKTJ>();
-    Register<SkillConfig_YeManChongZhuang>();
-    Register<SkillConfig_LineBullet>();
-    Register<SkillConfig_LineBulletBoom>();
-    Register<SkillConfig_ShadowCock>();
-    Register<SkillConfig_Henshin>();
-    Register<SkillConfig_AddBuff>();
-    Register<SkillConfig_ActionList>();
+    SkillAttribute::Register<SkillConfig_ActionList>("自定义通用技能", 2);
+    SkillAttribute::Register<SkillConfig_AddBuff>("添加Buff", 2);
+    SkillAttribute::Register<SkillConfig_Attack>("立即攻击", 2);
+    SkillAttribute::Register<SkillConfig_BoomEgg>("爆炸替身", 2);
+    SkillAttribute::Register<SkillConfig_CommonBullet>("通用弹幕技能", 2);
+    SkillAttribute::Register<SkillConfig_EmitBullet>("弹丸技能", 2);
+    SkillAttribute::Register<SkillConfig_Henshin>("变身", 2);
+    SkillAttribute::Register<SkillConfig_JumpBack>("后跳攻击", 2);
+    SkillAttribute::Register<SkillConfig_LJYKZ>("龙卷跃空坠", 2);
+    SkillAttribute::Register<SkillConfig_LineBullet>("直线弹幕类技能", 2);
+    SkillAttribute::Register<SkillConfig_LineBulletBoom>("二阶段弹幕技能", 2);
+    SkillAttribute::Register<SkillConfig_RangeDamage>("范围伤害", 2);
+    SkillAttribute::Register<SkillConfig_SJQY>("水镜潜影", 2);
+    SkillAttribute::Register<SkillConfig_SYZF>("圣羽绽放", 2);
+    SkillAttribute::Register<SkillConfig_ShadowCock>("暗影鸡系技能", 2);
+    SkillAttribute::Register<SkillConfig_SustainBullet>("持续弹丸技能", 2);
+    SkillAttribute::Register<SkillConfig_YKTJ>("跃空突击", 2);
+    SkillAttribute::Register<SkillConfig_YeManChongZhuang>("野蛮冲撞", 2);
 }
 
 }  // namespace gf

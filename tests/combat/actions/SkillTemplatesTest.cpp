@@ -45,6 +45,35 @@ TEST_F(SkillTest, ATransformationChangesTheModelAndOneIntoAnUnknownSpeciesIsGive
     EXPECT_EQ(ModelOf(mCaster), own);
 }
 
+TEST_F(SkillTest, ATransformationThatLacksItsModelOrSkillIsGivenUp) {
+    auto& species = const_cast<Static_Cock_t&>(*StaticDataInterface::Cocks.GetCock(1402));
+    for (std::string* column : {&species.Model, &species.Skill}) {
+        const std::string authored = std::exchange(*column, "Missing");
+        Face(true, 2);
+        const std::string own = ModelOf(mCaster);
+        CastTemplate("Henshin", "", R"(<mBianShenlist><Item mCockId="1402"/></mBianShenlist>)");
+        StepSeconds(1.3f);
+        *column = authored;
+        EXPECT_EQ(Leftovers(), "") << authored;
+        EXPECT_EQ(ModelOf(mCaster), own) << authored;
+    }
+    EXPECT_TRUE(Logged("there is no model of species 1402"));
+    EXPECT_TRUE(Logged("技能文件不存在：Missing"));
+}
+
+TEST_F(SkillTest, NoBulletHangsInTheAirWhicheverSideWins) {
+    for (const bool isWin : {true, false}) {
+        Face(isWin, 5);
+        Director().OnGameOverAction = [](bool) { Director().PauseBattle(); };
+        CastTemplate("EmitBullet", fmt::format(R"({} mMoveSpeed="0.1")", kBullet), "<mBullets><Item/></mBullets>");
+        StepSeconds(0.5f);
+        ASSERT_NE(Leftovers(), "");
+        mTarget->mIsDead = true;
+        StepSeconds(1.5f);
+        EXPECT_EQ(Leftovers(), "") << isWin;
+    }
+}
+
 TEST_F(SkillTest, AVortexInAnActionListWorksOnEveryCast) {
     const auto skill = RecordFrom<SkillDataObject>(fmt::format(R"(
         <SkillDataObject><SkillTemplateConfig class="SkillConfig_ActionList"><mEventData><ActionList>

@@ -1,10 +1,15 @@
 #include "combat/FightTest.h"
 #include "combat/engine/GameFunction.h"
+#include "combat/engine/actions/BasicActions.h"
+#include "combat/engine/ai/BehaviorBase.h"
 #include "combat/engine/data/Finders.h"
+#include "combat/engine/data/UnitDataObject.h"
 #include "combat/engine/effects/EffectBase.h"
 #include "combat/engine/effects/EffectEntity.h"
 #include "combat/engine/kit/BulletBase.h"
 #include "combat/engine/units/AttackComponent.h"
+#include "combat/engine/view/GameUnitView.h"
+#include "combat/engine/view/UnitViewComponent.h"
 #include "engine/animation/Animator.h"
 
 namespace gf::Brav::Combat {
@@ -160,6 +165,73 @@ TEST_F(UnitTest, EffectsAreScaledMirroredAndRemovedOnBattleTime) {
     config.EffectRes = nullptr;
     EffectEntity::Spawn(config, *mSelf);
     EXPECT_TRUE(Logged("特效配置错误"));
+}
+
+TEST_F(UnitTest, AUnitThatIsNoRoosterAnswersFromItsModelAndLeavesWhenItsTimeIsUp) {
+    Battle().mAIComponentType = MakeComponent<DefaultAIComponent>;
+    Battle().mBehaviorComponentType = MakeComponent<BehaviorComponent>;
+    const auto view = Build(R"(
+        <GameUnitView mUnitData="Data/Unit/Unit_Cock" mGroupType="NeutralTeam" mLeftTime="1">
+          <Node bind="mModelRoot">
+            <AnimationConfig mModeRadius="3" mDefaultAttack="Release2">
+              <mAnimationTimes><Item mAnimationType="Release2" mTotalTime="2" mKeyPointTime="0.5"/></mAnimationTimes>
+            </AnimationConfig>
+          </Node>
+        </GameUnitView>)")
+                          ->GetComponent<GameUnitView>();
+    StepFrames();
+    UnitEntity& unit = *view->mUnitEntity;
+    EXPECT_FLOAT_EQ(unit.mUnitViewComponent->GetRaduis(), 3 * view->mUnitData->UnitModeScale);
+    EXPECT_EQ(unit.mUnitViewComponent->GetAnimKeyPointLeftTime(AnimationType::DefaultAttack), 1.5f);
+    EXPECT_EQ(unit.mUnitViewComponent->GetAnimTotalTime(AnimationType::Attack), 1);
+
+    StepSeconds(4.8f);
+    EXPECT_TRUE(unit.mIsDestorying && view);
+    StepSeconds(0.4f);
+    EXPECT_FALSE(view);
+    EXPECT_TRUE(mResults.empty());
+}
+
+TEST_F(UnitTest, ABehaviorWrittenAsDataRunsItsActionsAndEnds) {
+    const auto behavior = RecordFrom<BehaviorNormal>(R"(
+        <BehaviorNormal><mEventData><ActionList>
+          <ActionDelayTime DelayTime="0.5"/><Action_CockJumpBack/>
+        </ActionList></mEventData></BehaviorNormal>)");
+    const float from = X(mSelf);
+    auto& run = behavior->CreateExecution({.mBehaviorExcutorUnit = mSelf});
+    run.BeginExecute();
+    StepSeconds(0.5f);
+    EXPECT_EQ(X(mSelf), from);
+    EXPECT_TRUE(StepUntil([&] { return run.IsDisposed; }, 1));
+    EXPECT_NEAR(X(mSelf), from - 2, 0.2f);
+}
+
+TEST_F(UnitTest, RecordsAreFilledByLabel) {
+    BuffDataObject buff;
+    buff.AddEventData();
+    EventData& list = buff.EventDataList.at(0);
+    for (const char* label : {"鸡普攻", "no such action", "鸡移动"}) {
+        list.ActionTypeName = label;
+        list.AddAction();
+    }
+    ASSERT_EQ(list.ActionList.size(), 2u);
+    EXPECT_TRUE(dynamic_cast<const Action_CockHeavyAttack*>(list.ActionList[0].get()));
+    EXPECT_EQ(list.ActionList[0]->mExcutorUnit.mReason, ActionExcutionReason::Buff);
+    EXPECT_EQ(list.ActionList[1]->Label(), EventData::ActionTypeSelect().back());
+
+    buff.TypeName = BuffDataObject::TypeSelect().at(1);
+    buff.Add();
+    buff.Add();
+    EXPECT_EQ(buff.BuffExpandAbilityList.size(), 1u);
+
+    SkillDataObject skill = *SkillDataObject::Load("FeiYuBiao");
+    const auto authored = skill.SkillTemplateConfig;
+    skill.SkillTypeName = "弹丸技能";
+    skill.CreateSkillConfig();
+    EXPECT_EQ(skill.SkillTemplateConfig, authored);
+    skill.SkillTypeName = "爆炸替身";
+    skill.CreateSkillConfig();
+    EXPECT_EQ(skill.SkillTemplateConfig->InfoLabel, "后跳");
 }
 
 TEST_F(UnitTest, ASequenceWaitsBeforeEachOfItsStates) {

@@ -22,7 +22,7 @@ class SkillMotion : public ActionMotionExecutionEntity {
 protected:
     virtual void Step(float dt) = 0;
 
-    void Executing() override {}
+    void Executing() override { LogPosition("starts"); }
 
     void OnDestroy() override {
         if (const auto view = mGameUnitView()) {
@@ -31,6 +31,15 @@ protected:
             view->SetReleaseSpecialSkillStatus(false);
         }
         ActionMotionExecutionEntity::OnDestroy();
+    }
+
+    void LogPosition(std::string_view moment) const {
+        Log::Debug("skill motion {} at ({}, {})", moment, mExecutor->mPosition().x, mExecutor->mPosition().y);
+    }
+
+    void Arrive() {
+        LogPosition("ends");
+        EndExecute();
     }
 
     void MoveBy(float dx) { mGameUnitView()->SetRigidbodyPosition(Vec2(mExecutor->mPosition()) + Vec2(dx, 0)); }
@@ -74,6 +83,7 @@ private:
             EndExecute();
             return;
         }
+        SkillMotion::Executing();
         mCurTime = std::abs(mActionData.mMoveLen / mActionData.mMoveSpeed);
         if (!mActionData.mIsPlayMoveAnim) return;
         mGameUnitView()->SetMoveStatus(true, mActionData.mMoveLen * mExecutor->Forward() < 0);
@@ -83,7 +93,7 @@ private:
     void Step(float dt) override {
         mCurTime -= dt;
         MoveBy(mActionData.mMoveSpeed * (mActionData.mMoveLen < 0 ? -dt : dt));
-        if (mCurTime <= 0) EndExecute();
+        if (mCurTime <= 0) Arrive();
     }
 };
 
@@ -264,7 +274,7 @@ private:
         if (mCurTime > 0) return;
         EffectEntity::SpawnIfSet(mActionData.mTargetPointEffect, *mExecutor, mExecutor, mExecutor->mPosition());
         Play(mActionData.mBoomAudioClip);
-        EndExecute();
+        Arrive();
     }
 
     void Lift(float height) { mGameUnitView()->mModelRoot->SetLocalPosition(Vec3(0, height, 0)); }

@@ -10,7 +10,6 @@ namespace gf::Brav::Combat {
 // A straight run along x.
 struct Action_CockMoveLine : ActionBase {
     void Describe(Fields& fields) override;
-    std::string Label() const override { return "鸡直线移动"; }
     ActionExecutionEntity& CreateExecution(const ExecData& execData) const override;
 
     // Negative runs left, for either team.
@@ -22,7 +21,6 @@ struct Action_CockMoveLine : ActionBase {
 // Is drawn towards a point's x for a while.
 struct Action_CockMoveAttract : ActionBase {
     void Describe(Fields& fields) override;
-    std::string Label() const override { return "鸡被吸引移动"; }
     ActionExecutionEntity& CreateExecution(const ExecData& execData) const override;
 
     Vec3 mTargetPosition{0};
@@ -32,14 +30,12 @@ struct Action_CockMoveAttract : ActionBase {
 
 // Moves onto the enemy's start mark, for either team.
 struct Action_CockJumpIn : ActionBase {
-    std::string Label() const override { return "鸡跳入"; }
     ActionExecutionEntity& CreateExecution(const ExecData& execData) const override;
 };
 
 // A second's wind-up, then a dash of two seconds at most that strikes as it goes.
 struct Action_CockMoveSJQY : ActionBase {
     void Describe(Fields& fields) override;
-    std::string Label() const override { return "鸡水镜潜影"; }
     ActionExecutionEntity& CreateExecution(const ExecData& execData) const override;
 
     int mAttackNum = 3;
@@ -56,7 +52,6 @@ struct Action_CockMoveSJQY : ActionBase {
 // Stands and looses a fan of feathers.
 struct Action_CockMoveSYZF : ActionBase {
     void Describe(Fields& fields) override;
-    std::string Label() const override { return "鸡圣羽绽放"; }
     ActionExecutionEntity& CreateExecution(const ExecData& execData) const override;
 
     // Raw damage of one feather.
@@ -69,7 +64,6 @@ struct Action_CockMoveSYZF : ActionBase {
 // Leaps, hangs and dives forward. Only the model leaves the ground, and the move itself hurts no one.
 struct Action_CockMoveYKTJ : ActionBase {
     void Describe(Fields& fields) override;
-    std::string Label() const override { return "鸡跃空突击"; }
     ActionExecutionEntity& CreateExecution(const ExecData& execData) const override;
 
     // Along the ground, during the dive.

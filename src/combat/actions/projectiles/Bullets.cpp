@@ -15,6 +15,10 @@ namespace {
 
 constexpr float kContactRange = 1;
 
+void LogFollow(bool isFollow) {
+    Log::Debug("mActionData.mIsFollow mActionData.mIsFollow mActionData.mIsFollow === {}", isFollow ? "True" : "False");
+}
+
 class ActionExecution_CockCommonBullet : public Projectile<Action_CockCommonBullet> {
 public:
     using ActionExecution::ActionExecution;
@@ -98,7 +102,10 @@ public:
 private:
     static inline const Vec3 kBehindUnits{0, 0, 0.5f};
 
-    void Executing() override { Launch(mActionData, Facing(mActionData.mScale), mActionData.mDelayTime); }
+    void Executing() override {
+        LogFollow(mActionData.mIsFollow);
+        Launch(mActionData, Facing(mActionData.mScale), mActionData.mDelayTime);
+    }
 
     void OnAppear() override {
         if (!mActionData.mBulletResBack) return;
@@ -162,6 +169,7 @@ private:
     const FlyBulletConfig& Flight() const { return mActionData.mFlyBulletConfig; }
 
     void Executing() override {
+        LogFollow(mActionData.mIsFollow);
         const float forward = mExecutor->Forward();
         mTargetPosition = mActionData.mStartPosition + Vec3(Flight().mOffsetX * forward, 0, 0);
         mActionData.mStartPosition += Vec3(-kTailDistance * forward, kTailHeight, 0);
@@ -230,7 +238,7 @@ ActionExecutionEntity& Action_CockSustainBullet::CreateExecution(const ExecData&
 
 void Action_CockFlyBullet::Describe(Fields& fields) {
     BulletAction::Describe(fields);
-    GF_FIELDS(fields, mFlyBulletConfig, mTargetPointEffect);
+    GF_FIELDS(fields, mFlyBulletConfig, mTargetPointEffect, mIsFollow);
 }
 
 ActionExecutionEntity& Action_CockFlyBullet::CreateExecution(const ExecData& execData) const {

@@ -1,6 +1,7 @@
 // The projectiles that fly along a straight line at any angle.
 
 #include <cmath>
+#include <glm/trigonometric.hpp>
 
 #include "combat/actions/projectiles/ProjectileExecution.h"
 #include "combat/engine/units/AttributeComponent.h"
@@ -57,8 +58,8 @@ private:
 
     void Fly(float dt) override {
         if (!FlyOn(Flight(), dt)) return;
-        const float flown = std::abs(mEffect->WorldPosition().x - mActionData.mStartPosition.x);
-        if (Flight().mIsTarget && flown >= Flight().mMoveLen) {
+        mAlreadtMoveLen += std::abs(std::cos(glm::radians(Flight().mStartDir)) * Flight().mStartSpeed * dt);
+        if (Flight().mIsTarget && mAlreadtMoveLen >= Flight().mMoveLen) {
             Burst();
         } else if (GetTargetDistance() < mActionData.mDamageRange) {
             ShowEffect(mActionData.mTargetPointEffect, mEffect->WorldPosition());
@@ -106,6 +107,8 @@ private:
     }
 
     bool mAlreadyAttack = false;
+    // Along the ground.
+    float mAlreadtMoveLen = 0;
 };
 
 }  // namespace

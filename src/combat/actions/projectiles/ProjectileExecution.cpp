@@ -9,6 +9,7 @@
 #include "combat/engine/effects/EffectEntity.h"
 #include "combat/engine/units/UnitEntity.h"
 #include "engine/scene/Node.h"
+#include "framework/core/AudioManager.h"
 
 namespace gf::Brav::Combat {
 
@@ -24,8 +25,8 @@ void BulletAction::Describe(Fields& fields) {
 }
 
 void ProjectileExecution::Awake() {
-    // A lost fight stops battle time, which would leave the object hanging in the air.
-    mOnFightLost = Battle().OnSelfClear.Add([this] { EndExecute(); });
+    // A death ends the fight and stops battle time, which would leave the object hanging in the air.
+    mOnFightOver = Battle().OnUnitDead.Add([this](UnitEntity&) { EndExecute(); });
 }
 
 void ProjectileExecution::Launch(const BulletAction& bullet, Vec3 scale, float startDelay) {
@@ -46,16 +47,25 @@ void ProjectileExecution::Update(float dt) {
         mWaitTime -= dt;
         return;
     }
-    if (!std::exchange(mHasAppeared, true)) {
+    if (!std::exchange(mAlreadyAppear, true)) {
         mEffect->SetActive(true);
-        PlaySoundAfter(mBullet->mAudioClip, mBullet->mAudioDelayTime);
+        PlaySound();
         OnAppear();
     }
     Fly(dt);
 }
 
+void ProjectileExecution::PlaySound() {
+    // Without a delay it must not wait for the next tick, which a bullet that hits at once does not live to see.
+    if (mBullet->mAudioDelayTime > 0) {
+        PlaySoundAfter(mBullet->mAudioClip, mBullet->mAudioDelayTime);
+    } else if (mBullet->mAudioClip) {
+        AudioManager::PlaySound(mBullet->mAudioClip);
+    }
+}
+
 void ProjectileExecution::OnDestroy() {
-    Battle().OnSelfClear.Remove(mOnFightLost);
+    Battle().OnUnitDead.Remove(mOnFightOver);
     if (mEffect) mEffect->Destroy();
     ActionExecutionEntity::OnDestroy();
 }

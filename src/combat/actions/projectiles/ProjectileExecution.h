@@ -36,11 +36,12 @@ protected:
 
 private:
     void Awake() final;
+    void PlaySound();
 
     const BulletAction* mBullet = nullptr;
-    Signal<>::Token mOnFightLost = 0;
+    Signal<UnitEntity&>::Token mOnFightOver = 0;
     float mWaitTime = 0;
-    bool mHasAppeared = false;
+    bool mAlreadyAppear = false;
 };
 
 template <class Record>

@@ -19,7 +19,6 @@ struct BulletAction : HitAction {
 // by detonating or after mSustainTime. Each of the three times is off at 0.
 struct Action_CockCommonBullet : BulletAction {
     void Describe(Fields& fields) override;
-    std::string Label() const override { return "通用弹丸"; }
     ActionExecutionEntity& CreateExecution(const ExecData& execData) const override;
 
     float mDelayTime = 0;
@@ -37,7 +36,6 @@ struct Action_CockCommonBullet : BulletAction {
 // A pellet that flies level and hits once.
 struct Action_CockEmitBullet : BulletAction {
     void Describe(Fields& fields) override;
-    std::string Label() const override { return "发射弹丸"; }
     ActionExecutionEntity& CreateExecution(const ExecData& execData) const override;
 
     float mMoveSpeed = 10;
@@ -50,7 +48,6 @@ struct Action_CockEmitBullet : BulletAction {
 // neither stagger nor interrupt.
 struct Action_CockSustainBullet : Action_CockEmitBullet {
     void Describe(Fields& fields) override;
-    std::string Label() const override { return "持续弹丸"; }
     ActionExecutionEntity& CreateExecution(const ExecData& execData) const override;
 
     // A second picture, behind the roosters. It follows, but does not drift.
@@ -67,18 +64,18 @@ struct Action_CockSustainBullet : Action_CockEmitBullet {
 // A feather that rises, turns towards its landing point and hits whoever stands near where it comes down.
 struct Action_CockFlyBullet : BulletAction {
     void Describe(Fields& fields) override;
-    std::string Label() const override { return "飞行弹丸"; }
     ActionExecutionEntity& CreateExecution(const ExecData& execData) const override;
 
     FlyBulletConfig mFlyBulletConfig;
     // Shown where it lands. It only needs a template, not its Enable switch.
     EffectConfig mTargetPointEffect;
+    // Only logged: a feather follows no one.
+    bool mIsFollow = false;
 };
 
 // Base of the bullets that fly at an angle and hit within mDamageRange of the opponent's breast.
 struct LineBulletAction : BulletAction {
     void Describe(Fields& fields) override;
-    std::string Label() const override { return "直线弹丸"; }
 
     float mDamageRange = 1;
     // Shown at the bullet on contact.
@@ -110,7 +107,6 @@ struct Action_CockLineBulletBoom : LineBulletAction {
 // sound are those of its mShadowCockConfig.
 struct Action_CockShadowCock : BulletAction {
     void Describe(Fields& fields) override;
-    std::string Label() const override { return "暗影鸡效果"; }
     ActionExecutionEntity& CreateExecution(const ExecData& execData) const override;
 
     ShadowCockConfig mShadowCockConfig;

@@ -1,5 +1,3 @@
-#include <algorithm>
-
 #include "combat/actions/projectiles/ProjectileExecution.h"
 #include "engine/animation/Animator.h"
 #include "engine/scene/Node.h"
@@ -66,9 +64,12 @@ private:
     }
 
     void Grow(float dt) {
-        mCurScale = std::min(mCurScale + kChangeScale * dt, 1.0f);
-        if (mCurScale == 1) mCurState = State::Ready;
-        if (mCurScale == 1 || !mActionData.mAppearEffect) mEffect->SetLocalScale(mBaseScale * mCurScale);
+        if (!mActionData.mAppearEffect) mEffect->SetLocalScale(mBaseScale * mCurScale);
+        mCurScale += kChangeScale * dt;
+        if (mCurScale <= 1) return;
+        mCurScale = 1;
+        mEffect->SetLocalScale(mBaseScale);
+        mCurState = State::Ready;
     }
 
     void Attack(float dt) {

@@ -89,7 +89,10 @@ private:
         jump.mJumpLen = mSkillConfig.mJumpLen;
         jump.mJumpSpeed = mSkillConfig.mJumpSpeed;
         HoldAction(StartAction(jump, *mExecutor));
-        return EndAfterSchedule(Schedule(mSkillConfig.mDamages, [this](const auto& entry) { LayBomb(entry); }));
+        for (const RangeDamageConfig& entry : mSkillConfig.mDamages) {
+            Schedule(entry.mDelayTime, [this, &entry] { LayBomb(entry); });
+        }
+        return EndAfterSchedule();
     }
 
     void LayBomb(const RangeDamageConfig& entry) {
@@ -217,7 +220,7 @@ private:
 }  // namespace
 
 void SkillConfig_Attack::Describe(Fields& fields) {
-    SkillTemplate::Describe(fields);
+    SkillConfigBase::Describe(fields);
     GF_FIELDS(fields, mAttackType, mDamageRate, mIsSelfAddBuff, mIsNotNeedHited, mBuffData, mDuration,
               mAttackPointEffect);
 }
@@ -227,7 +230,7 @@ SkillExecution& SkillConfig_Attack::CreateExecution(SkillAbilityEntity& ability)
 }
 
 void SkillConfig_JumpBack::Describe(Fields& fields) {
-    SkillTemplate::Describe(fields);
+    SkillConfigBase::Describe(fields);
     GF_FIELDS(fields, mBuffData, mDuration, mJumpLen);
 }
 
@@ -236,7 +239,7 @@ SkillExecution& SkillConfig_JumpBack::CreateExecution(SkillAbilityEntity& abilit
 }
 
 void SkillConfig_BoomEgg::Describe(Fields& fields) {
-    SkillTemplate::Describe(fields);
+    SkillConfigBase::Describe(fields);
     GF_FIELDS(fields, mJumpLen, mJumpSpeed, mAttackPointEffect, mDamageRange, mDamageRate, mDamageCheckDelay, mDamages);
 }
 
@@ -245,7 +248,7 @@ SkillExecution& SkillConfig_BoomEgg::CreateExecution(SkillAbilityEntity& ability
 }
 
 void MoveSkillConfig::Describe(Fields& fields) {
-    SkillTemplate::Describe(fields);
+    SkillConfigBase::Describe(fields);
     GF_FIELDS(fields, mAttackPointEffect, mDamageRate);
 }
 

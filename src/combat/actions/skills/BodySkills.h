@@ -1,16 +1,16 @@
 #pragma once
 
 #include "combat/actions/projectiles/ProjectileConfigs.h"
-#include "combat/actions/skills/SkillTemplate.h"
+#include "combat/engine/data/SkillDataObject.h"
 
 namespace gf::Brav::Combat {
 
 // The templates that move the caster or strike with its own body. None of them poses before the pre-cast wait.
 
 // A melee attack whose first contact deals skill damage. It has no after-cast wait.
-struct SkillConfig_Attack : SkillTemplate {
+struct SkillConfig_Attack : SkillConfigBase {
+    SkillConfig_Attack() { InfoLabel = "立即执行攻击动作"; }
     void Describe(Fields& fields) override;
-    std::string Label() const override { return "立即攻击"; }
     SkillExecution& CreateExecution(SkillAbilityEntity& ability) const override;
 
     AttackType mAttackType = AttackType::None;
@@ -25,9 +25,9 @@ struct SkillConfig_Attack : SkillTemplate {
 };
 
 // A jump back with a buff for the caster. It has no after-cast wait.
-struct SkillConfig_JumpBack : SkillTemplate {
+struct SkillConfig_JumpBack : SkillConfigBase {
+    SkillConfig_JumpBack() { InfoLabel = "后跳"; }
     void Describe(Fields& fields) override;
-    std::string Label() const override { return "后跳攻击"; }
     SkillExecution& CreateExecution(SkillAbilityEntity& ability) const override;
 
     std::shared_ptr<const BuffDataObject> mBuffData;
@@ -36,9 +36,9 @@ struct SkillConfig_JumpBack : SkillTemplate {
 };
 
 // A jump back that leaves area hits behind, each placed from where the caster is once its delay is over.
-struct SkillConfig_BoomEgg : SkillTemplate {
+struct SkillConfig_BoomEgg : SkillConfigBase {
+    SkillConfig_BoomEgg() { InfoLabel = "后跳"; }
     void Describe(Fields& fields) override;
-    std::string Label() const override { return "爆炸替身"; }
     SkillExecution& CreateExecution(SkillAbilityEntity& ability) const override;
 
     float mJumpLen = 2;
@@ -51,7 +51,7 @@ struct SkillConfig_BoomEgg : SkillTemplate {
 };
 
 // Base of the templates that run one of the motions of SkillMotions.h.
-struct MoveSkillConfig : SkillTemplate {
+struct MoveSkillConfig : SkillConfigBase {
     void Describe(Fields& fields) override;
 
     // At the caster, from the start until the move is over.
@@ -62,8 +62,8 @@ struct MoveSkillConfig : SkillTemplate {
 
 // The striking dash, immune throughout.
 struct SkillConfig_SJQY : MoveSkillConfig {
+    SkillConfig_SJQY() { InfoLabel = "水镜潜影"; }
     void Describe(Fields& fields) override;
-    std::string Label() const override { return "水镜潜影"; }
     SkillExecution& CreateExecution(SkillAbilityEntity& ability) const override;
 
     float mMoveSpeed = 10;
@@ -75,8 +75,8 @@ struct SkillConfig_SJQY : MoveSkillConfig {
 
 // The fan of feathers.
 struct SkillConfig_SYZF : MoveSkillConfig {
+    SkillConfig_SYZF() { InfoLabel = "圣羽绽放"; }
     void Describe(Fields& fields) override;
-    std::string Label() const override { return "圣羽绽放"; }
     SkillExecution& CreateExecution(SkillAbilityEntity& ability) const override;
 
     Ref<Node> mBulletRes;
@@ -87,8 +87,8 @@ struct SkillConfig_SYZF : MoveSkillConfig {
 
 // The leap, immune throughout, which hits within mDamageRange of where it lands.
 struct SkillConfig_YKTJ : MoveSkillConfig {
+    SkillConfig_YKTJ() { InfoLabel = "跃空突击"; }
     void Describe(Fields& fields) override;
-    std::string Label() const override { return "跃空突击"; }
     SkillExecution& CreateExecution(SkillAbilityEntity& ability) const override;
 
     float mMoveSpeedX = 5;
@@ -105,8 +105,8 @@ struct SkillConfig_YKTJ : MoveSkillConfig {
 
 // A wind-up and a charge, which hits an opponent that it ends up against.
 struct SkillConfig_YeManChongZhuang : MoveSkillConfig {
+    SkillConfig_YeManChongZhuang() { InfoLabel = "野蛮冲撞"; }
     void Describe(Fields& fields) override;
-    std::string Label() const override { return "野蛮冲撞"; }
     SkillExecution& CreateExecution(SkillAbilityEntity& ability) const override;
 
     float mMaxLength = 5;

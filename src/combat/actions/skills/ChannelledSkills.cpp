@@ -97,7 +97,7 @@ private:
 }  // namespace
 
 void ChannelledConfig::Describe(Fields& fields) {
-    SkillTemplate::Describe(fields);
+    SkillConfigBase::Describe(fields);
     GF_FIELDS(fields, mAttackPointEffect, mBulletRes);
 }
 

@@ -1,14 +1,14 @@
 #pragma once
 
 #include "combat/actions/projectiles/ProjectileConfigs.h"
-#include "combat/actions/skills/SkillTemplate.h"
+#include "combat/engine/data/SkillDataObject.h"
 
 namespace gf::Brav::Combat {
 
 // The templates that launch all their projectiles in one step and then hold the casting pose for half a second. The
 // projectiles wait out their delays themselves, so interrupting the caster stops none of them.
 
-struct ChannelledConfig : SkillTemplate {
+struct ChannelledConfig : SkillConfigBase {
     void Describe(Fields& fields) override;
 
     // At the caster for that half second. It faces right and is mirrored for the enemy.
@@ -26,8 +26,8 @@ struct LineSkillConfig : ChannelledConfig {
 };
 
 struct SkillConfig_LineBullet : LineSkillConfig {
+    SkillConfig_LineBullet() { InfoLabel = "直线弹幕类技能"; }
     void Describe(Fields& fields) override;
-    std::string Label() const override { return "直线弹幕类技能"; }
     SkillExecution& CreateExecution(SkillAbilityEntity& ability) const override;
 
     std::vector<LineBulletConfig> mBullets;
@@ -35,8 +35,8 @@ struct SkillConfig_LineBullet : LineSkillConfig {
 
 // One two-stage bullet.
 struct SkillConfig_LineBulletBoom : LineSkillConfig {
+    SkillConfig_LineBulletBoom() { InfoLabel = "二阶段弹幕技能"; }
     void Describe(Fields& fields) override;
-    std::string Label() const override { return "二阶段弹幕技能"; }
     SkillExecution& CreateExecution(SkillAbilityEntity& ability) const override;
 
     Sound mAudioClip;
@@ -50,8 +50,8 @@ struct SkillConfig_LineBulletBoom : LineSkillConfig {
 };
 
 struct SkillConfig_ShadowCock : ChannelledConfig {
+    SkillConfig_ShadowCock() { InfoLabel = "暗影鸡系技能"; }
     void Describe(Fields& fields) override;
-    std::string Label() const override { return "暗影鸡系技能"; }
     SkillExecution& CreateExecution(SkillAbilityEntity& ability) const override;
 
     Ref<Node> mAppearEffect;

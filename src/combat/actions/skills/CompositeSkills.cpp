@@ -23,18 +23,27 @@ private:
     // Before the change of form, and again before the borrowed skill.
     static constexpr float kPauseTime = 0.5f;
 
+    void Awake() override { Log::Debug("SkillExecution_Henshin SkillExecution_Henshin SkillExecution_Henshin"); }
+
     Task Cast() override {
-        if (!mSkillConfig.mBianShenlist.empty())
-            co_await Transform(RandomHelper::RandomItem(mSkillConfig.mBianShenlist));
+        if (!mSkillConfig.mBianShenlist.empty()) co_await Transform();
         EndExecute();
     }
 
-    Task Transform(BianShenConfig form) {
+    BianShenConfig DrawForm() const {
+        const BianShenConfig form = RandomHelper::RandomItem(mSkillConfig.mBianShenlist);
+        Log::Debug("mSkillConfig.mBianShenlist.Count === {}", mSkillConfig.mBianShenlist.size());
+        Log::Debug("bianshenMsg.mCockId === {}", form.mCockId);
+        return form;
+    }
+
+    Task Transform() {
         SetImmune(true);
         PlayOncePose();
         if (mSkillConfig.mIsSelfAddBuff && mSkillConfig.mIsNotNeedHited) {
             AddSelfBuff(mSkillConfig.mBuffData, mSkillConfig.mDuration);
         }
+        const BianShenConfig form = DrawForm();
         ShowPuff(mSkillConfig.mBianShenStartEffect);
         co_await WaitAsync(kPauseTime);
         const Static_Cock_t* species = TakeForm(form.mCockId);
@@ -132,7 +141,7 @@ void BianShenConfig::Describe(Fields& fields) {
 }
 
 void SkillConfig_Henshin::Describe(Fields& fields) {
-    SkillTemplate::Describe(fields);
+    SkillConfigBase::Describe(fields);
     GF_FIELDS(fields, mIsSelfAddBuff, mIsNotNeedHited, mBuffData, mDuration, mBianShenlist, mBianShenStartEffect,
               mBianShenOverEffect);
 }
@@ -142,7 +151,7 @@ SkillExecution& SkillConfig_Henshin::CreateExecution(SkillAbilityEntity& ability
 }
 
 void SkillConfig_AddBuff::Describe(Fields& fields) {
-    SkillTemplate::Describe(fields);
+    SkillConfigBase::Describe(fields);
     GF_FIELDS(fields, mIsSelf, mAddBuffData, mBuffDuration);
 }
 
@@ -151,7 +160,7 @@ SkillExecution& SkillConfig_AddBuff::CreateExecution(SkillAbilityEntity& ability
 }
 
 void SkillConfig_ActionList::Describe(Fields& fields) {
-    SkillTemplate::Describe(fields);
+    SkillConfigBase::Describe(fields);
     GF_FIELDS(fields, mEventData);
 }
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "combat/actions/skills/SkillTemplate.h"
 #include "combat/engine/actions/ActionBase.h"
+#include "combat/engine/data/SkillDataObject.h"
 
 namespace gf::Brav::Combat {
 
@@ -17,9 +17,8 @@ struct BianShenConfig {
 };
 
 // Turns into a species drawn at random, casts its skill and turns back, immune throughout. It has no after-cast wait.
-struct SkillConfig_Henshin : SkillTemplate {
+struct SkillConfig_Henshin : SkillConfigBase {
     void Describe(Fields& fields) override;
-    std::string Label() const override { return "变身"; }
     SkillExecution& CreateExecution(SkillAbilityEntity& ability) const override;
 
     // With both switches on, the caster has the buff from the start.
@@ -33,9 +32,9 @@ struct SkillConfig_Henshin : SkillTemplate {
     EffectConfig mBianShenOverEffect;
 };
 
-struct SkillConfig_AddBuff : SkillTemplate {
+struct SkillConfig_AddBuff : SkillConfigBase {
+    SkillConfig_AddBuff() { InfoLabel = "添加Buff"; }
     void Describe(Fields& fields) override;
-    std::string Label() const override { return "添加Buff"; }
     SkillExecution& CreateExecution(SkillAbilityEntity& ability) const override;
 
     // On the caster, or else on the opponent.
@@ -46,12 +45,12 @@ struct SkillConfig_AddBuff : SkillTemplate {
 };
 
 // Runs any actions, each with the reason SkillRelease on its mExcutorUnit. It has no after-cast wait.
-struct SkillConfig_ActionList : SkillTemplate {
+struct SkillConfig_ActionList : SkillConfigBase {
+    SkillConfig_ActionList() { InfoLabel = "通用技能：执行动作列表"; }
     void Describe(Fields& fields) override;
-    std::string Label() const override { return "自定义通用技能"; }
     SkillExecution& CreateExecution(SkillAbilityEntity& ability) const override;
 
-    EventData mEventData;
+    EventData mEventData{ActionExcutionReason::SkillRelease};
 };
 
 }  // namespace gf::Brav::Combat

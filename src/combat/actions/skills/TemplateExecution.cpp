@@ -1,5 +1,7 @@
 #include "combat/actions/skills/TemplateExecution.h"
 
+#include <algorithm>
+
 #include "combat/engine/core/MasterEntity.h"
 #include "combat/engine/effects/EffectBase.h"
 #include "combat/engine/effects/EffectEntity.h"
@@ -80,8 +82,14 @@ Task TemplateExecution::HoldAction(ExecutionEntity& action) {
     return action.Finished();
 }
 
-Task TemplateExecution::EndAfterSchedule(float longestDelay) {
-    if (longestDelay > 0) co_await WaitAsync(longestDelay + kScheduleMargin);
+void TemplateExecution::Schedule(float delay, std::function<void()> build) {
+    if (delay <= 0) return build();
+    mLongestDelay = std::max(mLongestDelay, delay);
+    StartSchedulerOnce(std::move(build), delay);
+}
+
+Task TemplateExecution::EndAfterSchedule() {
+    if (mLongestDelay > 0) co_await WaitAsync(mLongestDelay + kScheduleMargin);
     EndExecuteWithSkillAfter();
 }
 

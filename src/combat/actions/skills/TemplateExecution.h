@@ -1,7 +1,5 @@
 #pragma once
 
-#include <algorithm>
-
 #include "combat/engine/abilities/SkillExecution.h"
 #include "combat/engine/actions/Action_CockRangeDamage.h"
 
@@ -42,23 +40,10 @@ protected:
     // Makes a begun action end with this cast at the latest. Waiting for it returns in that case too.
     Task HoldAction(ExecutionEntity& action);
 
-    // Calls build(entry) for each entry once its mDelayTime has passed, unless the cast ends first. Returns the longest
-    // delay.
-    template <class Entry, class Build>
-    float Schedule(const std::vector<Entry>& entries, Build build) {
-        float longest = 0;
-        for (const Entry& entry : entries) {
-            longest = std::max(longest, entry.mDelayTime);
-            if (entry.mDelayTime > 0) {
-                StartSchedulerOnce([&entry, build] { build(entry); }, entry.mDelayTime);
-            } else {
-                build(entry);
-            }
-        }
-        return longest;
-    }
+    // Calls `build` once `delay` has passed, unless the cast ends first; at once when there is no delay.
+    void Schedule(float delay, std::function<void()> build);
     // Starts the after-cast wait once everything scheduled has been built.
-    Task EndAfterSchedule(float longestDelay);
+    Task EndAfterSchedule();
 
     static constexpr float kScheduleMargin = 0.1f;
 
@@ -69,6 +54,7 @@ private:
 
     ExecutionEntity* mCurExecutionEntity = nullptr;
     bool mHoldsImmunity = false;
+    float mLongestDelay = 0;
 };
 
 // A cast with the settings of its template, which its skill's record keeps alive.

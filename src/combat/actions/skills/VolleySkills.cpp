@@ -26,13 +26,6 @@ protected:
         if (mVolley.mIsAddBuff && mVolley.mIsSelfAddBuff) AddSelfBuff(mVolley.mAddBuffData, mVolley.mBuffDuration);
     }
 
-    // The usual body: builds each entry's action after its delay, and ends after the last.
-    template <class Entry, class Build>
-    Task FireAll(const std::vector<Entry>& entries, Build build) {
-        GiveSelfBuff();
-        return EndAfterSchedule(Schedule(entries, [this, build](const Entry& entry) { PoseAndFire(build(entry)); }));
-    }
-
     void PoseAndFire(HitAction&& hit) {
         if (mVolley.mReleaseAnimation == ReleaseAnimationType::EveryRelease) PlayOncePose();
         Fire(std::move(hit));
@@ -98,8 +91,14 @@ public:
 
 private:
     Task Cast() override {
-        return FireAll(mSkillConfig.mDamages, [this](const RangeDamageConfig& entry) {
-            return GroundHit(mSkillConfig, entry, mSkillConfig.mDamageRange, mSkillConfig.mDamageRate);
+        GiveSelfBuff();
+        for (const RangeDamageConfig& entry : mSkillConfig.mDamages) DelayCreateDamage(entry);
+        return EndAfterSchedule();
+    }
+
+    void DelayCreateDamage(const RangeDamageConfig& entry) {
+        Schedule(entry.mDelayTime, [this, &entry] {
+            PoseAndFire(GroundHit(mSkillConfig, entry, mSkillConfig.mDamageRange, mSkillConfig.mDamageRate));
         });
     }
 };
@@ -140,8 +139,15 @@ private:
     static constexpr float kMuzzleHeight = 0.5f;
 
     Task Cast() override {
-        return FireAll(mSkillConfig.mBullets, [this](const BulletEmitConfig& entry) {
-            return DriftingBullet<Action_CockEmitBullet>(mSkillConfig, {0, kMuzzleHeight + entry.DrawOffsetY(), 0});
+        GiveSelfBuff();
+        for (const BulletEmitConfig& entry : mSkillConfig.mBullets) DelayCreateBullet(entry);
+        return EndAfterSchedule();
+    }
+
+    void DelayCreateBullet(const BulletEmitConfig& entry) {
+        Schedule(entry.mDelayTime, [this, &entry] {
+            const Vec3 muzzle(0, kMuzzleHeight + entry.DrawOffsetY(), 0);
+            PoseAndFire(DriftingBullet<Action_CockEmitBullet>(mSkillConfig, muzzle));
         });
     }
 };
@@ -152,13 +158,19 @@ public:
 
 private:
     Task Cast() override {
-        return FireAll(mSkillConfig.mBullets, [this](const BulletSustainConfig& entry) {
+        GiveSelfBuff();
+        for (const BulletSustainConfig& entry : mSkillConfig.mBullets) DelayCreateBullet(entry);
+        return EndAfterSchedule();
+    }
+
+    void DelayCreateBullet(const BulletSustainConfig& entry) {
+        Schedule(entry.mDelayTime, [this, &entry] {
             Action_CockSustainBullet vortex = Vortex(mSkillConfig, entry);
             vortex.mBulletResBack = mSkillConfig.mBulletResBack;
             vortex.mIsFollow = mSkillConfig.mIsFollow;
             vortex.mAudioClip = entry.mAudioClip;
             vortex.mAudioDelayTime = entry.mAudioDelayTime;
-            return vortex;
+            PoseAndFire(std::move(vortex));
         });
     }
 };
@@ -172,7 +184,9 @@ private:
 
     void PlayAnimation() override {
         const ReleaseAnimationType pose = mSkillConfig.mReleaseAnimation;
-        if (pose == ReleaseAnimationType::Loop || pose == ReleaseAnimationType::OnceRelease) PlayOncePose();
+        if (pose != ReleaseAnimationType::Loop && pose != ReleaseAnimationType::OnceRelease) return;
+        Log::Debug("PlayAnimation PlayAnimation PlayAnimation === False");
+        PlayOncePose();
     }
 
     Task Cast() override {
@@ -180,23 +194,26 @@ private:
         StopPose();
         SetImmune(true);
         for (const LJYKZConfig& entry : mSkillConfig.mBullets) Fire(Vortex(mSkillConfig, entry));
-        Schedule(mSkillConfig.mDamages, [this](const RangeDamageConfig& entry) { Fire(BodyHit(entry)); });
+        for (const RangeDamageConfig& entry : mSkillConfig.mDamages) DelayCreateDamage(entry);
         co_await WaitAsync(kImmuneTime);
         EndExecuteWithSkillAfter();
         SetImmune(false);
     }
 
-    Action_CockRangeDamage BodyHit(const RangeDamageConfig& entry) const {
-        auto hit = GroundHit(mSkillConfig, entry, mSkillConfig.mBodyDamageRange, mSkillConfig.mBodyDamageRate);
-        hit.mAudioClip = {};
-        return hit;
+    void DelayCreateDamage(const RangeDamageConfig& entry) {
+        Log::Debug("DelayCreateDamage config.mDelayTime = {}", entry.mDelayTime);
+        Schedule(entry.mDelayTime, [this, &entry] {
+            auto hit = GroundHit(mSkillConfig, entry, mSkillConfig.mBodyDamageRange, mSkillConfig.mBodyDamageRate);
+            hit.mAudioClip = {};
+            Fire(std::move(hit));
+        });
     }
 };
 
 }  // namespace
 
 void VolleyConfig::Describe(Fields& fields) {
-    SkillTemplate::Describe(fields);
+    SkillConfigBase::Describe(fields);
     GF_FIELDS(fields, mAttackedEffect, mDamageRate, mIsAddBuff, mIsSelfAddBuff, mAddBuffData, mBuffDuration,
               mReleaseAnimation);
 }

@@ -1,14 +1,14 @@
 #pragma once
 
 #include "combat/actions/projectiles/ProjectileConfigs.h"
-#include "combat/actions/skills/SkillTemplate.h"
+#include "combat/engine/data/SkillDataObject.h"
 
 namespace gf::Brav::Combat {
 
 // The templates that release a list of bullets or area hits, each after its own delay, and leave them to themselves.
 // Their fields go to the actions' fields of the same names: see Projectiles.h.
 
-struct VolleyConfig : SkillTemplate {
+struct VolleyConfig : SkillConfigBase {
     void Describe(Fields& fields) override;
 
     EffectConfig mAttackedEffect;
@@ -49,8 +49,8 @@ struct VortexVolleyConfig : DriftVolleyConfig {
 
 // Area hits on the ground.
 struct SkillConfig_RangeDamage : VolleyConfig {
+    SkillConfig_RangeDamage() { InfoLabel = "范围伤害技能"; }
     void Describe(Fields& fields) override;
-    std::string Label() const override { return "范围伤害"; }
     SkillExecution& CreateExecution(SkillAbilityEntity& ability) const override;
 
     EffectConfig mAttackPointEffect;
@@ -61,8 +61,8 @@ struct SkillConfig_RangeDamage : VolleyConfig {
 
 // Blasts. They are all built at once and wait out their delays themselves, so interrupting the caster stops none.
 struct SkillConfig_CommonBullet : BulletVolleyConfig {
+    SkillConfig_CommonBullet() { InfoLabel = "通用弹幕技能"; }
     void Describe(Fields& fields) override;
-    std::string Label() const override { return "通用弹幕技能"; }
     SkillExecution& CreateExecution(SkillAbilityEntity& ability) const override;
 
     float mDamageDelay = 0;
@@ -77,8 +77,8 @@ struct SkillConfig_CommonBullet : BulletVolleyConfig {
 
 // Pellets, from half a unit above the caster's feet.
 struct SkillConfig_EmitBullet : DriftVolleyConfig {
+    SkillConfig_EmitBullet() { InfoLabel = "发射弹丸技能"; }
     void Describe(Fields& fields) override;
-    std::string Label() const override { return "弹丸技能"; }
     SkillExecution& CreateExecution(SkillAbilityEntity& ability) const override;
 
     std::vector<BulletEmitConfig> mBullets;
@@ -86,8 +86,8 @@ struct SkillConfig_EmitBullet : DriftVolleyConfig {
 
 // Vortices.
 struct SkillConfig_SustainBullet : VortexVolleyConfig {
+    SkillConfig_SustainBullet() { InfoLabel = "发射持续弹丸技能"; }
     void Describe(Fields& fields) override;
-    std::string Label() const override { return "持续弹丸技能"; }
     SkillExecution& CreateExecution(SkillAbilityEntity& ability) const override;
 
     Ref<Node> mBulletResBack;
@@ -98,8 +98,8 @@ struct SkillConfig_SustainBullet : VortexVolleyConfig {
 // Vortices, all at once, and then silent area hits. The caster is immune for 1.8 seconds, within which the hits'
 // delays must lie.
 struct SkillConfig_LJYKZ : VortexVolleyConfig {
+    SkillConfig_LJYKZ() { InfoLabel = "发射持续弹丸技能"; }
     void Describe(Fields& fields) override;
-    std::string Label() const override { return "龙卷跃空坠"; }
     SkillExecution& CreateExecution(SkillAbilityEntity& ability) const override;
 
     std::vector<LJYKZConfig> mBullets;

@@ -3,12 +3,21 @@
 #include <fmt/core.h>
 
 #include "combat/engine/actions/ActionExecutionEntity.h"
+#include "combat/engine/data/RegistryAttribute.h"
 #include "engine/data/Fields.h"
 
 namespace gf::Brav::Combat {
 
 void ActionBase::Describe(Fields& fields) {
     GF_FIELDS(fields, Enable, mWaitEnd, mExcutorUnit);
+}
+
+std::string ActionBase::Label() const {
+    return ActionAttribute::Of(*this).Type;
+}
+
+int ActionBase::ActionType() const {
+    return ActionAttribute::Of(*this).Order;
 }
 
 ActionExecutionEntity& ActionBase::CreateExecution(const ExecData& execData) const {
@@ -30,7 +39,7 @@ std::string ActionDelayTime::Label() const {
 }
 
 void EventData::Describe(Fields& fields) {
-    GF_FIELDS(fields, EventExecType, ExecInterval, EventTriggerType, ActionList);
+    GF_FIELDS(fields, IsEventTrigger, EventExecType, ExecInterval, EventTriggerType, ActionList);
 }
 
 }  // namespace gf::Brav::Combat

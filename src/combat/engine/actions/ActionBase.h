@@ -14,8 +14,9 @@ struct ExecData;
 // One step that a unit performs, as data. The class of the record decides which execution carries it out.
 struct ActionBase : Record {
     void Describe(Fields& fields) override;
-    // The name that authors know the action by.
-    virtual std::string Label() const = 0;
+    // The name that authors know the action by, and its rank in their list.
+    virtual std::string Label() const;
+    int ActionType() const;
     // A child of the root, not yet begun. An override returns MakeExecution<ItsExecution>(*this, execData).
     // The control steps keep this one, which ends on its first tick.
     virtual ActionExecutionEntity& CreateExecution(const ExecData& execData) const;
@@ -24,21 +25,18 @@ struct ActionBase : Record {
     // Whether an action list waits for this action before its next step.
     bool mWaitEnd = true;
     // Who performs it. In a skill's list give it the reason SkillRelease, in a buff's list Buff.
-    UnitFinder mExcutorUnit{.mReason = ActionExcutionReason::Behavior};
+    UnitFinder mExcutorUnit{ActionExcutionReason::Behavior};
 };
 
 // A named place in an action list.
 struct ActionTag : ActionBase {
     void Describe(Fields& fields) override;
-    std::string Label() const override { return "添加标签"; }
 
     std::string Tag;
 };
 
 // Goes on after the place of that name.
-struct ActionGotoTag : ActionTag {
-    std::string Label() const override { return "跳转标签"; }
-};
+struct ActionGotoTag : ActionTag {};
 
 struct ActionDelayTime : ActionBase {
     void Describe(Fields& fields) override;
@@ -51,13 +49,26 @@ struct ActionDelayTime : ActionBase {
 };
 
 // An action list, and for a buff also when to run it.
-struct EventData {
+struct EventData : ExcutionReason {
+    static constexpr const char* kNoActionChosen = "(添加动作)";
+
+    using ExcutionReason::ExcutionReason;
     void Describe(Fields& fields);
 
+    // For tools: the labels of all actions, and appending the one that ActionTypeName names, with this list's reason.
+    static std::vector<std::string> ActionTypeSelect();
+    void AddAction();
+    // Whether ExecInterval, and EventTriggerType, mean anything here.
+    bool IsShow_ExecInterval() const { return IsEventTrigger && EventExecType == Combat::EventExecType::Interval; }
+    bool IsShow_EventTriggerType() const { return IsEventTrigger && EventExecType == Combat::EventExecType::Event; }
+
+    // It belongs to a buff, which runs it by its EventExecType.
+    bool IsEventTrigger = false;
     Combat::EventExecType EventExecType = Combat::EventExecType::Now;
     float ExecInterval = 1;
     Combat::EventTriggerType EventTriggerType{};
     std::vector<std::shared_ptr<const ActionBase>> ActionList;
+    std::string ActionTypeName = kNoActionChosen;
 };
 
 }  // namespace gf::Brav::Combat

@@ -106,6 +106,7 @@ void ActionExecution_CockAttacked::Raise(EventTriggerType onAttacker, EventTrigg
 
 bool ActionExecution_CockAttacked::IsFall() const {
     const float hp = Attributes().HpFraction();
+    if (IsAdditional()) Log::Debug("curHpP curHpP curHpP ==== {}", hp);
     if (hp <= 0) return true;
     if (IsAdditional() || hp > kSturdyHp) return false;
     return Roll(

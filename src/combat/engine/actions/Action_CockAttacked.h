@@ -8,7 +8,6 @@ namespace gf::Brav::Combat {
 // down has three tries to get up; after that the player's may be revived once per campaign fight, and any other dies.
 struct Action_CockAttacked : ActionBase {
     void Describe(Fields& fields) override;
-    std::string Label() const override { return "被攻击"; }
     ActionExecutionEntity& CreateExecution(const ExecData& execData) const override;
 
     // Left empty, as in an action list, it is the executor's opponent.

@@ -34,7 +34,6 @@ void ExecAttack(const ActionExecutionEntity& execution, const HitAction& hit, At
 // One delayed hit on an opponent that stands near mStartPosition.
 struct Action_CockRangeDamage : HitAction {
     void Describe(Fields& fields) override;
-    std::string Label() const override { return "范围伤害"; }
     ActionExecutionEntity& CreateExecution(const ExecData& execData) const override;
 
     EffectConfig mAttackPointEffect;

@@ -53,37 +53,6 @@ private:
     float mCurTime = 0;
 };
 
-// What the three attacks share. The cooldown restarts when the window opens and again when the attack is over.
-class MeleeExecution : public ActionExecution<MeleeAction, SlidingExecution> {
-public:
-    using ActionExecution::ActionExecution;
-
-protected:
-    virtual Task Attack() = 0;
-
-    // Keeps the window that has just been opened for `openTime`, then recovers and ends.
-    Task FollowThrough(float openTime, float recoverTime) {
-        ResetCooldown();
-        co_await WaitAsync(openTime);
-        mGameUnitView()->StopAttackCheck();
-        co_await WaitAsync(recoverTime);
-        EndExecute();
-    }
-
-private:
-    void Executing() final { Attack(); }
-
-    void OnDestroy() final {
-        SlidingExecution::OnDestroy();
-        if (mGameUnitView()) mGameUnitView()->StopAttackCheck();
-        ResetCooldown();
-    }
-
-    void ResetCooldown() {
-        if (mActionData.mIsResetAttackCD) mExecutor->mAttackComponent->ResetCoolTime();
-    }
-};
-
 class ActionExecution_CockNormalAttack : public MeleeExecution {
 public:
     using MeleeExecution::MeleeExecution;
@@ -112,7 +81,7 @@ private:
         const float dashTime =
             config.mHeavyAttackTime - config.mHeavyAttackRecoverTime - config.mHeavyAttackPreparationTime;
         ExecMoveCurve(GroundAhead(config.mHeavyAttackMaxLen), 1 / dashTime);
-        FollowThrough(dashTime, config.mHeavyAttackRecoverTime);
+        FollowThrough(dashTime, config.mHeavyAttackRecoverTime, "重咬");
     }
 };
 
@@ -130,7 +99,7 @@ private:
         AudioManager::PlaySound(kJumpSound);
         mGameUnitView()->StartFootAttackCheck();
         FollowThrough(config.mJumpAttackTime - config.mJumpAttackPreparationTime - config.mJumpAttackRecoverTime,
-                      config.mJumpAttackRecoverTime);
+                      config.mJumpAttackRecoverTime, "跳挠");
     }
 };
 
@@ -144,14 +113,14 @@ private:
     void Executing() override { Jump(); }
 
     Task Jump() {
-        const float moveTime = mActionData.mJumpLen / mActionData.mJumpSpeed;
+        mMoveTime = mActionData.mJumpLen / mActionData.mJumpSpeed;
         mGameUnitView()->TriggerJumpBack();
         AudioManager::PlaySound(kJumpSound);
         const Vec3 landing = GroundAhead(-mActionData.mJumpLen);
         co_await WaitAsync(kCrouchTime);
-        if (std::isnormal(moveTime)) {
-            ExecMoveCurve(landing, 1 / moveTime);
-            co_await WaitAsync(moveTime);
+        if (std::isnormal(mMoveTime)) {
+            ExecMoveCurve(landing, 1 / mMoveTime);
+            co_await WaitAsync(mMoveTime);
         }
         EndExecute();
     }
@@ -160,6 +129,8 @@ private:
         SlidingExecution::OnDestroy();
         mExecutor->mAttackComponent->ResetCoolTime();
     }
+
+    float mMoveTime = 0;
 };
 
 }  // namespace
@@ -179,6 +150,27 @@ void SlidingExecution::ExecMoveCurve(Vec3 targetPosition, float speed) {
 void SlidingExecution::OnDestroy() {
     ActionExecutionEntity::OnDestroy();
     EndAndClear(mMoveExecution);
+}
+
+Task MeleeExecution::FollowThrough(float openTime, float recoverTime, const char* name) {
+    if (name) Log::Debug("{}：前摇结束", name);
+    ResetCooldown();
+    co_await WaitAsync(openTime);
+    if (name) Log::Debug("{}：后摇开始", name);
+    mGameUnitView()->StopAttackCheck();
+    co_await WaitAsync(recoverTime);
+    if (name) Log::Debug("{}：后摇结束", name);
+    EndExecute();
+}
+
+void MeleeExecution::OnDestroy() {
+    SlidingExecution::OnDestroy();
+    if (mGameUnitView()) mGameUnitView()->StopAttackCheck();
+    ResetCooldown();
+}
+
+void MeleeExecution::ResetCooldown() {
+    if (mActionData.mIsResetAttackCD) mExecutor->mAttackComponent->ResetCoolTime();
 }
 
 bool ActionExecution_CockMove::IsHeadingForward() const {

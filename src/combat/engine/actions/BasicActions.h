@@ -8,7 +8,6 @@ namespace gf::Brav::Combat {
 
 struct Action_WaitTime : ActionBase {
     void Describe(Fields& fields) override;
-    std::string Label() const override { return "等待时间"; }
     ActionExecutionEntity& CreateExecution(const ExecData& execData) const override;
 
     float mWaitTime = 0;
@@ -17,7 +16,6 @@ struct Action_WaitTime : ActionBase {
 // Walks to an x, but never into the opponent.
 struct Action_CockMove : ActionBase {
     void Describe(Fields& fields) override;
-    std::string Label() const override { return "鸡移动"; }
     ActionExecutionEntity& CreateExecution(const ExecData& execData) const override;
 
     float mTargetX = 0;
@@ -33,6 +31,8 @@ public:
     using ActionExecution::ActionExecution;
 
     void UpdateMoveTarget(float moveX) { mActionData.mTargetX = moveX; }
+    // A walk keeps the speed that it set out with.
+    void UpdateMove(float moveX, float /*speed*/) { UpdateMoveTarget(moveX); }
 
 private:
     void Executing() override;
@@ -44,7 +44,6 @@ private:
 // Slides level and evenly over the distance to a point, pushing whatever is in the way.
 struct Action_CockMoveCurve : ActionBase {
     void Describe(Fields& fields) override;
-    std::string Label() const override { return "鸡轨迹移动"; }
     ActionExecutionEntity& CreateExecution(const ExecData& execData) const override;
 
     Vec3 mTargetPosition;
@@ -55,7 +54,6 @@ struct Action_CockMoveCurve : ActionBase {
 // Base of the three melee attacks. They only open a hit window; the damage comes from the contact.
 struct MeleeAction : ActionBase {
     void Describe(Fields& fields) override;
-    std::string Label() const override { return "鸡普攻"; }
 
     bool mIsResetAttackCD = true;
 };
@@ -78,7 +76,6 @@ struct Action_CockJumpAttack : MeleeAction {
 // Always resets the attack cooldown.
 struct Action_CockJumpBack : ActionBase {
     void Describe(Fields& fields) override;
-    std::string Label() const override { return "后跳"; }
     ActionExecutionEntity& CreateExecution(const ExecData& execData) const override;
 
     float mJumpLen = 2;
@@ -95,6 +92,24 @@ protected:
 
 private:
     ExecutionEntity* mMoveExecution = nullptr;
+};
+
+// What the three attacks share. The cooldown restarts when the window opens and again when the attack is over.
+class MeleeExecution : public ActionExecution<MeleeAction, SlidingExecution> {
+public:
+    using ActionExecution::ActionExecution;
+
+protected:
+    virtual Task Attack() = 0;
+
+    // Keeps the window that has just been opened for `openTime`, then recovers and ends. An attack with a `name` logs
+    // its phases under it.
+    Task FollowThrough(float openTime, float recoverTime, const char* name = nullptr);
+
+private:
+    void Executing() final { Attack(); }
+    void OnDestroy() final;
+    void ResetCooldown();
 };
 
 }  // namespace gf::Brav::Combat

@@ -8,18 +8,16 @@ namespace gf::Brav::Combat {
 
 namespace {
 
-class BehaviorNormalExecution : public ExecutionEntity {
+class BehaviorNormalExecution : public BehaviorExecutionEntity {
 public:
-    BehaviorNormalExecution(const EventData& eventData, const ExecData& execData)
-        : mEventData(eventData), mExecData(execData) {
-        mExecutor = execData.mBehaviorExcutorUnit;
-    }
+    using BehaviorExecutionEntity::BehaviorExecutionEntity;
 
 private:
     void Executing() override { Run(); }
 
     Task Run() {
-        mCurExecutionEntity = EventExecution::CreateFor(mEventData, mExecData, *mExecutor);
+        const EventData& eventData = static_cast<const BehaviorNormal&>(mBehaviorBase).mEventData;
+        mCurExecutionEntity = EventExecution::CreateFor(eventData, mExecData, *mExecutor);
         if (mCurExecutionEntity) co_await mCurExecutionEntity->BeginExecute();
         EndExecute();
     }
@@ -29,12 +27,15 @@ private:
         ExecutionEntity::OnDestroy();
     }
 
-    const EventData& mEventData;
-    ExecData mExecData;
     ExecutionEntity* mCurExecutionEntity = nullptr;
 };
 
 }  // namespace
+
+BehaviorExecutionEntity::BehaviorExecutionEntity(const BehaviorBase& behavior, const ExecData& execData)
+    : mBehaviorBase(behavior), mExecData(execData) {
+    mExecutor = execData.mBehaviorExcutorUnit;
+}
 
 void BehaviorBase::Describe(Fields& fields) {
     GF_FIELDS(fields, BehaviorType, ForbidBehaviorType);
@@ -45,8 +46,8 @@ void BehaviorNormal::Describe(Fields& fields) {
     GF_FIELDS(fields, mEventData);
 }
 
-ExecutionEntity& BehaviorNormal::CreateExecution(const ExecData& execData) const {
-    return execData.mBehaviorExcutorUnit->CreateChild<BehaviorNormalExecution>(mEventData, execData);
+BehaviorExecutionEntity& BehaviorNormal::CreateExecution(const ExecData& execData) const {
+    return execData.mBehaviorExcutorUnit->CreateChild<BehaviorNormalExecution>(*this, execData);
 }
 
 }  // namespace gf::Brav::Combat

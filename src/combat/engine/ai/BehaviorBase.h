@@ -1,10 +1,12 @@
 #pragma once
 
 #include "combat/engine/actions/ActionBase.h"
+#include "combat/engine/actions/ExecData.h"
+#include "combat/engine/core/ExecutionEntity.h"
 
 namespace gf::Brav::Combat {
 
-class ExecutionEntity;
+struct BehaviorBase;
 
 enum class BehaviorType {
     None = 0,
@@ -17,11 +19,21 @@ enum class BehaviorType {
 };
 GF_ENUM(BehaviorType, None, Move, FroceMove, NormalAttack, ReleaseSkill, Blink, Lock);
 
+// Base of the executions of behaviours.
+class BehaviorExecutionEntity : public ExecutionEntity {
+public:
+    BehaviorExecutionEntity(const BehaviorBase& behavior, const ExecData& execData);
+
+    const BehaviorBase& mBehaviorBase;
+    const ExecData mExecData;
+};
+
 // A behaviour written as data.
 struct BehaviorBase : Record {
     void Describe(Fields& fields) override;
     // A child of execData.mBehaviorExcutorUnit, not yet begun. This record must outlive it.
-    virtual ExecutionEntity& CreateExecution(const ExecData& execData) const = 0;
+    virtual BehaviorExecutionEntity& CreateExecution(const ExecData& execData) const = 0;
+    virtual Combat::BehaviorType GetForbidBehaviorType() const { return ForbidBehaviorType; }
 
     Combat::BehaviorType BehaviorType{};
     Combat::BehaviorType ForbidBehaviorType{};
@@ -30,9 +42,9 @@ struct BehaviorBase : Record {
 // Runs an action list.
 struct BehaviorNormal : BehaviorBase {
     void Describe(Fields& fields) override;
-    ExecutionEntity& CreateExecution(const ExecData& execData) const override;
+    BehaviorExecutionEntity& CreateExecution(const ExecData& execData) const override;
 
-    EventData mEventData;
+    EventData mEventData{ActionExcutionReason::Behavior};
 };
 
 }  // namespace gf::Brav::Combat

@@ -1,9 +1,14 @@
 #include "combat/engine/ai/UnitAIDataConfig.h"
 
 #include "combat/engine/ai/BehaviorBase.h"
+#include "combat/engine/data/RegistryAttribute.h"
 #include "combat/engine/data/SkillDataObject.h"
 
 namespace gf::Brav::Combat {
+
+AIConditionType AIConditionBase::AIConditionType() const {
+    return static_cast<Combat::AIConditionType>(AIConditionAttribute::Of(*this).Order);
+}
 
 void AICondition_TargetNull::Describe(Fields& fields) {
     GF_FIELDS(fields, IsNull);

@@ -27,7 +27,11 @@ enum class AIBehaviorType {
 };
 GF_ENUM(AIBehaviorType, None, Move, NormalAttack, AutoReleaseSkill, ReleaseSkill, Custom);
 
-struct AIConditionBase : Record {};
+enum class AIConditionType { None, TargetNull, TargetDist, EnemyDist };
+
+struct AIConditionBase : Record {
+    Combat::AIConditionType AIConditionType() const;
+};
 
 struct AICondition_TargetNull : AIConditionBase {
     void Describe(Fields& fields) override;

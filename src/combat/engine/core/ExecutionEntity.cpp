@@ -4,6 +4,7 @@ namespace gf::Brav::Combat {
 
 Task ExecutionEntity::BeginExecute() {
     mIsInited = true;
+    mCompletionTask = Task::Pending();
     StartSchedulerOnce(
         [this] {
             if (mIsInited) {

@@ -32,7 +32,14 @@ struct BuffExpandAbilityConfigBase : Record {
 
 // A buff, under "Data/Buff/". The Id of a talent's or card's buff is its key in the Talent table.
 struct BuffDataObject : CustomSerializedAsset {
+    static constexpr const char* kNoTypeChosen = "(添加Buff)";
+
     void Describe(Fields& fields) override;
+
+    // For tools: the labels of all extensions, appending the one that TypeName names, and appending an action list.
+    static std::vector<std::string> TypeSelect();
+    void Add();
+    void AddEventData();
 
     std::string Description = "描述未设置";
     // Seconds; 0 or less lasts until it is removed.
@@ -47,6 +54,7 @@ struct BuffDataObject : CustomSerializedAsset {
     EffectConfig TargetEffect;
     std::vector<EventData> EventDataList;
     std::vector<std::shared_ptr<const BuffExpandAbilityConfigBase>> BuffExpandAbilityList;
+    std::string TypeName = kNoTypeChosen;
 };
 
 }  // namespace gf::Brav::Combat

@@ -9,11 +9,15 @@ std::shared_ptr<const SkillDataObject> SkillDataObject::Load(const std::string& 
     return Assets::LoadRecord<SkillDataObject>("Data/Skill/Skill_" + skillId);
 }
 
+void SkillConfigBase::Describe(Fields& fields) {
+    GF_FIELDS(fields, InfoLabel);
+}
+
 void SkillDataObject::Describe(Fields& fields) {
     CustomSerializedAsset::Describe(fields);
     GF_FIELDS(fields, SkillIcon, Description, ChildBuffs, AwakeColdTime, ColdTime, mBehindShakeTime, mAfterShakeTime,
-              mSkillAudioClip, mAudioDelay, mSkillReleaseEffect, SkillTemplateConfig, IsAICheckAffectTarget,
-              SpecialAICondition, AIConditionBaseList);
+              mSkillAudioClip, mAudioDelay, mSkillReleaseEffect, SkillTypeName, SkillTemplateConfig,
+              IsAICheckAffectTarget, SpecialAICondition, AIConditionBaseList);
 }
 
 void UnitDataObject::Describe(Fields& fields) {

@@ -30,11 +30,19 @@ GF_ENUM(BuiltInFormulaType, S1, S1XAttack, B1XAttack, S1XMaxHp, B1XMaxHp);
 
 // The records below say which unit, point, angle or number is meant. ExecData evaluates them.
 
-// Uses the selector that belongs to its reason, unless code has named a unit.
-struct UnitFinder {
-    void Describe(Fields& fields);
+// Base of the records that are written for a behaviour, a skill or a buff, and so choose among that one's units.
+struct ExcutionReason {
+    ExcutionReason() = default;
+    explicit ExcutionReason(ActionExcutionReason reason) : mReason(reason) {}
 
     ActionExcutionReason mReason = ActionExcutionReason::None;
+};
+
+// Uses the selector that belongs to its reason, unless code has named a unit.
+struct UnitFinder : ExcutionReason {
+    using ExcutionReason::ExcutionReason;
+    void Describe(Fields& fields);
+
     UnitEntity* mSpecifyUnit = nullptr;
     BehaviorSelectUnitType mBehaviorSelectUnitType{};
     SkillReleaseSelectUnitType mSkillReleaseSelectUnitType{};
@@ -71,6 +79,9 @@ struct PositionFinder {
 // An area, for BattleContext::GetTargetUnits.
 struct DamageRangeConfig {
     void Describe(Fields& fields);
+    // Whether the two distances, and the direction and width, mean anything for this shape.
+    bool IsShow_Range() const { return mDamageRangeType != DamageRangeType::Single; }
+    bool IsShow_Direction() const { return mDamageRangeType == DamageRangeType::Sector; }
 
     DamageRangeType mDamageRangeType{};
     float mMaxRange = 0;

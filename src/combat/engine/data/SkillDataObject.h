@@ -13,9 +13,16 @@ class SkillExecution;
 struct BuffDataObject;
 
 // Base of the skill templates' settings. The class of the record decides which execution a cast runs.
+//
+// Throughout, a rate is a factor on the caster's AttackPower, taken when the hit is built; offsets and lengths count
+// forward from the caster; times are seconds of battle time.
 struct SkillConfigBase : Record {
+    void Describe(Fields& fields) override;
     // A child of the ability's owner, not yet begun. See MakeSkillExecution.
     virtual SkillExecution& CreateExecution(SkillAbilityEntity& ability) const = 0;
+
+    // A note for the author.
+    std::string InfoLabel = "模版说明";
 };
 
 // A skill: "Data/Skill/Skill_<Id>", where Id is its key in the Skill table. All times are seconds of battle time.
@@ -24,6 +31,11 @@ struct SkillDataObject : CustomSerializedAsset {
     static std::shared_ptr<const SkillDataObject> Load(const std::string& skillId);
 
     void Describe(Fields& fields) override;
+
+    // For tools: the labels of all templates, and switching to the one that SkillTypeName names. The template that the
+    // skill already has keeps its values.
+    static std::vector<std::string> SkillTypeSelect();
+    void CreateSkillConfig();
 
     Sprite SkillIcon;
     std::string Description = "技能描述未设置";
@@ -38,6 +50,7 @@ struct SkillDataObject : CustomSerializedAsset {
     Sound mSkillAudioClip;
     float mAudioDelay = 0;
     EffectConfig mSkillReleaseEffect;
+    std::string SkillTypeName = "(选择技能模板)";
     std::shared_ptr<const SkillConfigBase> SkillTemplateConfig;
     bool IsAICheckAffectTarget = true;
     bool SpecialAICondition = false;

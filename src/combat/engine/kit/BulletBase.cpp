@@ -25,14 +25,15 @@ void BulletBase::Emit(const BulletConfig& config, UnitEntity& creator, UnitEntit
     mTargetPoint = targetPoint;
     mIsEmited = true;
     UpdateDirection();
-    const GroupType mask = GameFunction::ConverGroup(creator.mGroupType, affectGroupType);
+    mAffectGroupType = GameFunction::ConverGroup(creator.mGroupType, affectGroupType);
     for (const auto& listener : GetNode().GetComponentsInChildren<CollisionListener>()) {
-        listener->OnUnitEnter.Add(WhileAlive(this, [this, mask](UnitEntity& unit, Vec3) {
-            if (HasGroup(mask, unit.mGroupType)) OnHit.Raise(unit);
-        }));
-        listener->OnWallHit.Add(
-            WhileAlive(this, [this](const std::string&, Vec3) { Complete(nullptr, GetNode().WorldPosition()); }));
+        listener->OnUnitEnter.Add(WhileAlive(this, [this](UnitEntity& unit, Vec3) { OnCollisionUnitEnter(unit); }));
+        listener->OnWallHit.Add(WhileAlive(this, [this](const std::string&, Vec3) { OnCollisionWall(); }));
     }
+}
+
+void BulletBase::OnCollisionUnitEnter(UnitEntity& unit) {
+    if (HasGroup(mAffectGroupType, unit.mGroupType)) OnHit.Raise(unit);
 }
 
 void BulletBase::Update() {

@@ -40,7 +40,9 @@ protected:
     // Arrives once within `reach` of the target point.
     void FlyStraight(float step, float reach);
     void FollowTarget();
-    void Arrived() { Complete(mTargetUnit.Get(), mTargetPoint); }
+    virtual void Arrived() { Complete(mTargetUnit.Get(), mTargetPoint); }
+    virtual void OnCollisionUnitEnter(UnitEntity& unit);
+    virtual void OnCollisionWall() { Complete(nullptr, GetNode().WorldPosition()); }
 
     BulletConfig mConfig;
     EntityRef<UnitEntity> mTargetUnit;
@@ -54,6 +56,8 @@ private:
     // Turns its top towards the target.
     bool mIsDirection = true;
     bool mIsEmited = false;
+    // The real teams that it hits.
+    GroupType mAffectGroupType = GroupType::None;
 };
 
 // Flies at its target unit and arrives at that unit's edge.

@@ -95,6 +95,7 @@ AIWeights AIWeights::ForPvp(const AISituation& now) {
         Scale(weights[MoveBackward], 0.2f);
     }
     if (now.isTargetDown) {
+        Log::Debug("mTargetUnit.mIsFall mTargetUnit.mIsFall mTargetUnit.mIsFall mTargetUnit.mIsFall");
         return weights;
     }
     if (now.isSkillReady && isGoodRange(now.gap, now.skillRange)) {

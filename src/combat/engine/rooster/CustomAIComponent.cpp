@@ -15,8 +15,17 @@ namespace gf::Brav::Combat {
 namespace {
 
 constexpr float kBorderMargin = 6;
+constexpr float kShortestStand = 0.1f, kLongestStand = 0.3f;
+constexpr float kShortestStride = 3, kLongestStride = 4;
 constexpr std::array<std::string_view, 6> kRadicalSkills{"WuDiJinShen",   "WuDiJinShen2",   "YuanLiBaoZha",
                                                          "YuanLiBaoZha2", "JuFengChanShen", "JuFengChanShen2"};
+
+bool isRadicalSkill(const std::string& skillId) {
+    Log::Debug("isRadicalSkill isRadicalSkill mBehaviorComponent.mSkill.mSkillData.Id === {}", skillId);
+    if (std::ranges::find(kRadicalSkills, skillId) == kRadicalSkills.end()) return false;
+    Log::Debug("isRadicalSkill isRadicalSkill isRadicalSkill true");
+    return true;
+}
 
 AIActionType Pick(const AIWeights& weights) {
     using enum AIActionType;
@@ -75,7 +84,7 @@ AISituation CustomAIComponent::Observe(bool isPvp) const {
     };
     if (isPvp && behavior.mSkill) {
         const std::string& skillId = behavior.mSkill->mSkillData->Id;
-        now.isRadicalSkill = std::ranges::find(kRadicalSkills, skillId) != kRadicalSkills.end();
+        now.isRadicalSkill = isRadicalSkill(skillId);
         if (const Static_Skill_t* row = StaticDataInterface::Skill.GetSkill(skillId))
             now.skillRange = {row->GoodRangeMin, row->GoodRangeMax};
     }
@@ -97,19 +106,27 @@ void CustomAIComponent::CarryOut(AIActionType action) {
     const UnitEntity& unit = mOwnerUnit();
     mLastAIActionType = mCurAIActionType = action;
     Log::Debug("【{}】-{}", EnumName(action), unit.IsSelfTeam() ? "我" : "敌");
+    const auto stride = [&unit] { return unit.Forward() * RandomHelper::RandomRange(kShortestStride, kLongestStride); };
     switch (action) {
-        case AIActionType::Stand: BehaviorOf(unit).WaitTime(RandomHelper::RandomRange(0.1f, 0.3f)); break;
-        case AIActionType::MoveForward: ExecCockMove(unit.Forward()); break;
-        case AIActionType::MoveBackward: ExecCockMove(-unit.Forward()); break;
+        case AIActionType::Stand: ExecCockStand(RandomHelper::RandomRange(kShortestStand, kLongestStand)); break;
+        case AIActionType::MoveForward: ExecCockMove(unit.mPosition().x + stride()); break;
+        case AIActionType::MoveBackward: ExecCockMove(unit.mPosition().x - stride()); break;
         case AIActionType::NormalAttack: ExecNormalAttack(); break;
-        case AIActionType::SkillAttack: BehaviorOf(unit).ReleaseSkill(); break;
+        case AIActionType::SkillAttack: ExecReleaseSkill(); break;
         case AIActionType::None: Log::Warn("无AI行为"); break;
     }
 }
 
-void CustomAIComponent::ExecCockMove(float direction) {
-    const UnitEntity& unit = mOwnerUnit();
-    BehaviorOf(unit).Move(unit.mPosition().x + direction * RandomHelper::RandomRange(3.0f, 4.0f), 1, true);
+void CustomAIComponent::ExecCockStand(float seconds) {
+    BehaviorOf(mOwnerUnit()).WaitTime(seconds);
+}
+
+void CustomAIComponent::ExecCockMove(float targetX) {
+    BehaviorOf(mOwnerUnit()).Move(targetX, 1, true);
+}
+
+void CustomAIComponent::ExecReleaseSkill() {
+    BehaviorOf(mOwnerUnit()).ReleaseSkill();
 }
 
 void CustomAIComponent::ExecNormalAttack() {

@@ -29,8 +29,10 @@ private:
     void ExecNextAction();
     void ThinkNextAction(bool isMoving);
     void CarryOut(AIActionType action);
-    void ExecCockMove(float direction);
+    void ExecCockStand(float seconds);
+    void ExecCockMove(float targetX);
     void ExecNormalAttack();
+    void ExecReleaseSkill();
 };
 
 // Throws for a unit that is no rooster.

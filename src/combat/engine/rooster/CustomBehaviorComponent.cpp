@@ -38,6 +38,10 @@ void CustomBehaviorComponent::Update(float) {
     if (mCurBehaviorExection && !mIsCurBehaviorValid()) StopCurAction();
 }
 
+bool CustomBehaviorComponent::IsInBasicAttack() const {
+    return dynamic_cast<const MeleeExecution*>(mCurBehaviorExection) != nullptr;
+}
+
 void CustomBehaviorComponent::Move(float moveX, float speed, bool autoStop) {
     if (!IsFree()) return;
     if (Entity::IsVaild(mCurMoveExecution)) {
@@ -57,10 +61,13 @@ void CustomBehaviorComponent::StopMove() {
 }
 
 void CustomBehaviorComponent::WaitTime(float seconds) {
-    if (!IsFree() || mCurMoveExecution) return;
+    if (IsFree() && !mCurMoveExecution) mCurBehaviorExection = &ExecWaitTime(seconds);
+}
+
+ExecutionEntity& CustomBehaviorComponent::ExecWaitTime(float seconds) {
     Action_WaitTime wait;
     wait.mWaitTime = seconds;
-    mCurBehaviorExection = &StartAction(wait, mOwnerUnit());
+    return StartAction(wait, mOwnerUnit());
 }
 
 void CustomBehaviorComponent::Attack(AttackType kind) {
@@ -101,7 +108,10 @@ void CustomBehaviorComponent::ReleaseSkill() {
 void CustomBehaviorComponent::ReleaseAppointSkill(const std::string& skillId) {
     if (!IsFree()) return;
     StopMove();
-    if (!mOwnerUnit().Target()) return;
+    if (mOwnerUnit().Target()) ExecReleaseAppointSkill(skillId);
+}
+
+void CustomBehaviorComponent::ExecReleaseAppointSkill(const std::string& skillId) {
     auto data = SkillDataObject::Load(skillId);
     if (!data) {
         Log::Error("技能文件不存在：{}", skillId);

@@ -19,6 +19,8 @@ public:
 
     // A finished behaviour still counts as running until the next tick.
     bool IsFree() const { return !IsBehaviorLocked() && !mCurBehaviorExection; }
+    // The current behaviour is a peck, bite or jump scratch, whether or not it has hit yet.
+    bool IsInBasicAttack() const;
 
     // Starts a walk, or gives the running one a new target.
     void Move(float moveX, float speed, bool autoStop);
@@ -55,7 +57,9 @@ public:
 private:
     template <class Action>
     ExecutionEntity& CreateAttack(bool isResetAttackCD);
+    ExecutionEntity& ExecWaitTime(float seconds);
     void ExecReleaseSkill(SkillAbilityEntity& skill);
+    void ExecReleaseAppointSkill(const std::string& skillId);
     void RaisePreHitEvents(AttackType kind, UnitEntity& attacker);
     void ExecAttacked(Action_CockAttacked& reaction);
 };

@@ -10,6 +10,7 @@
 #include "combat/engine/rooster/DamageRule.h"
 #include "combat/engine/units/AttributeComponent.h"
 #include "combat/engine/units/UnitEntity.h"
+#include "combat/engine/view/AnimationConfig.h"
 #include "combat/engine/view/FallNumCtrl.h"
 #include "combat/engine/view/UnitViewComponent.h"
 #include "engine/animation/Animator.h"
@@ -50,6 +51,10 @@ void CustomGameUnitView::ChangeMode(const Node& model, float scale) {
     UpdateAnimSpeed();
 }
 
+Ref<Node> CustomGameUnitView::GetPointObject(ViewPointType type) const {
+    return mAnimationConfig ? mAnimationConfig->GetModelPoint(type) : UnitViewBase::GetPointObject(type);
+}
+
 void CustomGameUnitView::FaceOpponent() {
     if (!IsSelfTeam() || mModelRoot->LocalScale().x < 0) return;
     mModelRoot->SetLocalScale(mModelRoot->LocalScale() * Vec3(-1, 1, 1));
@@ -59,6 +64,7 @@ void CustomGameUnitView::FaceOpponent() {
 
 void CustomGameUnitView::BindModel() {
     mAnimator = mModelRoot->GetComponentInChildren<Animator>();
+    mAnimationConfig = mModelRoot->GetComponentInChildren<AnimationConfig>();
     // The body's box is on the view's own node, so this covers that node too.
     for (const auto& box : GetNode().GetComponentsInChildren<BoxCollider>()) {
         box->GetNode().SetLayer(IsSelfTeam() ? "SelfUnit" : "EnemyUnit");

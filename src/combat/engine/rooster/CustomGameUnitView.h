@@ -10,6 +10,7 @@ class RigidBody;
 
 namespace gf::Brav::Combat {
 
+class AnimationConfig;
 class AttackListenner;
 class FallNumCtrl;
 
@@ -21,6 +22,7 @@ public:
 
     void OnGameStart() override;
     void OnDead() override { TriggerDead(); }
+    Ref<Node> GetPointObject(ViewPointType type) const override;
     // For a view that has not started yet.
     void UpdateMode(const Node& model, float scale) override;
     // Swaps the model in mid-fight.
@@ -29,12 +31,12 @@ public:
     // Poses that are refused while the rooster lies on the ground.
 
     void SetMoveStatus(bool on, bool moveBack);
-    void TriggerNormalAttack() { TriggerIfUp("NormalAttack"); }
-    void TriggerHeavyAttack() { TriggerIfUp("HeavyAttack"); }
-    void TriggerJumpAttack() { TriggerIfUp("JumpAttack"); }
-    void TriggerJumpBack() { TriggerIfUp("JumpBack"); }
+    void TriggerNormalAttack() { AnnounceIfUp("NormalAttack"); }
+    void TriggerHeavyAttack() { AnnounceIfUp("HeavyAttack"); }
+    void TriggerJumpAttack() { AnnounceIfUp("JumpAttack"); }
+    void TriggerJumpBack() { AnnounceIfUp("JumpBack"); }
     void TriggerJumpIn() { TriggerIfUp("JumpIn"); }
-    void TriggerAttacked() { TriggerIfUp("Attacked"); }
+    void TriggerAttacked() { AnnounceIfUp("Attacked"); }
     // The held casting pose, and the single one.
     void SetReleaseSkillStatus(bool isOn) { SetFlagIfUp("Release", isOn); }
     void TriggerRelease() { TriggerIfUp("OnceRelease"); }
@@ -48,7 +50,7 @@ public:
     void SetFightStatus(bool on);
     void SetMoveSpeed(float speed);
     void TriggerFall();
-    void TriggerStruggle() { Trigger("Struggle"); }
+    void TriggerStruggle();
     void TriggerStandUp();
     void ResetTriggerStandUp();
     void TriggerDead();
@@ -102,13 +104,16 @@ private:
     void AttachTalents();
     void ChooseDifficulty();
 
-    void Trigger(std::string_view name);
+    void LogPose(std::string_view pose) const;
     void TriggerIfUp(std::string_view name);
+    // The same, with a line in the log.
+    void AnnounceIfUp(std::string_view name);
     void SetFlagIfUp(std::string_view name, bool value);
     // Switches the boxes of that type on, and all others off.
     void OpenHitBoxes(std::optional<ColliderType> type);
     bool IsSelfTeam() const { return mGroupType == GroupType::SelfTeam; }
 
+    Ref<AnimationConfig> mAnimationConfig;
     std::vector<Ref<AttackListenner>> mColliderListennerList;
     Ref<RigidBody> mRigidbody2D;
     Ref<Animator> mFallTimeAnimator;

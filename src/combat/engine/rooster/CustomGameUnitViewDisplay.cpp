@@ -46,13 +46,17 @@ Ref<Node> SpawnHitEffect(const Node& effect, Vec2 position) {
 
 }  // namespace
 
-void CustomGameUnitView::Trigger(std::string_view name) {
-    Log::Debug("{}:{}", IsSelfTeam() ? "我" : "敌", name);
-    mAnimator->SetTrigger(name);
+void CustomGameUnitView::LogPose(std::string_view pose) const {
+    Log::Debug("{}:{}", IsSelfTeam() ? "我" : "敌", pose);
 }
 
 void CustomGameUnitView::TriggerIfUp(std::string_view name) {
-    if (!mCurIsFall) Trigger(name);
+    if (!mCurIsFall) mAnimator->SetTrigger(name);
+}
+
+void CustomGameUnitView::AnnounceIfUp(std::string_view name) {
+    if (!mCurIsFall) LogPose(fmt::format("Trigger{}", name));
+    TriggerIfUp(name);
 }
 
 void CustomGameUnitView::SetFlagIfUp(std::string_view name, bool value) {
@@ -64,8 +68,10 @@ void CustomGameUnitView::SetFightStatus(bool on) {
 }
 
 void CustomGameUnitView::SetMoveStatus(bool on, bool moveBack) {
-    SetFlagIfUp("Moving", on);
-    SetFlagIfUp("MoveBack", moveBack);
+    if (mCurIsFall) return;
+    LogPose("SetMoveStatus");
+    mAnimator->SetFlag("Moving", on);
+    mAnimator->SetFlag("MoveBack", moveBack);
 }
 
 void CustomGameUnitView::SetMoveSpeed(float speed) {
@@ -75,25 +81,34 @@ void CustomGameUnitView::SetMoveSpeed(float speed) {
 void CustomGameUnitView::TriggerFall() {
     mAnimator->SetFlag("Release", false);
     for (const char* trigger : kPendingAttacks) mAnimator->ResetTrigger(trigger);
-    Trigger("Fall");
+    LogPose("Fall");
+    mAnimator->SetTrigger("Fall");
     mCurIsFall = true;
 }
 
+void CustomGameUnitView::TriggerStruggle() {
+    LogPose("Struggle");
+    mAnimator->SetTrigger("Struggle");
+}
+
 void CustomGameUnitView::TriggerStandUp() {
-    Trigger("StandUp");
+    LogPose("StandUp");
+    mAnimator->SetTrigger("StandUp");
     mCurIsFall = false;
 }
 
 void CustomGameUnitView::ResetTriggerStandUp() {
+    LogPose("ResetTriggerStandUp");
     mAnimator->ResetTrigger("StandUp");
 }
 
 void CustomGameUnitView::TriggerDead() {
-    ResetTriggerStandUp();
-    Trigger("Dead");
+    mAnimator->ResetTrigger("StandUp");
+    mAnimator->SetTrigger("Dead");
 }
 
 void CustomGameUnitView::TriggerWin() {
+    LogPose("Win");
     mAnimator->SetFlag("Win", true);
     if (IsSelfTeam()) StartSchedulerOnce([] { AudioManager::PlaySound("Sound/battleWin"); }, kWinSoundDelay);
 }

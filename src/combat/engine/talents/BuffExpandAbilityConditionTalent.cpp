@@ -2,6 +2,7 @@
 
 #include "combat/engine/BattleContext.h"
 #include "combat/engine/BattleDirector.h"
+#include "combat/engine/effects/EffectEntity.h"
 #include "combat/engine/units/AttributeComponent.h"
 #include "combat/engine/units/UnitEntity.h"
 
@@ -66,6 +67,19 @@ bool BuffExpandAbilityConditionTalent::CheckTrigger(const TriggerCondiftion& con
 
 UnitEntity* BuffExpandAbilityConditionTalent::GetTargetUnit(bool isSelf) const {
     return isSelf ? &mOwnerUnit : mOwnerUnit.Target();
+}
+
+EffectEntity* BuffExpandAbilityConditionTalent::AddEffect(const EffectConfig& effectConfig, UnitEntity& targetUnit) {
+    return EffectEntity::Spawn(effectConfig, targetUnit);
+}
+
+void BuffExpandAbilityConditionTalent::RemoveEffect(EffectEntity* effectEntity) {
+    Destroy(effectEntity);
+}
+
+void BuffExpandAbilityConditionTalent::ShowEffects(UnitEntity& target) const {
+    AddEffect(mConditions.mOwnerEffect, mOwnerUnit);
+    AddEffect(mConditions.mTargetEffect, target);
 }
 
 void BuffExpandAbilityConditionTalent::NotifyStatus(bool isActive) const {

@@ -5,6 +5,8 @@
 
 namespace gf::Brav::Combat {
 
+class EffectEntity;
+
 // The engine under every talent: watches an activate condition and an end condition and calls a hook for each.
 class BuffExpandAbilityConditionTalent : public BuffExpandAbilityEntity {
 public:
@@ -22,6 +24,11 @@ protected:
 
     // The owner, or the owner's opponent, which may be null.
     UnitEntity* GetTargetUnit(bool isSelf) const;
+    // Null when the effect is switched off.
+    static EffectEntity* AddEffect(const EffectConfig& effectConfig, UnitEntity& targetUnit);
+    static void RemoveEffect(EffectEntity* effectEntity);
+    // The configured effects of an activation, on the owner and on `target`.
+    void ShowEffects(UnitEntity& target) const;
     // Lights or dims the talent's badge.
     void NotifyStatus(bool isActive) const;
     // The effect has run out. A buff that is not one of the rooster's talents goes on the next tick.

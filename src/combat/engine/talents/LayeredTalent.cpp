@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "combat/engine/BattleContext.h"
-#include "combat/engine/effects/EffectEntity.h"
 #include "engine/core/Log.h"
 #include "framework/util/RandomHelper.h"
 
@@ -16,17 +15,12 @@ bool LayeredTalent::CanAddLayer() const {
 
 void LayeredTalent::AddLayer(UnitEntity& target) {
     mIsActivated = true;
-    if (mCurLayer++ == 0) mBuffEffect = EffectEntity::Spawn(mLayerConfig.mBuffEffect, target);
+    if (mCurLayer++ == 0) mBuffEffect = AddEffect(mLayerConfig.mBuffEffect, target);
 }
 
 bool LayeredTalent::RollChance() const {
     const int percent = mLayerConfig.mTriggerProbability;
     return percent == LayeredTalentConfig::kAlways || RandomHelper::RandomRange(0, 100) < percent;
-}
-
-void LayeredTalent::ShowEffects(UnitEntity& target) {
-    EffectEntity::Spawn(mLayerConfig.mOwnerEffect, mOwnerUnit);
-    EffectEntity::Spawn(mLayerConfig.mTargetEffect, target);
 }
 
 void LayeredTalent::OnEndTalent(bool abilityEnd) {
@@ -36,7 +30,7 @@ void LayeredTalent::OnEndTalent(bool abilityEnd) {
     OnLayersRemoved(count);
     mCurLayer -= count;
     if (mCurLayer > 0) return;
-    Destroy(std::exchange(mBuffEffect, nullptr));
+    RemoveEffect(std::exchange(mBuffEffect, nullptr));
     Log::Debug("天赋失效：{}", BuffId());
     RunOut();
 }
@@ -52,7 +46,7 @@ void ChanceTalent::OnActivateTalent() {
     OnAttempt(*target);
     if (mCurCooldownBuiltIn == 0 && RollChance()) {
         if (SkillAbilityEntity* playerSkill = Battle().GetPlayerSkill()) {
-            Log::Debug("激活天赋：{}", BuffId());
+            Log::Debug("{}{}", ActivationNotice(), BuffId());
             NotifyStatus(true);
             Perform(*target, *playerSkill);
             mCurCooldownBuiltIn = mChanceConfig.mCooldownBuiltIn;

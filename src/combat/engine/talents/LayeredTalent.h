@@ -4,7 +4,6 @@
 
 namespace gf::Brav::Combat {
 
-class EffectEntity;
 class SkillAbilityEntity;
 
 // A talent that counts its activations in layers, up to a cap, and loses them again by its end condition.
@@ -20,7 +19,6 @@ protected:
     // The first layer puts mBuffEffect on `target`.
     void AddLayer(UnitEntity& target);
     bool RollChance() const;
-    void ShowEffects(UnitEntity& target);
 
 private:
     const LayeredTalentConfig& mLayerConfig;
@@ -41,6 +39,8 @@ protected:
 
     // Runs on every attempt that has a target.
     virtual void OnAttempt(UnitEntity& target) { ShowEffects(target); }
+    // What the log says, before the buff's id, of an attempt that succeeds.
+    virtual const char* ActivationNotice() const { return "激活天赋："; }
     virtual void Perform(UnitEntity& target, SkillAbilityEntity& playerSkill) = 0;
 
 private:

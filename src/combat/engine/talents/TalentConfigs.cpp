@@ -1,6 +1,7 @@
 #include "combat/engine/talents/TalentConfigs.h"
 
 #include "engine/core/Log.h"
+#include "engine/data/Fields.h"
 
 namespace gf::Brav::Combat {
 
@@ -39,37 +40,6 @@ void LayeredTalentConfig::Describe(Fields& fields) {
 void ChanceTalentConfig::Describe(Fields& fields) {
     LayeredTalentConfig::Describe(fields);
     GF_FIELDS(fields, mCooldownBuiltIn);
-}
-
-void BuffExpandConfigTalentAdditionalAttack::Describe(Fields& fields) {
-    ChanceTalentConfig::Describe(fields);
-    GF_FIELDS(fields, mDamgeRate);
-}
-
-void BuffExpandConfigTalentDamage::Describe(Fields& fields) {
-    BuffExpandConfigConditionTalent::Describe(fields);
-    GF_FIELDS(fields, mDamgeRate);
-}
-
-void BuffExpandConfigTalentModifyAttribute::Describe(Fields& fields) {
-    LayeredTalentConfig::Describe(fields);
-    GF_FIELDS(fields, mAttribteList);
-}
-
-void BuffExpandConfigTalentReduceSkillCd::Describe(Fields& fields) {
-    ChanceTalentConfig::Describe(fields);
-    GF_FIELDS(fields, mCooldownChange);
-}
-
-void BuffExpandConfigTalentReleaseSkill::Describe(Fields& fields) {
-    ChanceTalentConfig::Describe(fields);
-    GF_FIELDS(fields, mAppointSkill);
-}
-
-void BuffExpandConfigTalentSkill::Describe(Fields& fields) {
-    ChanceTalentConfig::Describe(fields);
-    GF_FIELDS(fields, mAttackedEffect, mAttackPointEffect, mDamageRange, mDamageRate, mDamageCheckDelay, mIsAddBuff,
-              mIsSelfAddBuff, mAddBuffData, mBuffDuration, mDamages);
 }
 
 }  // namespace gf::Brav::Combat

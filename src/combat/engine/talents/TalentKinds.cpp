@@ -1,11 +1,9 @@
-#include <algorithm>
+#include "combat/engine/talents/TalentKinds.h"
 
 #include "combat/engine/BattleConfigData.h"
 #include "combat/engine/BattleContext.h"
 #include "combat/engine/abilities/SkillAbilityEntity.h"
 #include "combat/engine/actions/ActionExecutionEntity.h"
-#include "combat/engine/actions/Action_CockRangeDamage.h"
-#include "combat/engine/effects/EffectEntity.h"
 #include "combat/engine/rooster/CustomBehaviorComponent.h"
 #include "combat/engine/rooster/DamageRule.h"
 #include "combat/engine/talents/LayeredTalent.h"
@@ -13,7 +11,7 @@
 #include "combat/engine/units/UnitEntity.h"
 #include "engine/core/Log.h"
 
-namespace gf::Brav::Combat {
+namespace gf::Brav::Combat::Core {
 
 namespace {
 
@@ -39,9 +37,9 @@ private:
     static constexpr float kHitDelay = 0.2f;
 
     void OnAttempt(UnitEntity&) override {}
+    const char* ActivationNotice() const override { return "激活天赋额外伤害："; }
 
     void Perform(UnitEntity& target, SkillAbilityEntity&) override {
-        Log::Debug("激活天赋额外伤害：{}", BuffId());
         ShowEffects(target);
         StartSchedulerOnce([this] { Hit(); }, kHitDelay);
     }
@@ -62,8 +60,7 @@ private:
         UnitEntity* target = GetTargetUnit(mConfig.mIsSelf);
         if (!target || (mIsActivated && !mConfig.mIsRepeat)) return;
         NotifyStatus(true);
-        EffectEntity::Spawn(mConfig.mOwnerEffect, mOwnerUnit);
-        EffectEntity::Spawn(mConfig.mTargetEffect, *target);
+        ShowEffects(*target);
         Strike(mOwnerUnit, *target, AttackType::SkillAttack, mConfig.GetDamageRate(mLevel));
         mIsActivated = true;
     }
@@ -171,6 +168,37 @@ BuffExpandAbilityEntity& MakeTalent(BuffAbilityEntity& buff, const Config& confi
 
 }  // namespace
 
+void BuffExpandConfigTalentAdditionalAttack::Describe(Fields& fields) {
+    ChanceTalentConfig::Describe(fields);
+    GF_FIELDS(fields, mDamgeRate);
+}
+
+void BuffExpandConfigTalentDamage::Describe(Fields& fields) {
+    BuffExpandConfigConditionTalent::Describe(fields);
+    GF_FIELDS(fields, mDamgeRate);
+}
+
+void BuffExpandConfigTalentModifyAttribute::Describe(Fields& fields) {
+    LayeredTalentConfig::Describe(fields);
+    GF_FIELDS(fields, mAttribteList);
+}
+
+void BuffExpandConfigTalentReduceSkillCd::Describe(Fields& fields) {
+    ChanceTalentConfig::Describe(fields);
+    GF_FIELDS(fields, mCooldownChange);
+}
+
+void BuffExpandConfigTalentReleaseSkill::Describe(Fields& fields) {
+    ChanceTalentConfig::Describe(fields);
+    GF_FIELDS(fields, mAppointSkill);
+}
+
+void BuffExpandConfigTalentSkill::Describe(Fields& fields) {
+    ChanceTalentConfig::Describe(fields);
+    GF_FIELDS(fields, mAttackedEffect, mAttackPointEffect, mDamageRange, mDamageRate, mDamageCheckDelay, mIsAddBuff,
+              mIsSelfAddBuff, mAddBuffData, mBuffDuration, mDamages);
+}
+
 BuffExpandAbilityEntity& BuffExpandConfigTalentAdditionalAttack::CreateExecution(BuffAbilityEntity& buff) const {
     return MakeTalent<BuffExpandAbilityTalentAdditionalAttack>(buff, *this);
 }
@@ -195,4 +223,4 @@ BuffExpandAbilityEntity& BuffExpandConfigTalentSkill::CreateExecution(BuffAbilit
     return MakeTalent<BuffExpandAbilityTalentSkill>(buff, *this);
 }
 
-}  // namespace gf::Brav::Combat
+}  // namespace gf::Brav::Combat::Core

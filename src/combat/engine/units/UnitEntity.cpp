@@ -95,11 +95,11 @@ int UnitEntity::StatusCount(StatusType flag) const {
 }
 
 SkillAbilityEntity& UnitEntity::AttachSkillAbility(std::shared_ptr<const SkillDataObject> skillData) {
-    return *mSkillList.emplace_back(&CreateChild<SkillAbilityEntity>(*this, std::move(skillData)));
+    return *mSkillList.emplace_back(&AttachAbility<SkillAbilityEntity>(std::move(skillData)));
 }
 
 BuffAbilityEntity& UnitEntity::AttachBuffAbility(std::shared_ptr<const BuffDataObject> buffData) {
-    return *mBuffList.emplace_back(&CreateChild<BuffAbilityEntity>(*this, std::move(buffData)));
+    return *mBuffList.emplace_back(&AttachAbility<BuffAbilityEntity>(std::move(buffData)));
 }
 
 BuffAbilityEntity& UnitEntity::AddTimedBuff(std::shared_ptr<const BuffDataObject> buffData, UnitEntity& caster,

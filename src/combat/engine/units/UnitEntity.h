@@ -94,6 +94,10 @@ protected:
     void Awake() override;
 
 private:
+    template <class Ability, class Data>
+    Ability& AttachAbility(std::shared_ptr<const Data> configObject) {
+        return CreateChild<Ability>(*this, std::move(configObject));
+    }
     void LeaveBattle(void (UnitViewComponent::*tellView)());
 
     std::map<StatusType, int> mBuffStatusCounts;

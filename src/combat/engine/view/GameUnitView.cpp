@@ -8,21 +8,49 @@
 
 namespace gf::Brav::Combat {
 
+void GameUnitView::InitUnit() {
+    BindModel();
+    UnitViewBase::InitUnit();
+}
+
+void GameUnitView::UpdateMode(const Node& model, float scale) {
+    UnitViewBase::UpdateMode(model, scale);
+    BindModel();
+}
+
+void GameUnitView::BindModel() {
+    mAnimator = mModelRoot->GetComponentInChildren<Animator>();
+    mAnimationConfig = GetNode().GetComponentInChildren<AnimationConfig>();
+}
+
 float GameUnitView::GetRaduis() const {
-    const auto config = mModelRoot->GetComponentInChildren<AnimationConfig>();
-    return config ? config->mModeRadius * mUnitData->UnitModeScale : UnitViewBase::GetRaduis();
+    return mAnimationConfig ? mAnimationConfig->mModeRadius * mUnitData->UnitModeScale : UnitViewBase::GetRaduis();
+}
+
+Ref<Node> GameUnitView::GetPointObject(ViewPointType type) const {
+    return mAnimationConfig ? mAnimationConfig->GetModelPoint(type) : UnitViewBase::GetPointObject(type);
 }
 
 void GameUnitView::PlayAnimation(AnimationType type, float speed) {
-    if (const auto config = mModelRoot->GetComponentInChildren<AnimationConfig>())
-        type = config->ConvertAnimationType(type);
+    if (mAnimationConfig) type = mAnimationConfig->ConvertAnimationType(type);
     SetAnimationSpeed(speed);
-    if (const auto animator = mModelRoot->GetComponentInChildren<Animator>()) animator->Play(EnumName(type));
+    if (mAnimator) mAnimator->Play(EnumName(type));
 }
 
 void GameUnitView::SetAnimationSpeed(float speed) {
-    if (const auto animator = mModelRoot->GetComponentInChildren<Animator>())
-        animator->SetSpeed(BattleContext::Instance->mTimeScale * speed);
+    if (mAnimator) mAnimator->SetSpeed(BattleContext::Instance->mTimeScale * speed);
+}
+
+float GameUnitView::GetAnimTotalTime(AnimationType type) const {
+    return mAnimationConfig ? mAnimationConfig->GetAnimTotalTime(type) : 0;
+}
+
+float GameUnitView::GetAnimKeyPointTime(AnimationType type) const {
+    return mAnimationConfig ? mAnimationConfig->GetAnimKeyPointTime(type) : 0;
+}
+
+float GameUnitView::GetAnimKeyPointLeftTime(AnimationType type) const {
+    return mAnimationConfig ? mAnimationConfig->GetAnimKeyPointLeftTime(type) : 0;
 }
 
 void GameUnitView::OnDead() {

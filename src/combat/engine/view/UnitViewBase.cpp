@@ -5,7 +5,6 @@
 #include "combat/engine/data/UnitDataObject.h"
 #include "combat/engine/units/AttributeComponent.h"
 #include "combat/engine/units/UnitEntity.h"
-#include "combat/engine/view/AnimationConfig.h"
 #include "combat/engine/view/UnitViewComponent.h"
 
 namespace gf::Brav::Combat {
@@ -58,11 +57,6 @@ float UnitViewBase::GetRotation() const {
 
 void UnitViewBase::SetRotation(float angle) {
     if (!mUnitEntity || !mUnitEntity->mIsLockAnimation()) MathHelper::SetRotation(GetNode(), angle);
-}
-
-Ref<Node> UnitViewBase::GetPointObject(ViewPointType type) const {
-    const auto config = mModelRoot->GetComponentInChildren<AnimationConfig>();
-    return config ? config->GetModelPoint(type) : Ref<Node>(&GetNode());
 }
 
 }  // namespace gf::Brav::Combat

@@ -24,14 +24,22 @@ public:
     // With z = 0.
     Vec3 GetPosition() const;
     void SetPosition(Vec3 position) { GetNode().SetWorldPosition(position); }
+    virtual void MovePosition(Vec3 position) { SetPosition(position); }
     // About the vertical axis.
     float GetRotation() const;
     void SetRotation(float angle);
     virtual float GetRaduis() const { return 1; }
     // The model's mount point, or else the view's own node.
-    Ref<Node> GetPointObject(ViewPointType type) const;
+    virtual Ref<Node> GetPointObject(ViewPointType /*type*/) const { return &GetNode(); }
 
+    // For a model that is animated by AnimationType. A rooster has named poses instead.
     virtual void PlayAnimation(AnimationType /*type*/, float /*speed*/) {}
+    virtual void SetAnimationSpeed(float /*speed*/) {}
+    virtual float GetAnimTotalTime(AnimationType /*type*/) const { return 0; }
+    virtual float GetAnimKeyPointTime(AnimationType /*type*/) const { return 0; }
+    virtual float GetAnimKeyPointLeftTime(AnimationType /*type*/) const { return 0; }
+    virtual void SetVisiable(bool /*show*/) {}
+
     virtual void OnDead() {}
     virtual void OnDelete() {}
 

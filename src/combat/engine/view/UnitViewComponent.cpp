@@ -22,6 +22,10 @@ void UnitViewComponent::SetPosition(Vec3 position) {
     if (mUnitView) mUnitView->SetPosition(position);
 }
 
+void UnitViewComponent::MovePosition(Vec3 position) {
+    if (mUnitView) mUnitView->MovePosition(position);
+}
+
 float UnitViewComponent::GetRotation() const {
     return mUnitView ? mUnitView->GetRotation() : 0;
 }
@@ -38,10 +42,34 @@ Ref<Node> UnitViewComponent::GetPointObject(ViewPointType type) const {
     return mUnitView ? mUnitView->GetPointObject(type) : nullptr;
 }
 
+void UnitViewComponent::UpdateMode(const Node& model, float scale) {
+    if (mUnitView) mUnitView->UpdateMode(model, scale);
+}
+
+void UnitViewComponent::SetVisiable(bool show) {
+    if (mUnitView) mUnitView->SetVisiable(show);
+}
+
 void UnitViewComponent::PlayAnimation(AnimationType type, float speed) {
     const UnitEntity& unit = mOwnerUnit();
     if (unit.mIsLockAnimation() || (unit.mIsDead && type != AnimationType::Dead)) return;
     if (mUnitView) mUnitView->PlayAnimation(type, speed);
+}
+
+void UnitViewComponent::SetAnimationSpeed(float speed) {
+    if (mUnitView) mUnitView->SetAnimationSpeed(speed);
+}
+
+float UnitViewComponent::GetAnimTotalTime(AnimationType type) const {
+    return mUnitView ? mUnitView->GetAnimTotalTime(type) : 0;
+}
+
+float UnitViewComponent::GetAnimKeyPointTime(AnimationType type) const {
+    return mUnitView ? mUnitView->GetAnimKeyPointTime(type) : 0;
+}
+
+float UnitViewComponent::GetAnimKeyPointLeftTime(AnimationType type) const {
+    return mUnitView ? mUnitView->GetAnimKeyPointLeftTime(type) : 0;
 }
 
 void UnitViewComponent::OnDead() {
