@@ -1,15 +1,14 @@
 #include <fmt/core.h>
 
 #include <CLI/CLI.hpp>
-#include <csignal>
 #include <random>
 
 #include "app/Game.h"
-#include "engine/Engine.h"
 #include "engine/audio/Audio.h"
 #include "engine/core/BuildInfo.h"
 #include "engine/core/Log.h"
 #include "engine/platform/Platform.h"
+#include "engine/platform/Signals.h"
 #include "engine/render/Window.h"
 
 namespace gf {
@@ -40,7 +39,7 @@ void DescribeOptions(CLI::App& command, Game::Options& options) {
 }
 
 void Play(const Game::Options& options) {
-    for (const int signal : {SIGINT, SIGTERM, SIGHUP}) std::signal(signal, [](int) { Engine::RequestQuit(); });
+    Signals::QuitOnTermination();
     Log::SetEnabled(BuildInfo::IsDeveloperBuild());
     Game::Start(options);
     Window window({.title = "金羽村 Goldfeather"});

@@ -166,10 +166,22 @@ TEST(JsonFormTest, RefusesWhatDoesNotFit) {
 
 TEST(XmlWriterTest, WritesWhatTheRecordReaderReads) {
     const std::string text = XmlWriter::Write("Farm", FieldOf(SampleFarm()));
-    EXPECT_NE(text.find(R"(<Item key="Defense" value="0.1" />)"), std::string::npos) << text;
+    EXPECT_NE(text.find(R"(<key value="Defense" />)"), std::string::npos) << text;
     Farm farm;
     XmlReader::ReadDocument("farm", text, FieldOf(farm));
     EXPECT_EQ(JsonForm::Write(farm), JsonForm::Write(SampleFarm()));
+}
+
+TEST(XmlWriterTest, ADictionaryRefusesARepeatedKeyAndAStrayElement) {
+    const std::string item = R"(<item><key value="1"/><value value="true"/></item>)";
+    OrderedMap<int, bool> flags;
+    const auto read = [&](const std::string& items) {
+        XmlReader::ReadDocument("flags", "<Flags>" + items + "</Flags>", FieldOf(flags));
+    };
+    read(item);
+    EXPECT_TRUE(flags.at(1));
+    EXPECT_ANY_THROW(read(item + item));
+    EXPECT_ANY_THROW(read(R"(<item><key value="1"/></item>)"));
 }
 
 TEST(Base64Test, PadsAndRefusesOtherText) {

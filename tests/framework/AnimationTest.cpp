@@ -5,6 +5,7 @@
 #include "framework/animation/AnimatorHelper.h"
 #include "framework/animation/FrameAnimation.h"
 #include "framework/animation/UIFadeInFadeOut.h"
+#include "framework/core/EngineHelper.h"
 #include "framework/core/MessageManager.h"
 
 namespace gf {
@@ -73,6 +74,25 @@ TEST_F(AnimationTest, ASecondMessageDoesNotProlongAShake) {
     StepSeconds(0.15f);
     EXPECT_EQ(camera->LocalPosition().y, 0);
     EXPECT_NE(camera->LocalPosition().x, 0);
+}
+
+TEST_F(AnimationTest, IdleMotionsKeepTheirPace) {
+    const Ref<Node> node = Build(R"(<Image name="Idle" class="Blink Rotate FlutterCtrl" mLight="#"/>)");
+    StepSeconds(0.5f);
+    EXPECT_NEAR(Named<Image>("Idle")->Alpha(), 1, 0.1f);
+    EXPECT_NEAR(node->EulerAngles().y, 50, 2);
+    EXPECT_NEAR(node->LocalPosition().y, 16, 1);
+    StepSeconds(0.5f);
+    EXPECT_NEAR(Named<Image>("Idle")->Alpha(), 0, 0.1f);
+}
+
+TEST_F(AnimationTest, AFadeOutReachesEveryDepthOnce) {
+    const Ref<Node> card = Build(R"(<Image><Image><Image name="Deep"/></Image></Image>)");
+    int ended = 0;
+    EngineHelper::SetObjectFadeOut(*card, 0.5f, [&] { ++ended; });
+    StepSeconds(0.6f);
+    EXPECT_EQ(Named<Image>("Deep")->Alpha(), 0);
+    EXPECT_EQ(ended, 3);
 }
 
 TEST_F(AnimationTest, APanelFadesOutWhenItStartsAndCallsBackBeforeItIsSwitchedOff) {

@@ -3,6 +3,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/ScrollView.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/Toggle.h"
 #include "framework/FrameworkTest.h"
 #include "framework/core/EngineHelper.h"
 #include "framework/core/TutorialGate.h"
@@ -104,6 +105,20 @@ TEST_F(WidgetTest, ANumberCountsUpAndEndsExactlyOnItsTarget) {
     EXPECT_TRUE(shown() > 0 && shown() < 400) << shown();
     StepSeconds(4);
     EXPECT_EQ(shown(), 500);
+}
+
+TEST_F(WidgetTest, ATabFollowsItsToggle) {
+    BuildScene(R"(<Node name="Tab" class="Toggle ToggleTrigger CollectionsTag" tag="Skill"
+                        sprite_bian="Art/Kit/Digit1" TagImage="#flag">
+                    <Image name="Face" sprite="Art/Kit/Digit0"/><Node id="flag" y="5"/><Node name="Detail"/>
+                  </Node>)");
+    for (const bool on : {true, false}) {
+        Named<Toggle>("Tab")->SetOn(on);
+        StepFrames();
+        EXPECT_EQ(Named<Image>("Face")->GetSprite().Name(), on ? "Digit1" : "Digit0");
+        EXPECT_EQ(Named("flag")->LocalPosition().y, on ? 20 : 5);
+        EXPECT_EQ(IsShown("Detail"), on);
+    }
 }
 
 TEST_F(WidgetTest, AMissingSpriteFallsBackToTheLayouts) {

@@ -1,4 +1,5 @@
 #include <arpa/inet.h>
+#include <fmt/format.h>
 #include <poll.h>
 #include <unistd.h>
 
@@ -7,15 +8,20 @@
 #include <thread>
 
 #include "engine/Engine.h"
+#include "engine/core/Time.h"
 #include "framework/core/CommonEventType.h"
-#include "model/ModelTest.h"
+#include "model/Presenter.h"
+#include "model/WorldTimeManager.h"
 #include "model/clock/Sntp.h"
+#include "support/EngineTest.h"
 
 namespace gf {
 namespace {
 
 using namespace std::chrono_literals;
 using Packet = std::vector<uint8_t>;
+
+constexpr int64_t kHourMs = 3'600'000, kDayMs = 24 * kHourMs;
 
 Packet Reply(int64_t time, uint8_t header = 0x1C, uint8_t stratum = 2) {
     Packet packet(48);
@@ -38,10 +44,14 @@ public:
     }
     ~TimeServer() { close(mSocket); }
 
+    bool AwaitRequest() const {
+        pollfd waiting{mSocket, POLLIN, 0};
+        return poll(&waiting, 1, 8000) == 1;
+    }
+
     // Answers the oldest request, waiting for it if need be.
     void Answer(const Packet& reply) {
-        pollfd waiting{mSocket, POLLIN, 0};
-        ASSERT_EQ(poll(&waiting, 1, 8000), 1);
+        ASSERT_TRUE(AwaitRequest());
         Packet request(64);
         sockaddr client{};
         socklen_t size = sizeof client;
@@ -58,9 +68,36 @@ private:
     int mSocket = socket(AF_INET, SOCK_DGRAM, 0);
 };
 
-class ClockTest : public ModelTest {
+// Needs nothing of the model but the clock, so that it also builds alone under ThreadSanitizer.
+class ClockTest : public EngineTest, private Presenter {
 protected:
-    ClockTest() { WorldTimeManager::SetTimeServers({mServers[0].name, mServers[1].name, mServers[2].name}); }
+    ClockTest() {
+        WorldTimeManager::SetTimeServers({mServers[0].name, mServers[1].name, mServers[2].name});
+        Presenter::Install(this);
+        Launch();
+    }
+    ~ClockTest() override {
+        Presenter::Install(nullptr);
+        WorldTimeManager::SetTimeServers({});
+    }
+
+    void Launch() {
+        Time::SetWallClock([this] { return mNow; });
+        Node::Create("Clock")->AddComponent<WorldTimeManager>();
+        Engine::Step(0);
+    }
+
+    void Play(int seconds) {
+        for (; seconds > 0; --seconds) {
+            mNow += 1000;
+            for (int frame = 0; frame < 16; ++frame) Engine::Step(1.0f / 16);
+        }
+    }
+
+    void ShowNotice(const std::string& text, std::function<void()> onConfirm) override {
+        mNotice = text;
+        mConfirm = std::move(onConfirm);
+    }
 
     static WorldTimeManager& Clock() { return *WorldTimeManager::Instance; }
     int64_t Offset() const { return Clock().TimestampNow() - mNow; }
@@ -85,6 +122,9 @@ protected:
 
     std::array<TimeServer, 3> mServers;
     std::optional<int64_t> mResult;
+    int64_t mNow = 1'893'981'600'000;
+    std::string mNotice;
+    std::function<void()> mConfirm;
 };
 
 TEST(SntpTest, AcceptsOnlyASynchronisedServersReply) {
@@ -101,14 +141,14 @@ TEST_F(ClockTest, FirstGoodAnswerWins) {
     Query();
     EXPECT_FALSE(Clock().IsWorldTimeSafe());
     mServers[0].Answer(Packet(12, 0x1C));
-    mServers[1].Answer(Reply(mNow + kHour * 1000));
+    mServers[1].Answer(Reply(mNow + kHourMs));
     ASSERT_TRUE(AwaitResult());
     EXPECT_TRUE(Clock().IsWorldTimeSafe());
     EXPECT_EQ(mResult, Clock().TimestampNow());
-    EXPECT_NEAR(Offset(), kHour * 1000, 8000);
+    EXPECT_NEAR(Offset(), kHourMs, 8000);
 
-    mServers[2].Answer(Reply(mNow + kDay * 1000));
-    EXPECT_FALSE(Await([this] { return Offset() > kHour * 1000; }, 100ms));
+    mServers[2].Answer(Reply(mNow + kDayMs));
+    EXPECT_FALSE(Await([this] { return Offset() > kHourMs; }, 100ms));
 }
 
 TEST_F(ClockTest, SmallDriftIsIgnoredAndEveryFocusGainAsksAgain) {
@@ -129,34 +169,47 @@ TEST_F(ClockTest, SmallDriftIsIgnoredAndEveryFocusGainAsksAgain) {
 
 TEST_F(ClockTest, SilentServersTimeOutAndTheirLateAnswersCountForNothing) {
     Query();
+    // Or a slow thread's request could arrive after that of the next query.
+    for (const TimeServer& server : mServers) ASSERT_TRUE(server.AwaitRequest());
     Play(9);
     EXPECT_FALSE(mResult);
     Play(1);
     EXPECT_EQ(mResult, 0);
 
     Query();
-    for (TimeServer& server : mServers) server.Answer(Reply(mNow + kDay * 1000));
+    for (TimeServer& server : mServers) server.Answer(Reply(mNow + kDayMs));
     EXPECT_FALSE(Await([this] { return mResult || Clock().IsWorldTimeSafe(); }, 100ms));
 }
 
 TEST_F(ClockTest, StartUpAsksThePlayerToRetryUntilAServerAnswers) {
     Clock().StartRoutine(Clock().UpdateWorldTime());
     for (TimeServer& server : mServers) server.Answer(Reply(mNow, 0x1C, 0));
-    ASSERT_TRUE(Await([this] { return mScreen.confirm != nullptr; }));
-    EXPECT_THAT(Shown(), ElementsAre("notice 连接超时，请检查网络后重试"));
+    ASSERT_TRUE(Await([this] { return mConfirm != nullptr; }));
+    EXPECT_EQ(std::exchange(mNotice, ""), "连接超时，请检查网络后重试");
 
-    mScreen.confirm();
+    mConfirm();
+    Engine::Step(0);
+    for (TimeServer& server : mServers) server.Answer(Reply(mNow, 0x1C, 0));
+    ASSERT_TRUE(Await([this] { return !mNotice.empty(); }));
+    mNotice.clear();
+
+    // The retry timer asks again behind the notice. Confirming waits for that query instead of giving up at once.
+    Clock().Init();
+    Play(1);
+    mConfirm();
     Engine::Step(0);
     mServers[2].Answer(Reply(mNow));
     EXPECT_TRUE(Await([] { return Clock().IsWorldTimeSafe(); }));
+    EXPECT_EQ(mNotice, "");
 }
 
 TEST_F(ClockTest, QuittingDoesNotWaitForAQuery) {
     Query();
     const auto start = std::chrono::steady_clock::now();
-    Relaunch();
+    Engine::Reset();
+    Launch();
     EXPECT_LT(std::chrono::steady_clock::now() - start, 8s) << "the threads give up after 9 s";
-    mServers[0].Answer(Reply(mNow + kDay * 1000));
+    mServers[0].Answer(Reply(mNow + kDayMs));
     EXPECT_FALSE(Await([this] { return mResult || Clock().IsWorldTimeSafe(); }, 100ms));
 }
 

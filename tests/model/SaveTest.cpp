@@ -3,9 +3,12 @@
 #include <csignal>
 #include <fstream>
 
+#include "engine/Engine.h"
 #include "engine/data/Base64.h"
 #include "engine/data/BinaryForm.h"
+#include "engine/platform/Signals.h"
 #include "engine/storage/Prefs.h"
+#include "framework/core/CommonEvent.h"
 #include "framework/core/CommonEventType.h"
 #include "framework/storage/PrefsEx.h"
 #include "framework/util/IdGenerater.h"
@@ -146,15 +149,27 @@ TEST_F(SaveTest, KilledGameLosesAtMostAMinuteAndNeverHalfAChange) {
     EXPECT_TRUE(User().mIsSignIn);
 }
 
-TEST_F(SaveTest, LosingTheFocusAndQuittingSaveAtOnce) {
+TEST_F(SaveTest, LosingTheFocusSavesAtOnce) {
     FinishOpening();
-    for (const char* route :
-         {CommonEventType::COMMON_EVENT_TYPE_GAME_HIDE, CommonEventType::COMMON_EVENT_TYPE_GAME_QUIT}) {
-        ApiHelper::SetUserNickName(route);
-        MessageManager::Instance().EmitMessage(route);
-        Relaunch();
-        EXPECT_EQ(User().mNickName, route);
-    }
+    ApiHelper::UpdateGold(1);
+    MessageManager::Instance().EmitMessage(CommonEventType::COMMON_EVENT_TYPE_GAME_HIDE);
+    Relaunch();
+    EXPECT_EQ(User().mGold, 501);
+}
+
+TEST_F(SaveTest, TerminationSignalEndsTheGameWithASave) {
+    Node::Create("Events")->AddComponent<CommonEvent>();
+    Play(1);
+    FinishOpening();
+    ApiHelper::UpdateGold(1);
+
+    Signals::QuitOnTermination();
+    std::raise(SIGTERM);
+    for (const int signal : {SIGINT, SIGTERM, SIGHUP}) std::signal(signal, SIG_DFL);
+    ASSERT_TRUE(Engine::IsQuitRequested());
+    Engine::Quit();
+    Relaunch();
+    EXPECT_EQ(User().mGold, 501);
 }
 
 TEST_F(SaveTest, FailedSaveStaysDueAndIsRetried) {

@@ -10,6 +10,7 @@
 #include "ServicesTest.h"
 #include "engine/core/BuildInfo.h"
 #include "engine/core/Time.h"
+#include "framework/util/Transfer.h"
 
 namespace gf {
 namespace {
@@ -195,6 +196,14 @@ TEST_F(GameServer, GetTakesAnyValueButNothing) {
          {std::pair{"[1]", "ok [1]"}, {"", R"(fail "数据为空")"}, {"null", R"(fail "数据为空")"}}) {
         ReplyWith(body);
         NetManager::Instance->Get(Config::HTTP_URL + "any", Note("ok"), Note("fail"));
+        EXPECT_EQ(Outcome(), outcome);
+    }
+}
+
+TEST_F(GameServer, TextDownloadAnswersNothingForAnErrorPage) {
+    for (const auto& [status, outcome] : {std::pair{200, R"(got "page")"}, {404, R"(got "")"}}) {
+        ReplyWith("page", status);
+        NetManager::Instance->StartRoutine(EngineHelper::GetTextForRemote(Config::HTTP_URL + "text", Note("got")));
         EXPECT_EQ(Outcome(), outcome);
     }
 }

@@ -120,8 +120,10 @@ void XmlReader::ReadElement(const Field& field, const pugi::xml_node& element) c
         ReadText(field, Value(element, "value"), element);
     } else if (isRecord) {
         ReadMembers(Fields::OfRecord(field), element);
-    } else if (kind == FieldKind::List || kind == FieldKind::Map) {
+    } else if (kind == FieldKind::List) {
         ReadEntries(field, element);
+    } else if (kind == FieldKind::Map) {
+        ReadDictionary(field, element);
     } else if (kind == FieldKind::Pointer) {
         ReadPointer(field, element);
     } else {
@@ -137,7 +139,7 @@ void XmlReader::ReadMembers(const Fields& fields, const pugi::xml_node& element)
     };
     for (const pugi::xml_attribute attribute : element.attributes()) {
         const std::string_view name = attribute.name();
-        if (name == "class" || (name == "key" && !fields.Find(name))) continue;
+        if (name == "class") continue;
         ReadText(member(attribute.name(), element), Value(element, attribute.name()), element);
     }
     for (const pugi::xml_node& child : ChildElements(element)) ReadElement(member(child.name(), child), child);
@@ -148,13 +150,24 @@ void XmlReader::ReadEntries(const Field& field, const pugi::xml_node& element) c
     const std::vector<pugi::xml_node> entries = ChildElements(element);
     type.clear(field.value);
     // All at once, so that the addresses given to the linker stay valid.
-    if (type.kind == FieldKind::List) type.resize(field.value, entries.size());
+    type.resize(field.value, entries.size());
     for (size_t i = 0; i < entries.size(); ++i) {
-        const auto fillKey = [&](void* key) {
-            ReadText({"key", key, &type.key()}, Value(entries[i], "key"), entries[i]);
-        };
-        void* value = type.kind == FieldKind::List ? type.elementAt(field.value, i) : type.insert(field.value, fillKey);
-        ReadElement({field.name, value, &type.element()}, entries[i]);
+        ReadElement({field.name, type.elementAt(field.value, i), &type.element()}, entries[i]);
+    }
+}
+
+void XmlReader::ReadDictionary(const Field& field, const pugi::xml_node& element) const {
+    const FieldType& type = *field.type;
+    type.clear(field.value);
+    for (const pugi::xml_node& item : ChildElements(element)) {
+        const pugi::xml_node key = item.child("key"), value = item.child("value");
+        if (item.name() != std::string_view("item") || !key || !value) {
+            mFile.Fail(item, fmt::format("an entry of {} is an <item> with a <key> and a <value>", field.name));
+        }
+        const size_t sizeBefore = type.size(field.value);
+        void* entry = type.insert(field.value, [&](void* newKey) { ReadElement({"key", newKey, &type.key()}, key); });
+        if (type.size(field.value) == sizeBefore) mFile.Fail(key, fmt::format("{} has this key twice", field.name));
+        ReadElement({"value", entry, &type.element()}, value);
     }
 }
 

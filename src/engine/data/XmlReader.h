@@ -42,6 +42,7 @@ private:
     bool ParseInto(const Field& field, std::string_view text, const pugi::xml_node& where) const;
     void ReadListText(const Field& field, std::string_view text, const pugi::xml_node& where) const;
     void ReadEntries(const Field& field, const pugi::xml_node& element) const;
+    void ReadDictionary(const Field& field, const pugi::xml_node& element) const;
     void ReadPointer(const Field& field, const pugi::xml_node& element) const;
     std::string Value(const pugi::xml_node& element, const char* attribute) const;
 

@@ -64,13 +64,13 @@ void FillRecord(pugi::xml_node element, const Field& record, int& depth) {
 
 void FillEntries(pugi::xml_node element, const Field& container, int& depth) {
     for (size_t i = 0; i < SizeOf(container); ++i) {
-        const pugi::xml_node item = element.append_child("Item");
         if (container.type->kind == FieldKind::Map) {
-            const auto key = AttributeText(KeyOf(container, i));
-            if (!key) Refuse(container, "keys must be simple values");
-            SetAttribute(item, "key", *key);
+            pugi::xml_node item = element.append_child("item");
+            Fill(item.append_child("key"), KeyOf(container, i), depth);
+            Fill(item.append_child("value"), ElementOf(container, i), depth);
+        } else {
+            Fill(element.append_child("Item"), ElementOf(container, i), depth);
         }
-        Fill(item, ElementOf(container, i), depth);
     }
 }
 

@@ -2,6 +2,7 @@
 
 #include "engine/assets/Assets.h"
 #include "engine/core/Time.h"
+#include "framework/core/ResourceManager.h"
 #include "playtest/Selector.h"
 #include "playtest/Stage.h"
 #include "playtest/bench/Floor.h"
@@ -10,6 +11,7 @@
 #include "playtest/bench/SaveBench.h"
 #include "playtest/duels/Duels.h"
 #include "playtest/script/Script.h"
+#include "tables/StaticDataInterface.h"
 
 namespace gf {
 namespace {
@@ -25,10 +27,19 @@ struct Budget {
 };
 
 // A long roster fills the view and refills a row now and then, which ten roosters never do: hence its ratio.
-constexpr Budget kBudgets[] = {{"start_ratio", 3},          {"frame_ratio", 1.5}, {"frame_p99_ms", kFrameMs},
-                               {"logic_p99_ms", 1},         {"dialog_ms", 50},    {"scene_ms", 300},
-                               {"extra_mb", 100},           {"growth_mb", 2},     {"roster_open_ms", 50},
-                               {"roster_ratio", 2},         {"save_ms", 20},      {"catch_up_ms", 5},
+constexpr Budget kBudgets[] = {{"start_ratio", 3},
+                               {"frame_ratio", 1.5},
+                               {"frame_p99_ms", kFrameMs},
+                               {"logic_p99_ms", 1},
+                               {"dialog_ms", 50},
+                               {"scene_ms", 300},
+                               {"extra_mb", 100},
+                               {"growth_mb", 2},
+                               {"roster_open_ms", 50},
+                               {"roster_ratio", 2},
+                               {"save_ms", 20},
+                               {"catch_up_ms", 5},
+                               {"tables_ms", 20},
                                {"fight_speedup", 200, true}};
 
 constexpr std::array kScenes{"CatchScene", "TrainScene", "MatingScene", "SampleScene", "MainScene"};
@@ -152,6 +163,9 @@ bool RunBench(const ToolArguments& arguments, ToolReport& report) {
     // The duels step the engine themselves, so the driver's clock would stand still.
     Time::SetWallClock({});
     report["fight_speedup"] = RunDuels(kDuels, arguments.seed).speedup;
+    // With nothing cached, and last, since it replaces the rows under the running game.
+    ResourceManager::Instance() = {};
+    report["tables_ms"] = TimeMs(StaticDataInterface::Init);
 
     bool allMet = true;
     for (const auto& [member, limit, isLeast] : kBudgets) {
