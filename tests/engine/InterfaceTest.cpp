@@ -108,9 +108,13 @@ TEST_F(InterfaceTest, AnInputTakesComposedAndPastedTextAndKeepsTheKeys) {
 TEST_F(InterfaceTest, TextWrapsBeforeItShrinksAndTagsTakeNoRoom) {
     Show(
         R"(<Text name="plain" text="金羽村" fontSize="40"/><Text name="rich" text="金&lt;color=red>羽&lt;/color>村" fontSize="40"/>
-            <Text name="wrapped" text="一二三四，五" fontSize="40" width="165"/>
+            <Text name="clauses" text="一二三，四五六七八" fontSize="40" width="330"/>
+            <Text name="halves" text="一二三四五六七八" fontSize="40" width="290"/>
+            <Text name="wrapped" align="Left" text="一二三四，五" fontSize="40" width="165"/>
             <Text name="shrunk" text="一二三四五" fontSize="40" size="165 50"/>)");
     EXPECT_EQ(Get<Text>("rich")->Bounds(), Get<Text>("plain")->Bounds());
+    EXPECT_NEAR(Get<Text>("clauses")->Bounds().Size().x, 200, 1) << "centred lines part after the comma";
+    EXPECT_NEAR(Get<Text>("halves")->Bounds().Size().x, 160, 1) << "or else in the middle";
     EXPECT_NEAR(Get<Text>("wrapped")->Bounds().Size().x, 120, 1) << "the comma takes 四 with it to the second line";
     EXPECT_LT(Get<Text>("shrunk")->Bounds().Size().y, 50);
     EXPECT_FALSE(Get<Text>("shrunk")->Overflows());

@@ -1,5 +1,7 @@
 #include "engine/render/GlyphAtlas.h"
 
+#include <algorithm>
+
 #include "engine/render/Fonts.h"
 
 namespace gf {
@@ -10,6 +12,12 @@ constexpr size_t kMostPages = 3;
 // Clear pixels round each letter, so that filtering does not reach its neighbours.
 constexpr int kBorder = 1;
 constexpr Uint32 kClearWhite = 0x00ffffff;
+
+// Covers a pixel as drawing it twice would. The title face has thin strokes, which in a small window turn grey.
+Uint32 Thickened(Uint32 pixel) {
+    const Uint32 clear = 255 - (pixel >> 24);
+    return (255 - clear * clear / 255) << 24 | kClearWhite;
+}
 
 }  // namespace
 
@@ -38,6 +46,7 @@ GlyphAtlas::Glyph GlyphAtlas::Add(FontFace face, char32_t code, int pixelSize, i
         const auto* row = static_cast<const Uint32*>(surface->pixels) + (ink.y + y) * (surface->pitch / 4) + ink.x;
         std::copy_n(row, ink.w, pixels.begin() + (y + kBorder) * width + kBorder);
     }
+    if (face == FontFace::Title) std::ranges::transform(pixels, pixels.begin(), Thickened);
     const SDL_Point at = Reserve(width, height);
     const SDL_Rect place{at.x, at.y, width, height};
     SDL_UpdateTexture(mPages.back().get(), &place, pixels.data(), width * 4);

@@ -1,5 +1,7 @@
 #include "engine/ui/TextBlock.h"
 
+#include <algorithm>
+#include <cmath>
 #include <span>
 
 #include "engine/core/Strings.h"
@@ -68,11 +70,35 @@ size_t LineLength(std::span<const Letter> letters, float maxWidth) {
     return letters.size();
 }
 
+// Shares two lines' worth of letters between them, so that the second is no stray letter or two: at the end of a
+// clause where both halves fit, or else nearest the middle. `longest` is the most that the first line takes.
+size_t BalancedLength(std::span<const Letter> letters, size_t longest, float maxWidth) {
+    constexpr std::u32string_view kClauseEnds = U"，。！？：；,";
+    const auto paragraphEnd = std::ranges::find(letters, U'\n', &Letter::code);
+    float total = 0;
+    for (const Letter& letter : std::span(letters.begin(), paragraphEnd)) total += letter.advance;
+    if (total <= maxWidth) return longest;
+
+    size_t best = longest;
+    float first = 0, leastCost = INFINITY;
+    for (size_t i = 1; i <= longest && i < letters.size(); ++i) {
+        first += letters[i - 1].advance;
+        const float second = total - first;
+        if (second > maxWidth || !MayBreakBetween(letters[i - 1].code, letters[i].code)) continue;
+        const bool endsClause = kClauseEnds.find(letters[i - 1].code) != kClauseEnds.npos;
+        const float cost = std::abs(first - second) + (endsClause ? 0 : total / 2);
+        if (cost <= leastCost) best = i;
+        leastCost = std::min(leastCost, cost);
+    }
+    return best;
+}
+
 void BreakLines(TextBlock& block, const TextBlock::Style& style, float maxWidth) {
     for (Letter& letter : block.letters) letter.advance = Fonts::Advance(style.font, letter.code) * block.fontSize;
     std::vector<float> widths;
     for (std::span<Letter> rest = block.letters; !rest.empty();) {
-        const size_t length = LineLength(rest, maxWidth);
+        size_t length = LineLength(rest, maxWidth);
+        if (style.align == TextAlign::Center && maxWidth > 0) length = BalancedLength(rest, length, maxWidth);
         float x = 0;
         for (Letter& letter : rest.first(length)) {
             letter.line = static_cast<int>(widths.size());
