@@ -1,17 +1,17 @@
 #include "competitions/CompetitionsModule.h"
 
-#include "competitions/auction/AuctionClasses.h"
-#include "competitions/beauty/BeautyClasses.h"
-#include "competitions/lottery/LotteryClasses.h"
-#include "competitions/pvp/PvpClasses.h"
+#include "competitions/auction/Auction.h"
+#include "competitions/beauty/Beauty.h"
+#include "competitions/lottery/Lottery.h"
+#include "competitions/pvp/Pvp.h"
 
 namespace gf {
 
 void RegisterCompetitionsModule() {
-    RegisterAuctionClasses();
-    RegisterBeautyClasses();
-    RegisterPvpClasses();
-    RegisterLotteryClasses();
+    RegisterAuction();
+    RegisterBeauty();
+    RegisterPvp();
+    RegisterLottery();
 }
 
 }  // namespace gf

@@ -89,7 +89,11 @@ TEST_F(Lottery, RealPrizeAsksForTheAddressUntilOneIsAccepted) {
 
     ReplyTo(kAddress, {{"code", 0}});
     form->SubmitButtonClick();
+    form->SubmitButtonClick();
     ASSERT_TRUE(StepUntil([] { return User().mIsCommitAddress; }));
+    // A second request, had the double tap sent one, has time to arrive.
+    ASSERT_TRUE(StepUntil([frames = 0]() mutable { return ++frames > 15; }));
+    EXPECT_EQ(RequestsTo(kAddress).size(), 2u);
     const Json sent = RequestsTo(kAddress).at(1);
     EXPECT_EQ(Json({sent["name"], sent["phone"], sent["address"], sent["qq"]}),
               Json({"阿羽", "12345", "金羽村1号", ""}));

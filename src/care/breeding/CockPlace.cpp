@@ -7,8 +7,8 @@
 namespace gf {
 
 void ShowCockPlace(const MyCockInfo* cock, Image& icon, CockChildItem& badge) {
-    const Color silhouette{0, 0, 0, 100 / 255.0f};
-    icon.SetColor(cock ? Color{} : silhouette);
+    constexpr Color kSilhouette = kBlack.WithAlpha(100 / 255.0f);
+    icon.SetColor(cock ? kWhite : kSilhouette);
     badge.SetActive(cock != nullptr);
     if (!cock) return;
     badge.InitItem(*cock);

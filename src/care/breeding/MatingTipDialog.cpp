@@ -2,7 +2,6 @@
 
 #include "care/breeding/MatingSafeCockItem.h"
 #include "engine/data/Fields.h"
-#include "framework/core/AudioManager.h"
 #include "tables/GameEnums.h"
 #include "tables/StaticDataInterface.h"
 #include "widgets/SampleCockItem.h"
@@ -32,9 +31,8 @@ void ListChains(const Ref<MatingSafeCockItem>& rowTemplate, Node& list) {
 }  // namespace
 
 void MatingTipDialog::Describe(Fields& fields) {
-    BaseDialog::Describe(fields);
+    NoticeDialog::Describe(fields);
     GF_FIELDS(fields, mUnSafeCockItem, mUnSafeCockRoot, mSafeCockItem, mSafeCockRoot);
-    GF_HANDLER(fields, ButtonClick);
 }
 
 void MatingTipDialog::Start() {
@@ -42,20 +40,9 @@ void MatingTipDialog::Start() {
     ListChains(mSafeCockItem, *mSafeCockRoot);
 }
 
-void MatingTipDialog::ButtonClick() {
-    AudioManager::PlayDefaultClickSound();
-    Close();
-}
-
 void MatingTopicDialog::Describe(Fields& fields) {
-    BaseDialog::Describe(fields);
+    NoticeDialog::Describe(fields);
     GF_FIELDS(fields, mCockItem, mCockRoot);
-    GF_HANDLER(fields, ButtonClick);
-}
-
-void MatingTopicDialog::ButtonClick(const std::string& button) {
-    AudioManager::PlayDefaultClickSound();
-    if (button == "close") Close();
 }
 
 void MatingUnSafeTipDialog::Start() {

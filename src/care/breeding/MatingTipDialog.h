@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "framework/dialogs/BaseDialog.h"
+#include "framework/dialogs/NoticeDialog.h"
 
 namespace gf {
 
@@ -10,12 +10,9 @@ class MatingSafeCockItem;
 class SampleCockItem;
 
 // The breeding help, with the lists of both dialogs below. Constant::MatingTipDialog.
-class MatingTipDialog : public BaseDialog {
+class MatingTipDialog : public NoticeDialog {
 public:
     void Describe(Fields& fields) override;
-
-    // Closes.
-    void ButtonClick();
 
 protected:
     void Start() override;
@@ -27,11 +24,9 @@ private:
 };
 
 // A help on one way of breeding, with one list.
-class MatingTopicDialog : public BaseDialog {
+class MatingTopicDialog : public NoticeDialog {
 public:
     void Describe(Fields& fields) override;
-
-    void ButtonClick(const std::string& button);
 
 protected:
     Ref<Node> mCockItem, mCockRoot;

@@ -4,7 +4,6 @@
 #include "engine/data/Fields.h"
 #include "engine/ui/Text.h"
 #include "framework/Constant.h"
-#include "framework/core/AudioManager.h"
 #include "framework/util/RandomHelper.h"
 #include "tables/StaticDataInterface.h"
 
@@ -17,9 +16,8 @@ constexpr int kExpeditionTips = 5;
 }  // namespace
 
 void DispatchSelectDialog::Describe(Fields& fields) {
-    BaseDialog::Describe(fields);
+    NoticeDialog::Describe(fields);
     GF_FIELDS(fields, mScrollRoot, mDispatchItem, mTip);
-    GF_HANDLER(fields, ButtonClick);
 }
 
 void DispatchSelectDialog::Start() {
@@ -30,11 +28,6 @@ void DispatchSelectDialog::Start() {
         mTip->SetText(tip->Des);
     for (const Static_Dispatch_t& realm : StaticDataInterface::Dispatch.GetAllData())
         mDispatch.emplace_back(Instantiate(mDispatchItem, mScrollRoot))->InitItem(realm.ID);
-}
-
-void DispatchSelectDialog::ButtonClick(const std::string& button) {
-    AudioManager::PlayDefaultClickSound();
-    if (button == "close") Close();
 }
 
 }  // namespace gf

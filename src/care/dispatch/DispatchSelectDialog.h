@@ -2,7 +2,7 @@
 
 #include <string>
 #include <vector>
-#include "framework/dialogs/BaseDialog.h"
+#include "framework/dialogs/NoticeDialog.h"
 
 namespace gf {
 
@@ -10,12 +10,9 @@ class DispatchWidget;
 class Text;
 
 // The list of realms. Constant::DispatchSelectDialog.
-class DispatchSelectDialog : public BaseDialog {
+class DispatchSelectDialog : public NoticeDialog {
 public:
     void Describe(Fields& fields) override;
-
-    // "close".
-    void ButtonClick(const std::string& button);
 
 protected:
     void Start() override;

@@ -12,6 +12,7 @@
 #include "model/GameFunction.h"
 #include "model/UserModel.h"
 #include "tables/StaticDataInterface.h"
+#include "village/hub/ModuleLock.h"
 #include "widgets/Display.h"
 #include "widgets/PropsWidget.h"
 
@@ -66,7 +67,7 @@ void DispatchWidget::RefreshDownTime() {
 }
 
 std::string DispatchWidget::LockText() const {
-    return "需通过" + StaticDataInterface::GameLevel.GetUnlockModuelName(static_cast<OpenModuleType>(mID)) + "关";
+    return ModuleLock::Describe(static_cast<OpenModuleType>(mID));
 }
 
 void DispatchWidget::ButtonClick(const std::string& button) {

@@ -3,25 +3,14 @@
 #include "engine/data/Fields.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
-#include "framework/core/AudioManager.h"
 #include "framework/core/EngineHelper.h"
 #include "tables/StaticDataInterface.h"
 #include "widgets/TalentWidget.h"
 
 namespace gf {
 
-void CockTipDialog::Describe(Fields& fields) {
-    BaseDialog::Describe(fields);
-    GF_HANDLER(fields, ButtonClick);
-}
-
-void CockTipDialog::ButtonClick() {
-    AudioManager::PlayDefaultClickSound();
-    Close();
-}
-
 void CockNormalAttackDialog::Describe(Fields& fields) {
-    CockTipDialog::Describe(fields);
+    NoticeDialog::Describe(fields);
     GF_FIELDS(fields, mAttacks);
 }
 
@@ -30,7 +19,7 @@ void CockNormalAttackDialog::Init(int attackIndex) {
 }
 
 void CockSkillTipDialog::Describe(Fields& fields) {
-    CockTipDialog::Describe(fields);
+    NoticeDialog::Describe(fields);
     GF_FIELDS(fields, mSkillIcon, mSkillName, mDescription);
 }
 
@@ -43,7 +32,7 @@ void CockSkillTipDialog::Start() {
 }
 
 void CockTalentTipDialog::Describe(Fields& fields) {
-    CockTipDialog::Describe(fields);
+    NoticeDialog::Describe(fields);
     GF_FIELDS(fields, mTalentWidget, mDescription);
 }
 
@@ -55,7 +44,7 @@ void CockTalentTipDialog::Start() {
 }
 
 void CockPropertyTipDialog::Describe(Fields& fields) {
-    CockTipDialog::Describe(fields);
+    NoticeDialog::Describe(fields);
     GF_FIELDS(fields, mTip);
 }
 

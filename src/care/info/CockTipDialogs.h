@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "framework/dialogs/BaseDialog.h"
+#include "framework/dialogs/NoticeDialog.h"
 
 // The small dialogs that explain one part of a rooster. Constant has the path of each under its class name.
 namespace gf {
@@ -11,16 +11,8 @@ class Image;
 class TalentWidget;
 class Text;
 
-// A dialog whose only button closes it.
-class CockTipDialog : public BaseDialog {
-public:
-    void Describe(Fields& fields) override;
-
-    void ButtonClick();
-};
-
 //   "AttackIndex"  int  the kind of normal attack, from 1
-class CockNormalAttackDialog : public CockTipDialog {
+class CockNormalAttackDialog : public NoticeDialog {
 public:
     void Describe(Fields& fields) override;
 
@@ -34,7 +26,7 @@ private:
 };
 
 //   "skillID"  string
-class CockSkillTipDialog : public CockTipDialog {
+class CockSkillTipDialog : public NoticeDialog {
 public:
     void Describe(Fields& fields) override;
 
@@ -48,7 +40,7 @@ private:
 
 //   "talentID"    string
 //   "talentStar"  int
-class CockTalentTipDialog : public CockTipDialog {
+class CockTalentTipDialog : public NoticeDialog {
 public:
     void Describe(Fields& fields) override;
 
@@ -61,7 +53,7 @@ private:
 };
 
 //   "tip"  string  the line to show
-class CockPropertyTipDialog : public CockTipDialog {
+class CockPropertyTipDialog : public NoticeDialog {
 public:
     void Describe(Fields& fields) override;
 

@@ -33,7 +33,7 @@ void CreatSlingShot::UpdataCount(int houseLevel) {
     Count->SetText(UserModel::Instance().GetPropsCount(ID));
     isUnLock = houseLevel >= mUnlockLevel;
     if (!isUnLock) return;
-    SlingImage->SetColor(Color::FromRgb(0xffffff));
+    SlingImage->SetColor(kWhite);
     UnLockImage->SetActive(false);
 }
 

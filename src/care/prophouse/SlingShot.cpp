@@ -16,7 +16,7 @@ namespace gf {
 
 namespace {
 
-const Color kSilhouette{0, 0, 0, 130 / 255.0f};
+constexpr Color kSilhouette = kBlack.WithAlpha(130 / 255.0f);
 
 }  // namespace
 

@@ -1,16 +1,10 @@
 #pragma once
 
-#include "framework/dialogs/BaseDialog.h"
+#include "framework/dialogs/NoticeDialog.h"
 
 namespace gf {
 
 // Explains the training ground. Constant::TrainTipDialog.
-class TrainTipDialog : public BaseDialog {
-public:
-    void Describe(Fields& fields) override;
-
-    // Closes.
-    void ButtonClick();
-};
+class TrainTipDialog : public NoticeDialog {};
 
 }  // namespace gf

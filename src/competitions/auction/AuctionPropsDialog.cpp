@@ -5,7 +5,6 @@
 #include "engine/data/Fields.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/OpacityGroup.h"
-#include "framework/core/AudioManager.h"
 #include "framework/util/Utils.h"
 #include "model/GameFunction.h"
 #include "tables/StaticDataInterface.h"
@@ -24,9 +23,8 @@ void ShowQualities(const std::string& list, std::span<const Ref<Image>> badges) 
 }  // namespace
 
 void AuctionPropsDialog::Describe(Fields& fields) {
-    BaseDialog::Describe(fields);
+    NoticeDialog::Describe(fields);
     GF_FIELDS(fields, Grade, Grades, CockImages, StatueImages, group);
-    GF_HANDLER(fields, ButtonClick);
 }
 
 void AuctionPropsDialog::Start() {
@@ -39,11 +37,6 @@ void AuctionPropsDialog::Start() {
     Grade->SetSprite(Grades.at(auctionID - 1));
     ShowQualities(house->CockQuality, CockImages);
     ShowQualities(house->StatueQuality, std::span(StatueImages).subspan(isFinest ? 0 : 1));
-}
-
-void AuctionPropsDialog::ButtonClick() {
-    AudioManager::PlayDefaultClickSound();
-    Close();
 }
 
 }  // namespace gf

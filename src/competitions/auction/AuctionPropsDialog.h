@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "engine/assets/Sprite.h"
-#include "framework/dialogs/BaseDialog.h"
+#include "framework/dialogs/NoticeDialog.h"
 
 namespace gf {
 
@@ -13,11 +13,9 @@ class OpacityGroup;
 // The qualities of rooster and statue that a house offers. Constant::AuctionPropsDialog.
 //
 //   "auctionID"  int  the house
-class AuctionPropsDialog : public BaseDialog {
+class AuctionPropsDialog : public NoticeDialog {
 public:
     void Describe(Fields& fields) override;
-
-    void ButtonClick();
 
 protected:
     void Start() override;

@@ -4,15 +4,13 @@
 #include "engine/data/Fields.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
-#include "framework/core/AudioManager.h"
 #include "model/RunningManager.h"
 
 namespace gf {
 
 void AuctionResultDialog::Describe(Fields& fields) {
-    BaseDialog::Describe(fields);
+    NoticeDialog::Describe(fields);
     GF_FIELDS(fields, mRows, mCockIcons, mCockStatueIcons, mCockNames, mPrices, mNames);
-    GF_HANDLER(fields, ButtonClick);
 }
 
 void AuctionResultDialog::Start() {
@@ -27,11 +25,6 @@ void AuctionResultDialog::Start() {
         mPrices.at(i)->SetText(prices.at(i));
         mNames.at(i)->SetText(names.at(i));
     }
-}
-
-void AuctionResultDialog::ButtonClick() {
-    AudioManager::PlayDefaultClickSound();
-    Close();
 }
 
 }  // namespace gf

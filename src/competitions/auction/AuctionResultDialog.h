@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "framework/dialogs/BaseDialog.h"
+#include "framework/dialogs/NoticeDialog.h"
 
 namespace gf {
 
@@ -14,11 +14,9 @@ class Text;
 //   "cockIDs"  vector<int>     the species
 //   "prices"   vector<int>
 //   "names"    vector<string>  the buyers
-class AuctionResultDialog : public BaseDialog {
+class AuctionResultDialog : public NoticeDialog {
 public:
     void Describe(Fields& fields) override;
-
-    void ButtonClick();
 
 protected:
     void Start() override;

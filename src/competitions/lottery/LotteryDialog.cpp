@@ -1,5 +1,7 @@
 #include "competitions/lottery/LotteryDialog.h"
 
+#include <utility>
+
 #include "engine/data/Fields.h"
 #include "engine/ui/TextInput.h"
 #include "framework/core/AudioManager.h"
@@ -34,12 +36,15 @@ void LotteryDialog::SubmitButtonClick() {
 }
 
 void LotteryDialog::Send() {
+    if (std::exchange(mIsSending, true)) return;
+    const auto allowRetry = WhileAlive(this, [this] { mIsSending = false; });
     const auto onAccepted = [] {
         DialogManager::RemoveLoadingCricle();
         DialogManager::AddPopDialog(kThanks);
         ApiHelper::CommitLotteryRewardAddress();
     };
-    const auto onFailure = [] {
+    const auto onFailure = [allowRetry] {
+        allowRetry();
         DialogManager::RemoveLoadingCricle();
         DialogManager::AddPopDialog("信息更新失败，请稍后重试");
     };

@@ -19,6 +19,8 @@ private:
     void Send();
 
     Ref<TextInput> mNameInput, mPhoneInput, mAddressInput, mQQNumInput;
+
+    bool mIsSending = false;  // Until the server refuses, so that a double tap sends the address once.
 };
 
 }  // namespace gf

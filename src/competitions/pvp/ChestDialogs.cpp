@@ -99,9 +99,8 @@ void FullUnlockDialog::ButtonClick(const std::string& button) {
 }
 
 void TreasureDescriptionDialog::Describe(Fields& fields) {
-    BaseDialog::Describe(fields);
+    NoticeDialog::Describe(fields);
     GF_FIELDS(fields, Cocks, Parents);
-    GF_HANDLER(fields, ButtonClick);
 }
 
 void TreasureDescriptionDialog::Start() {

@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "framework/dialogs/BaseDialog.h"
+#include "framework/dialogs/NoticeDialog.h"
 
 namespace gf {
 
@@ -73,11 +73,9 @@ public:
 };
 
 // The species that only chests give. Constant::TreasureDescriptionDialog.
-class TreasureDescriptionDialog : public BaseDialog {
+class TreasureDescriptionDialog : public NoticeDialog {
 public:
     void Describe(Fields& fields) override;
-
-    void ButtonClick() { Close(); }
 
 protected:
     void Start() override;

@@ -1,42 +1,10 @@
 #pragma once
 
-#include <cstdint>
-#include <functional>
-
-#include "engine/scene/Node.h"
+#include "widgets/TeamSlot.h"
 
 namespace gf {
 
-class Image;
-class Text;
-
 // One place of the arena line-up. Layout: Pvp/LineUpSlot.
-class PvpAddCockItem : public Component {
-public:
-    using Callback = std::function<void(int64_t uid, int index)>;
-
-    void Describe(Fields& fields) override;
-
-    // A rooster that the player does not own leaves the place empty.
-    void InitCockItem(int64_t uid, int index, Callback callback);
-    // A bare species, without fight power.
-    void ShowCockIcon(int cockID);
-
-    void ButtonClick();
-
-    // 0 for an empty place.
-    int64_t UID = 0;
-
-private:
-    void ShowFilled(bool isFilled);
-
-    Ref<Image> mCockBg, mCockIcon, mCockQuality;
-    Ref<Text> mCockFightPower;  // Shown and hidden by its parent.
-    Ref<Node> mCockRoot, mAddRoot;
-    Ref<Node> mHeterogeneous, mMyth;
-
-    int mIndex = 0;
-    Callback mCallBack;
-};
+class PvpAddCockItem : public TeamSlot {};
 
 }  // namespace gf

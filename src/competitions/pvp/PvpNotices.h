@@ -1,25 +1,13 @@
 #pragma once
 
-#include "engine/data/Fields.h"
-#include "framework/dialogs/BaseDialog.h"
+#include "framework/dialogs/NoticeDialog.h"
 
 namespace gf {
 
-// A page about the arena that is all layout.
-class PvpNotice : public BaseDialog {
-public:
-    void Describe(Fields& fields) override {
-        BaseDialog::Describe(fields);
-        GF_HANDLER(fields, ButtonClick);
-    }
-
-    void ButtonClick() { Close(); }
-};
-
 // The arena's rules. Constant::CockIllustrateDialog.
-class CockIllustrateDialog : public PvpNotice {};
+class CockIllustrateDialog : public NoticeDialog {};
 
 // The poster that announces the arena. Constant::PvpPropagandaDialog.
-class PvpPropagandaDialog : public PvpNotice {};
+class PvpPropagandaDialog : public NoticeDialog {};
 
 }  // namespace gf

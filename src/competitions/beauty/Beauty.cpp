@@ -1,4 +1,4 @@
-#include "competitions/beauty/BeautyClasses.h"
+#include "competitions/beauty/Beauty.h"
 
 #include "competitions/beauty/BeautyCockItem.h"
 #include "competitions/beauty/BeautyDialog.h"
@@ -9,7 +9,7 @@
 
 namespace gf {
 
-void RegisterBeautyClasses() {
+void RegisterBeauty() {
     Register<BeautyCockItem>();
     Register<BeautyDialog>();
     Register<BeautyEnterDialog>();

@@ -1,4 +1,4 @@
-#include "competitions/lottery/LotteryClasses.h"
+#include "competitions/lottery/Lottery.h"
 
 #include "competitions/lottery/GashaphonDialog.h"
 #include "competitions/lottery/LotteryDialog.h"
@@ -7,7 +7,7 @@
 
 namespace gf {
 
-void RegisterLotteryClasses() {
+void RegisterLottery() {
     Register<GashaphonDialog>();
     Register<LotteryDialog>();
     Register<LotteryTipDialog>();

@@ -1,4 +1,4 @@
-#include "competitions/pvp/PvpClasses.h"
+#include "competitions/pvp/Pvp.h"
 
 #include "competitions/pvp/ChestDialogs.h"
 #include "competitions/pvp/DanRewardDialog.h"
@@ -13,7 +13,7 @@
 
 namespace gf {
 
-void RegisterPvpClasses() {
+void RegisterPvp() {
     Register<PvpDialog>();
     Register<PvpAddCockItem>();
     Register<PvpAddTicketDialog>();

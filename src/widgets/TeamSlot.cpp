@@ -1,4 +1,4 @@
-#include "competitions/pvp/PvpAddCockItem.h"
+#include "widgets/TeamSlot.h"
 
 #include "engine/data/Fields.h"
 #include "engine/ui/Image.h"
@@ -10,13 +10,13 @@
 
 namespace gf {
 
-void PvpAddCockItem::Describe(Fields& fields) {
+void TeamSlot::Describe(Fields& fields) {
     Component::Describe(fields);
     GF_FIELDS(fields, mCockBg, mCockIcon, mCockFightPower, mCockQuality, mCockRoot, mAddRoot, mHeterogeneous, mMyth);
     GF_HANDLER(fields, ButtonClick);
 }
 
-void PvpAddCockItem::InitCockItem(int64_t uid, int index, Callback callback) {
+void TeamSlot::InitCockItem(int64_t uid, int index, Callback callback) {
     const auto cock = UserModel::Instance().FindCock(uid);
     UID = cock ? uid : 0;
     mIndex = index;
@@ -28,18 +28,19 @@ void PvpAddCockItem::InitCockItem(int64_t uid, int index, Callback callback) {
     mCockFightPower->SetText(GameFunction::GetMyCockFightPower(uid));
 }
 
-void PvpAddCockItem::ShowCockIcon(int cockID) {
+void TeamSlot::ShowCockIcon(int cockID) {
     ShowFilled(true);
-    GameFunction::SetCockInfo(cockID, mCockBg, mCockIcon, nullptr, mCockQuality, mHeterogeneous, mMyth);
+    GameFunction::SetCockInfo(cockID, mCockBg, mCockIcon, mCockName, mCockQuality, mHeterogeneous, mMyth);
+    if (mCockName) mCockName->SetColor(kWhite);  // The strip behind it already has the quality's colour.
     Display::ShowGroupOf(*mCockFightPower, false);
 }
 
-void PvpAddCockItem::ShowFilled(bool isFilled) {
+void TeamSlot::ShowFilled(bool isFilled) {
     mCockRoot->SetActive(isFilled);
     mAddRoot->SetActive(!isFilled);
 }
 
-void PvpAddCockItem::ButtonClick() {
+void TeamSlot::ButtonClick() {
     AudioManager::PlayDefaultClickSound();
     if (mCallBack) mCallBack(UID, mIndex);
 }

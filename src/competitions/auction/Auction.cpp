@@ -1,4 +1,4 @@
-#include "competitions/auction/AuctionClasses.h"
+#include "competitions/auction/Auction.h"
 
 #include "competitions/auction/AuctionAddCockDialog.h"
 #include "competitions/auction/AuctionCard.h"
@@ -16,7 +16,7 @@
 
 namespace gf {
 
-void RegisterAuctionClasses() {
+void RegisterAuction() {
     Register<AuctionAddCockDialog>();
     Register<AuctionCard>();
     Register<AuctionDialog>();

@@ -1,8 +1,0 @@
-#pragma once
-
-namespace gf {
-
-// Makes this folder's classes known to the asset loaders.
-void RegisterBeautyClasses();
-
-}  // namespace gf

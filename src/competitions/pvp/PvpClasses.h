@@ -1,7 +1,0 @@
-#pragma once
-
-namespace gf {
-
-void RegisterPvpClasses();
-
-}  // namespace gf
