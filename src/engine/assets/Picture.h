@@ -16,7 +16,8 @@ struct Picture {
     bool IsSliced() const { return sliceMin != Vec2() || sliceMax != Vec2(); }
 };
 
-// The picture as plain SVG, with every `use` and colour variable worked in. Throws AssetError.
+// The picture's shapes as plain SVG elements in its native pixels, with every `use` and colour variable worked in.
+// Throws AssetError.
 std::string ExpandSvg(const Picture& picture);
 
 }  // namespace gf

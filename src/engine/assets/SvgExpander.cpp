@@ -6,6 +6,7 @@
 #include "engine/assets/Picture.h"
 #include "engine/assets/XmlFile.h"
 #include "engine/core/Strings.h"
+#include "engine/data/XmlReader.h"
 
 namespace gf {
 namespace {
@@ -88,14 +89,15 @@ std::string ReadStyle(pugi::xml_node element, Scope& scope) {
 
 class SvgExpander {
 public:
-    std::string Expand(const XmlFile& file) {
-        const pugi::xml_node source = file.Root();
-        pugi::xml_node root = mOutput.append_child("svg");
-        for (const char* name : {"width", "height", "viewBox"}) {
-            if (source.attribute(name)) root.append_copy(source.attribute(name));
+    std::string Expand(const XmlFile& file, Vec2 size) {
+        mGradients = mOutput.append_child("defs");
+        pugi::xml_node shapes = mOutput.append_child("g");
+        if (const std::vector<float> box = ParseFloats(file.Root().attribute("viewBox").value()); box.size() == 4) {
+            shapes.append_attribute("transform") =
+                fmt::format("scale({} {}) translate({} {})", size.x / box[2], size.y / box[3], -box[0], -box[1])
+                    .c_str();
         }
-        mGradients = root.append_child("defs");
-        Copy(source, root, {&file});
+        Copy(file.Root(), shapes, {&file});
         std::ostringstream text;
         mOutput.save(text, "", pugi::format_raw | pugi::format_no_declaration);
         return text.str();
@@ -162,7 +164,7 @@ private:
 }  // namespace
 
 std::string ExpandSvg(const Picture& picture) {
-    return SvgExpander().Expand(*XmlFile::Load(AssetKind::Picture, picture.path));
+    return SvgExpander().Expand(*XmlFile::Load(AssetKind::Picture, picture.path), picture.size);
 }
 
 }  // namespace gf

@@ -118,6 +118,9 @@ void Painter::DrawSprite(Sprite sprite, Rect rect, const SpriteStyle& style, con
         AddSliced(mesh, sprite.Source(), filled, style.pixelsPerUnit);
     } else if (const Rect shown = textured.Intersection(filled); !shown.IsEmpty()) {
         mesh.AddQuad(shown, {UvAt(textured, shown.min), UvAt(textured, shown.max)});
+        if (mesh.blend == SDL_BLENDMODE_NONE && mesh.toWindow.x.y == 0 && mesh.toWindow.y.x == 0) {
+            mRenderer->NoteOpaque(mesh.toWindow.Apply(shown).Intersection(mClip));
+        }
     }
 }
 

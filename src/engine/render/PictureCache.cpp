@@ -1,10 +1,9 @@
 #include "engine/render/PictureCache.h"
 
-#include <SDL_image.h>
-
 #include <span>
 
 #include "engine/core/Log.h"
+#include "engine/render/SvgRasteriser.h"
 
 namespace gf {
 namespace {
@@ -29,15 +28,6 @@ void MakeGrey(SDL_Surface& surface) {
 
 }  // namespace
 
-SdlPtr<SDL_Surface> RasteriseSvg(const Picture& picture, float scale) {
-    const std::string svg = ExpandSvg(picture);
-    const glm::ivec2 size = glm::max(glm::ceil(picture.size * scale - 0.01f), Vec2(1));
-    SDL_RWops* stream = SDL_RWFromConstMem(svg.data(), static_cast<int>(svg.size()));
-    SDL_Surface* surface = IMG_LoadSizedSVG_RW(stream, size.x, size.y);
-    SDL_RWclose(stream);
-    return Own(surface, picture.path + ".svg");
-}
-
 const PictureCache::Raster& PictureCache::Get(const Picture& picture, Request request) {
     const float area = picture.size.x * picture.size.y;
     request.scale = std::min({request.scale, kLongestSide / std::max(picture.size.x, picture.size.y),
@@ -51,31 +41,43 @@ const PictureCache::Raster& PictureCache::Get(const Picture& picture, Request re
     });
     if (found == rasters.end()) {
         found = rasters.insert(rasters.begin(), {.made = request});
-        Guarded("", [&] { Rasterise(picture, *found); });
-        mBytes += found->bytes;
+        mMissing.emplace_back(&picture, &*found);
     }
     found->lastFrame = mFrame;
     return *found;
 }
 
-void PictureCache::Rasterise(const Picture& picture, Raster& raster) const {
-    const SdlPtr<SDL_Surface> surface = RasteriseSvg(picture, raster.made.scale);
-    if (raster.made.greyed) MakeGrey(*surface);
+bool PictureCache::RasteriseMissing() {
+    if (mMissing.empty()) return false;
+    std::vector<SvgJob> jobs;
+    for (const auto& [picture, raster] : mMissing) jobs.push_back({picture, raster->made.scale});
+    RasteriseSvgs(jobs);
+    for (size_t i = 0; i < jobs.size(); ++i) {
+        Raster& raster = *mMissing[i].second;
+        if (jobs[i].result) Guarded("", [&] { Upload(*jobs[i].result, raster); });
+        mBytes += raster.bytes;
+    }
+    mMissing.clear();
+    return true;
+}
 
-    const SDL_Rect whole{0, 0, surface->w, surface->h};
-    SDL_Rect kept = raster.made.trimmed ? InkBounds(*surface) : whole;
+void PictureCache::Upload(SDL_Surface& surface, Raster& raster) const {
+    if (raster.made.greyed) MakeGrey(surface);
+
+    const SDL_Rect whole{0, 0, surface.w, surface.h};
+    SDL_Rect kept = raster.made.trimmed ? InkBounds(surface) : whole;
     if (kept.w == 0) return;
     // One clear pixel stays round the ink, to soften its edge when it is turned.
     const SDL_Rect padded{kept.x - 1, kept.y - 1, kept.w + 2, kept.h + 2};
     SDL_IntersectRect(&padded, &whole, &kept);
 
-    raster.texture = Own(
-        SDL_CreateTexture(mRenderer, surface->format->format, SDL_TEXTUREACCESS_STATIC, kept.w, kept.h), picture.path);
-    SDL_UpdateTexture(raster.texture.get(), nullptr, &Pixels(*surface)[kept.y * (surface->pitch / 4) + kept.x],
-                      surface->pitch);
+    raster.texture = Own(SDL_CreateTexture(mRenderer, surface.format->format, SDL_TEXTUREACCESS_STATIC, kept.w, kept.h),
+                         "making a picture's texture");
+    SDL_UpdateTexture(raster.texture.get(), nullptr, &Pixels(surface)[kept.y * (surface.pitch / 4) + kept.x],
+                      surface.pitch);
     const Vec2 size(whole.w, whole.h);
     raster.part = {Vec2(kept.x, whole.h - kept.y - kept.h) / size, Vec2(kept.x + kept.w, whole.h - kept.y) / size};
-    raster.isOpaque = std::ranges::all_of(Pixels(*surface), [](Uint32 pixel) { return pixel >> 24 == 255; });
+    raster.isOpaque = std::ranges::all_of(Pixels(surface), [](Uint32 pixel) { return pixel >> 24 == 255; });
     raster.bytes = size_t{4} * kept.w * kept.h;
 }
 

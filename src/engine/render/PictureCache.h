@@ -2,13 +2,12 @@
 
 #include <list>
 #include <unordered_map>
+#include <vector>
 
 #include "engine/assets/Picture.h"
 #include "engine/render/Sdl.h"
 
 namespace gf {
-
-SdlPtr<SDL_Surface> RasteriseSvg(const Picture& picture, float scale);
 
 // Pictures rasterised on first use, at about the size shown, and kept while they are in use.
 class PictureCache {
@@ -19,7 +18,7 @@ public:
         bool trimmed;  // Without its transparent margins.
     };
     struct Raster {
-        SdlPtr<SDL_Texture> texture;  // Null for a picture that is blank or broken.
+        SdlPtr<SDL_Texture> texture;  // Null while it is missing, and for a picture that is blank or broken.
         Rect part;                    // What the texture covers, in fractions of the picture, y up.
         bool isOpaque = false;
         Request made;
@@ -30,14 +29,17 @@ public:
     explicit PictureCache(SDL_Renderer* renderer) : mRenderer(renderer) {}
 
     const Raster& Get(const Picture& picture, Request request);
+    // Makes what Get has found missing, all at once, and answers whether there was any.
+    bool RasteriseMissing();
     // Frees the longest unused textures once they take more room than a window of that many pixels warrants.
     void BeginFrame(float windowPixels);
 
 private:
-    void Rasterise(const Picture& picture, Raster& raster) const;
+    void Upload(SDL_Surface& surface, Raster& raster) const;
 
     SDL_Renderer* mRenderer;
     std::unordered_map<const Picture*, std::list<Raster>> mRasters;
+    std::vector<std::pair<const Picture*, Raster*>> mMissing;
     size_t mBytes = 0;
     int mFrame = 0;
     float mWindowPixels = 0;

@@ -67,17 +67,28 @@ void Renderer::BuildDrawList(const Rect& viewport) {
     const float scale = viewport.Size().x / kScreenSize.x;
     mViewport = viewport;
     mScreenToWindow = {{scale, 0}, {0, -scale}, {viewport.min.x, viewport.max.y}};
+    mPictures.BeginFrame(viewport.Size().x * viewport.Size().y);
+    mGlyphs.Trim();
+    WalkScene();
+    if (mPictures.RasteriseMissing()) WalkScene();
+
+    std::ranges::stable_sort(mBatches, std::greater(), &Batch::depth);
+    const auto backdrop = std::ranges::find(mBatches.rbegin(), mBatches.rend(), true, &Batch::coversScreen);
+    if (backdrop != mBatches.rend()) mBatches.erase(mBatches.begin(), backdrop.base() - 1);
+}
+
+void Renderer::NoteOpaque(const Rect& area) {
+    if (area.Intersection(mViewport) == mViewport) mBatches.back().coversScreen = true;
+}
+
+void Renderer::WalkScene() {
     mVertices.clear();
     mIndices.clear();
     mBatches.clear();
-    mPictures.BeginFrame(viewport.Size().x * viewport.Size().y);
-    mGlyphs.Trim();
-
     Painter painter(*this);
     painter.mToWindow = mScreenToWindow * Camera::WorldToScreenTransform();
-    painter.mClip = viewport;
+    painter.mClip = mViewport;
     Guarded("drawing: ", [&] { Walk(Scenes::Root(), painter); });
-    std::ranges::stable_sort(mBatches, std::greater(), &Batch::depth);
 }
 
 void Renderer::Walk(const Node& node, const Painter& parentPainter) {

@@ -36,6 +36,8 @@ public:
     PictureCache& Pictures() { return mPictures; }
     GlyphAtlas& Glyphs() { return mGlyphs; }
     void Begin(Mesh& mesh, const Rect& clip, float depth);
+    // The mesh last begun hides all that lies behind this area of the window.
+    void NoteOpaque(const Rect& area);
 
 private:
     struct Batch {
@@ -44,8 +46,10 @@ private:
         Rect clip;
         float depth;
         int firstVertex, vertexCount, firstIndex, indexCount;
+        bool coversScreen = false;
     };
 
+    void WalkScene();
     void Walk(const Node& node, const Painter& parentPainter);
     void Clear() const;
 

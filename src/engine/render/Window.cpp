@@ -8,6 +8,7 @@
 #include "engine/platform/Platform.h"
 #include "engine/render/Fonts.h"
 #include "engine/render/Renderer.h"
+#include "engine/render/SvgRasteriser.h"
 #include "engine/ui/Canvas.h"
 
 namespace gf {
@@ -97,7 +98,9 @@ void Window::SetIcon(std::string_view picturePath) {
     const Sprite sprite = Sprite::Load(picturePath);
     if (!sprite) return;
     constexpr float kSide = 128;
-    SDL_SetWindowIcon(mDevices->window.get(), RasteriseSvg(sprite.Source(), kSide / sprite.NativeSize().x).get());
+    std::array job{SvgJob{&sprite.Source(), kSide / sprite.NativeSize().x}};
+    RasteriseSvgs(job);
+    SDL_SetWindowIcon(mDevices->window.get(), job.front().result.get());
 }
 
 void Window::Run() {

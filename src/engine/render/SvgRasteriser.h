@@ -1,0 +1,21 @@
+#pragma once
+
+#include <span>
+
+#include "engine/assets/Picture.h"
+#include "engine/render/Sdl.h"
+
+namespace gf {
+
+struct SvgJob {
+    const Picture* picture;
+    float scale;
+    // Stays null for a broken picture, which is reported as a fault.
+    SdlPtr<SDL_Surface> result;
+};
+
+// Rasterising is what a screen waits for when it first opens, so this shares the pictures, the big ones in bands, among
+// all the cores. It returns when all are done.
+void RasteriseSvgs(std::span<SvgJob> jobs);
+
+}  // namespace gf
