@@ -1,14 +1,18 @@
 // The script command `player`, which puts the player where a script wants to begin.
 //
-//   player gold 5000              also: diamonds, stamina, energy, level, slots, tickets, score, wins; each sets the
-//   amount player item 2101 300          sets the count of an item player statue 1402 2          sets the count of a
-//   species' statues player rooster 1401 [LEVEL [GROWTH [GENERATION]]] player roosters 30            adds that many, of
-//   varied species, making room for them player stage 3002             the first level not yet won player building
-//   mating 3      also: catch, train, workshop player tutorial [GROUP]...    finishes these tutorial groups, or all of
-//   them player quest 12               makes that main-quest task the current one player event 101 [COUNT [CONDITION]]
-//   routes a task event COUNT times player chest                  adds a PvP chest player set mLottryCount 5     any
-//   number or flag of the player state player advanced               chapter 12, every module open, a varied roster,
-//   well stocked, no job running
+//   player gold 5000              also: diamonds, stamina, energy, level, slots, tickets, score, wins
+//   player item 2101 300          sets the count of an item
+//   player statue 1402 2          sets the count of a species' statues
+//   player rooster 1401 [LEVEL [GROWTH [GENERATION]]]
+//   player roosters 30            adds that many, of varied species, making room for them
+//   player stage 3002             the first level not yet won
+//   player building mating 3      also: catch, train, workshop
+//   player tutorial [GROUP]...    finishes these tutorial groups, or all of them
+//   player quest 12               makes that main-quest task the current one
+//   player event 101 [COUNT [CONDITION]]    routes a task event COUNT times
+//   player chest                  adds a PvP chest
+//   player set mLottryCount 5     any number or flag of the player state
+//   player advanced               chapter 12, every module open, a varied roster, well stocked, no job running
 
 #include <fmt/format.h>
 
