@@ -5,7 +5,8 @@
 // Build settings. The variables depend on the deployment: the application sets them once, before the first scene.
 namespace gf::Config {
 
-inline constexpr const char* VERSION_LANGUARE = "ZH";
+// "ZH", "TW" or "EN". So far every text is in simplified Chinese.
+inline std::string VERSION_LANGUARE = "ZH";
 
 // Calendar days and opening hours are those of UTC+8, wherever the player lives.
 inline constexpr int TIMEZONE_OFFSET_HOUR = 8;

@@ -17,7 +17,6 @@ namespace gf {
 
 namespace {
 
-constexpr Color kShortColor = Color::FromRgb(0xf34d4e), kEnoughColor = Color::FromRgb(0xf1d9be);
 constexpr float kLackingAlpha = 0.4f;
 // The largest amounts that each picture of money stands for.
 constexpr int kFewDiamonds = 10, kLittleGold = 3000, kSomeGold = 5000;

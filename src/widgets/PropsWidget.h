@@ -17,6 +17,9 @@ class PropsWidget : public Component {
 public:
     using Callback = std::function<void(int propsID)>;
 
+    // The colours of a cost that the player cannot meet, and can.
+    static constexpr Color kShortColor = Color::FromRgb(0xf34d4e), kEnoughColor = Color::FromRgb(0xf1d9be);
+
     void Describe(Fields& fields) override;
 
     // Without the count line.

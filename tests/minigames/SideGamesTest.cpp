@@ -1,5 +1,7 @@
+#include "engine/core/Random.h"
 #include "engine/ui/Button.h"
 #include "minigames/mora/MoraDialog.h"
+#include "minigames/smash/SmashEggDialog.h"
 #include "minigames/tiles/CardItem.h"
 #include "minigames/tiles/CockAndCockDialog.h"
 #include "minigames/tiles/SlotMgr.h"
@@ -18,10 +20,63 @@ TEST(MoraTest, StoneBeatsScissorsBeatsPaperBeatsStone) {
     }
 }
 
+// Fires a button whatever lies over it.
+void Press(const Component& control) {
+    control.GetComponent<Button>()->Clicked().Raise();
+}
+
+using MoraDialogTest = ScreenTest;
+
+TEST_F(MoraDialogTest, ACardIsPickedForAPlayerWhoLetsFiveSecondsPass) {
+    const auto game = Open<MoraDialog>(Constant::MoraDialog);
+    StepSeconds(1.5f);
+    Tap(Part(*game, "mButtonOK"));
+    for (int frames = 0; frames < 600 && !game->IsWaitingForCard(); ++frames) StepFrames();
+    StepSeconds(4.8f);
+    EXPECT_TRUE(game->IsWaitingForCard());
+    StepSeconds(0.4f);
+    EXPECT_FALSE(game->IsWaitingForCard());
+}
+
+class SmashTest : public ScreenTest {
+protected:
+    // One prize of each kind and tier: 10 gold units, 1000 and 200 diamonds, and three roosters.
+    SmashTest() {
+        StaticDataInterface::EggEvent.SetRows(
+            {{.ID = 202, .Multiple = "10", .DiamondCount = "1000;200", .RewardLevel = "1;2;2;3;3;3"}});
+        User().mGold = User().mDiamond = 0;
+        Open<SmashEggDialog>(Constant::SmashEggDialog, {{"isWild", true}});
+        StepSeconds(5);
+        mEggs = Scenes::FindComponents<SmashEggItem>();
+    }
+
+    void Smash(int egg, int roll) const {
+        Random::Game().Script({static_cast<double>(roll)});
+        Press(*mEggs[egg]);
+        for (const SmashEggItem* other : mEggs) Press(*other);
+        StepSeconds(3);
+    }
+
+    std::vector<Ref<SmashEggItem>> mEggs;
+};
+
+TEST_F(SmashTest, TheRollPicksTheTierAndEachPrizeIsPaidOnceForThirtyDiamondsInAll) {
+    const size_t roosters = User().mCocks.size();
+    // An emptied tier hands over to the best that is left.
+    const std::pair<int, int> rollsAndTiers[] = {{31, 3}, {30, 2}, {5, 1}, {0, 2}, {6, 3}, {100, 3}};
+    int egg = 0;
+    for (const auto& [roll, tier] : rollsAndTiers) {
+        Smash(egg, roll);
+        EXPECT_EQ(mEggs[egg++]->Reward().level, tier) << roll;
+    }
+    EXPECT_EQ(User().mGold, 10 * StaticDataInterface::GoldHelper.GetGold(1));
+    EXPECT_EQ(User().mDiamond, 1200 - 30);
+    EXPECT_EQ(User().mCocks.size(), roosters + 3);
+    EXPECT_EQ(User().mCocks.back().second->kindType, CockKindType::Wild);
+}
+
 class TilesTest : public ScreenTest {
 protected:
-    static void Press(const Component& control) { control.GetComponent<Button>()->Clicked().Raise(); }
-
     // Gives the topmost card that type and picks it, without letting a frame pass.
     Ref<CardItem> Pick(int type) const {
         const Ref<CardItem> card =
@@ -32,7 +87,7 @@ protected:
     }
     void Use(CockAndCockDialog::Tool tool) const {
         const Ref<ToolCockItem> button = Scenes::FindComponents<ToolCockItem>().at(tool);
-        button->SetState(ToolCockItem::State::Ready);
+        button->SetCount();
         Press(*button);
     }
     std::vector<int> BarTypes() const {

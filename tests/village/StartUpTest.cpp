@@ -1,5 +1,6 @@
 #include "engine/assets/Assets.h"
 #include "engine/ui/Text.h"
+#include "framework/Config.h"
 #include "framework/core/ResourceManager.h"
 #include "model/WorldTimeManager.h"
 #include "services/MarletHelper.h"
@@ -44,7 +45,12 @@ TEST_F(StartUpTest, OnlyASavedGameWaitsForASilentTimeServer) {
     StepSeconds(20);
     EXPECT_FALSE(IsShown("EnterGame"));
     EXPECT_TRUE(IsShown("PopRoot"));
+
+    // Once the time can be had, the retry lets the start-up go on.
     WorldTimeManager::SetTimeServers({});
+    Tap(*Scenes::Find("PopOk"));
+    StepSeconds(2);
+    EXPECT_TRUE(IsShown("EnterGame"));
 }
 
 TEST_F(StartUpTest, ABrokenTableStopsOnTheLoadingScreenAndSaysWhich) {
@@ -57,6 +63,21 @@ TEST_F(StartUpTest, ABrokenTableStopsOnTheLoadingScreenAndSaysWhich) {
     TakeFaults();
     Assets::AddText(AssetKind::Text, "CSV/Tips", sound);
     ResourceManager::Instance() = {};
+}
+
+TEST_F(StartUpTest, TheLanguageIsTheStoredOneOrElseTheSystems) {
+    const auto languageOn = [](const char* locale) {
+        // The name under which the platform layer accepts a locale in place of the system's.
+        setenv("SDL_PREFERRED_LOCALES", locale, 1);
+        StartScene::CheckLanguage();
+        unsetenv("SDL_PREFERRED_LOCALES");
+        return std::exchange(Config::VERSION_LANGUARE, "ZH");
+    };
+    EXPECT_EQ(languageOn("zh_CN"), "ZH");
+    EXPECT_EQ(languageOn("zh_HK"), "TW");
+    EXPECT_EQ(languageOn("fr_FR"), "EN");
+    Prefs::SetString(Constant::KEY_VERSION_LANGUARE, "TW");
+    EXPECT_EQ(languageOn("fr_FR"), "TW");
 }
 
 TEST(FirstSceneTest, EveryFirstSceneButADemoGoesThroughTheStartScene) {

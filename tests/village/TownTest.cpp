@@ -1,9 +1,12 @@
+#include "engine/platform/Platform.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/TextInput.h"
 #include "model/GameFunction.h"
 #include "village/account/AccountDialog.h"
 #include "village/account/AppraiseDialog.h"
 #include "village/account/NickNameDialog.h"
+#include "village/account/QQGroupWidget.h"
 #include "village/gallery/Statue.h"
 #include "village/gallery/StatueDialog.h"
 #include "village/giftbox/AdsRewardDialog.h"
@@ -79,9 +82,13 @@ TEST_F(TownTest, TheNicknameSavedIsTheOneThatWasChecked) {
     EXPECT_EQ(calls, 1);
 }
 
-TEST_F(TownTest, TheCommunityPanelShowsOnceTheSettingsNameAGroup) {
-    Services::Current().community.groupNumber = "12345678";
-    EXPECT_THAT(TextsIn(Open<AccountDialog>(Constant::AccountDialog)->GetNode()), testing::Contains("12345678"));
+TEST_F(TownTest, TheCommunityPanelShowsAndJoinsTheGroupThatTheSettingsName) {
+    Services::Current().community = {.groupNumber = "12345678", .groupKey = "open-sesame", .linkScheme = "chat"};
+    const Node& screen = Open<AccountDialog>(Constant::AccountDialog)->GetNode();
+    EXPECT_THAT(TextsIn(screen), testing::Contains("12345678"));
+    Tap(screen.GetComponentInChildren<QQGroupWidget>()->GetNode().GetComponentInChildren<Button>()->GetNode());
+    EXPECT_EQ(Platform::ClipboardText(), "12345678");
+    EXPECT_THAT(Platform::LastUrl(), testing::EndsWith("open-sesame"));
 }
 
 TEST_F(TownTest, AGiftBoxPaysWhatItShowedThoughItHasExpiredAndClosed) {
@@ -118,6 +125,25 @@ TEST_F(TownTest, AnOfferShowsItsDiscountRoundedUpInSinglePrecision) {
         const auto shop = Open<ShopDialog>(Constant::ShopDialog);
         EXPECT_EQ(TextsIn(shop->GetNode().GetComponentInChildren<ShopItem>()->GetNode()), shown);
         shop->Close();
+    }
+}
+
+TEST_F(TownTest, AnUnfinishedTaskLeadsToWhereItIsDone) {
+    struct Case {
+        int type, building;
+        const char* place;
+    };
+    for (const auto& [type, building, place] :
+         {Case{1302, 0, Constant::GameLevelGroupDialog}, Case{506, 0, Constant::MatingScene},
+          Case{601, 0, Constant::TrainScene}, Case{1502, 0, Constant::AuctionSelectDialog},
+          Case{1701, 0, Constant::DispatchSelectDialog}, Case{1801, 0, Constant::PropHouseDialog},
+          Case{2001, 0, Constant::DailyTaskDialog}, Case{1901, 2, Constant::TrainScene},
+          Case{1901, 7, Constant::PropHouseDialog}}) {
+        Tables::GuideTask.SetRows({{.ID = 1, .Type = type, .FinishCondition = building, .CompleteNumber = 2}});
+        Open<TaskDialog>(Constant::MainQuests)->ButtonClick("click");
+        StepSeconds(0.2f);
+        EXPECT_TRUE(IsOpen(place) || Scenes::CurrentName() == place) << type;
+        Enter(Constant::MainScene);
     }
 }
 

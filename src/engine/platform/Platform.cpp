@@ -55,6 +55,12 @@ std::string ShareFolder() {
     return fs::canonical("/proc/self/exe").parent_path().parent_path() / "share/goldfeather";
 }
 
+std::string Language() {
+    const std::unique_ptr<SDL_Locale, decltype(&SDL_free)> best(SDL_GetPreferredLocales(), &SDL_free);
+    if (!best || !best->language) return {};
+    return best->country ? std::string(best->language) + "_" + best->country : best->language;
+}
+
 std::string ClipboardText() {
     if (!IsOnDesktop()) return gClipboard;
     return std::unique_ptr<char, decltype(&SDL_free)>(SDL_GetClipboardText(), &SDL_free).get();

@@ -16,6 +16,9 @@ std::string ConfigFolder();
 // Holds assets/ and generated/.
 std::string ShareFolder();
 
+// The language that the user likes best, such as "zh_CN" or "en"; empty when the system names none.
+std::string Language();
+
 std::string ClipboardText();
 void SetClipboardText(const std::string& text);
 // Hands the address to the desktop's opener as one value. Without a window nothing is opened, and it answers false.

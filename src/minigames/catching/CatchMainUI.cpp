@@ -81,7 +81,8 @@ void CatchMainUI::ButtonClick(const std::string& parameter) {
     } else if (parameter == "entry1") {
         EnterWild();
     } else if (parameter == "entry2") {
-        IsForbiddenAreaOpen() ? Entry(Catching::kForbiddenMode) : DialogManager::AddTipDialog(ForbiddenAreaLockTip());
+        IsForbiddenAreaOpen() ? CheckEntry(Catching::kForbiddenMode)
+                              : DialogManager::AddTipDialog(ForbiddenAreaLockTip());
     } else {
         OpenHillDialog(parameter);
     }
@@ -109,7 +110,7 @@ void CatchMainUI::EnterWild() {
     } else if (!ApiHelper::CatchEnergyIsEnoug(-StaticDataInterface::Configs.GetIntDataById("CatchCockCostEnergy"))) {
         return OfferEnergy();
     }
-    Entry(Catching::kWildMode);
+    CheckEntry(Catching::kWildMode);
 }
 
 void CatchMainUI::OfferEnergy() {
@@ -126,10 +127,13 @@ void CatchMainUI::OfferEnergy() {
     DialogManager::AddPopDialog(fmt::format("能量不足，是否观看广告恢复{}点能量？", energy), watch, [] {});
 }
 
-void CatchMainUI::Entry(int modle) {
+void CatchMainUI::CheckEntry(int modle) {
     if (!mIsIgnoreJudge && !ApiHelper::CockSlotIsEnough(Catching::kCatchesPerHunt))
         return DialogManager::AddTipDialog(Catching::kRosterFullTip);
+    Entry(modle);
+}
 
+void CatchMainUI::Entry(int modle) {
     mCatchModleScene1->SetActive(modle == Catching::kWildMode);
     mCatchModleScene2->SetActive(modle != Catching::kWildMode);
     TransitionScene::Instance->DoMaskOut();

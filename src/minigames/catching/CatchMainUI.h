@@ -36,6 +36,8 @@ protected:
 private:
     void EnterWild();
     void OfferEnergy();
+    // Enters the mode, unless the roster has no room for a hunt.
+    void CheckEntry(int modle);
     void Entry(int modle);
 
     void UpdateWeather();

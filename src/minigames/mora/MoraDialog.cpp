@@ -72,12 +72,14 @@ void MoraDialog::ButtonClick(const std::string& parameter) {
 
 void MoraDialog::StartGame() {
     mEggMoraType = RandomHand();
+    ShowTimeLeft(kSecondsToChoose);
     mMoraAnim->StartGame([this] { StartDownTime(); });
 }
 
 void MoraDialog::AgainGame() {
     mAgainRoot->SetActive(false);
     mEggMoraType = RandomHand();
+    ShowTimeLeft(kSecondsToChoose);
     mMoraAnim->AgainGame([this] { StartDownTime(); });
 }
 
@@ -85,11 +87,15 @@ void MoraDialog::StartDownTime() {
     mIsSelectCard = true;
     const auto tick = [this, left = std::make_shared<float>(kSecondsToChoose)] {
         *left -= Time::Delta();
-        mSelectDownTimeText->SetText(static_cast<int>(*left));
-        mSelectDownTimeSlider->SetFillAmount(*left / kSecondsToChoose);
+        ShowTimeLeft(*left);
         if (*left <= 0) SelectCard(RandomHelper::RandomRange(0, kHands));
     };
     StartScheduler(tick, 0, -1);
+}
+
+void MoraDialog::ShowTimeLeft(float seconds) {
+    mSelectDownTimeText->SetText(static_cast<int>(seconds));
+    mSelectDownTimeSlider->SetFillAmount(seconds / kSecondsToChoose);
 }
 
 void MoraDialog::SelectCard(int index) {

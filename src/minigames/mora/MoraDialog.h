@@ -35,6 +35,7 @@ private:
     void StartGame();
     void AgainGame();
     void StartDownTime();
+    void ShowTimeLeft(float seconds);
     void SelectCard(int index);
     void Reveal(int index);
     void Settle(BattleResult result);

@@ -16,13 +16,9 @@ namespace gf {
 namespace {
 
 constexpr int kEventID = 202;
-constexpr int kFreeNumber = 2;
 constexpr int kPriceStep = 3;
-// The tiers of the six prizes, and the odds of each tier out of 101 rolls: 6, 25 and the rest.
-constexpr int kRewardLevels[] = {1, 2, 2, 3, 3, 3};
-constexpr int kLevelProperty[] = {5, 25};
 // The pools to draw from, in order, for each tier rolled.
-constexpr int kFallbacks[3][3] = {{0, 1, 2}, {1, 0, 2}, {2, 1, 0}};
+constexpr int kFallbacks[3][3] = {{1, 2, 3}, {2, 1, 3}, {3, 2, 1}};
 
 constexpr float kPreviewSeconds = 3, kMoveSeconds = 0.5f, kWobbleInterval = 2;
 constexpr float kHammerReach = 270;
@@ -46,8 +42,8 @@ void SmashEggDialog::Describe(Fields& fields) {
 void SmashEggDialog::Start() {
     FillPools();
     int index = 0;
-    for (const std::vector<SmashEggReward>& pool : mPools) {
-        for (const SmashEggReward& prize : pool) {
+    for (const int level : {1, 2, 3}) {
+        for (const SmashEggReward& prize : PoolOf(level)) {
             SmashEggItem& egg = *mEggs.at(index);
             egg.InitItem(index++, std::bind_front(&SmashEggDialog::ClickButtonClick, this),
                          std::bind_front(&SmashEggDialog::EggBrokenCallBack, this));
@@ -68,13 +64,13 @@ void SmashEggDialog::ButtonClick(const std::string& parameter) {
 }
 
 // The row lists its prizes in the order gold, diamonds, roosters.
-std::vector<SmashEggReward> SmashEggDialog::ListPrizes() {
+SmashEggDialog::Pool SmashEggDialog::ListPrizes() {
     const UserModel& user = UserModel::Instance();
     const auto& row = *StaticDataInterface::EggEvent.GetEggEvent(kEventID);
     const auto goldUnit = static_cast<float>(StaticDataInterface::GoldHelper.GetGold(user.mGameGroupID));
     const auto multiples = Utils::ParseList<float>(row.Multiple);
     const auto diamonds = Utils::ParseList<int>(row.DiamondCount);
-    std::vector<SmashEggReward> prizes;
+    Pool prizes;
     for (const int level : Utils::ParseList<int>(row.RewardLevel)) {
         const size_t i = prizes.size();
         if (i < multiples.size()) {
@@ -90,12 +86,16 @@ std::vector<SmashEggReward> SmashEggDialog::ListPrizes() {
     return prizes;
 }
 
+SmashEggDialog::Pool& SmashEggDialog::PoolOf(int level) {
+    return level == 1 ? mRwardLevel1s : level == 2 ? mRwardLevel2s : mRwardLevel3s;
+}
+
 void SmashEggDialog::FillPools() {
-    std::map<int, std::vector<SmashEggReward>> candidates;
+    std::map<int, Pool> candidates;
     for (const SmashEggReward& prize : ListPrizes()) candidates[prize.level].push_back(prize);
-    for (const int level : kRewardLevels) {
+    for (const int level : mRewardLevels) {
         if (candidates[level].empty()) throw std::runtime_error("egg smashing has too few prizes of one tier");
-        mPools[level - 1].push_back(TakeRandom(candidates[level]));
+        PoolOf(level).push_back(TakeRandom(candidates[level]));
     }
 }
 
@@ -124,6 +124,8 @@ void SmashEggDialog::WobbleAnEgg() {
 }
 
 void SmashEggDialog::ClickButtonClick(int index, int price) {
+    // The shield does not stop a second finger that was already down.
+    if (mIsSmashing) return;
     if (!ApiHelper::DiamondIsEnough(-price, true)) return DialogManager::AddTipDialog("玉石不足");
     mEggs[index]->mIsTouch = mIsSmashing = true;
     GetEggReward(index);
@@ -134,9 +136,9 @@ void SmashEggDialog::ClickButtonClick(int index, int price) {
 // Which egg was pressed does not matter.
 void SmashEggDialog::GetEggReward(int index) {
     const int roll = RandomHelper::RandomRange(0, 101);
-    const int tier = (roll > kLevelProperty[0]) + (roll > kLevelProperty[0] + kLevelProperty[1]);
-    for (const int pool : kFallbacks[tier]) {
-        if (!mPools[pool].empty()) return mEggs[index]->SetReward(TakeRandom(mPools[pool]));
+    const int tier = (roll > mLevelProperty[0]) + (roll > mLevelProperty[0] + mLevelProperty[1]);
+    for (const int level : kFallbacks[tier]) {
+        if (!PoolOf(level).empty()) return mEggs[index]->SetReward(TakeRandom(PoolOf(level)));
     }
 }
 
@@ -156,7 +158,7 @@ void SmashEggDialog::EggBrokenCallBack(int eggIndex, int price) {
     if (price > 0) ApiHelper::UpdateDiamond(-price);
     ++mCurSelctNumber;
     for (SmashEggItem* egg : mEggs)
-        egg->SetPrice(mCurSelctNumber < kFreeNumber ? 0 : kPriceStep * (mCurSelctNumber - 1));
+        egg->RefreshPrice(mCurSelctNumber < mFreeNumber ? 0 : kPriceStep * (mCurSelctNumber - 1));
     Grant(mEggs[eggIndex]->Reward());
     mStarButton->SetActive(false);
     mIsSmashing = false;
@@ -166,7 +168,7 @@ void SmashEggDialog::Grant(const SmashEggReward& reward) const {
     if (reward.propsID > 0) ApiHelper::UpdateProps(reward.propsID, reward.propsNumber);
     if (reward.cockID <= 0) return;
     const CockKindType kind = GetParameter<bool>("isWild") ? CockKindType::Wild : CockKindType::None;
-    ApiHelper::ReceiveCatchCock(reward.cockID, 0, GainCockPath::Catch, kind, -1);
+    ApiHelper::ReceiveCatchCock(reward.cockID, 0, GainCockPath::Catch, kind, ApiHelper::kRollGrowth);
 }
 
 }  // namespace gf

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <array>
 #include <vector>
 
 #include "framework/dialogs/BaseDialog.h"
@@ -16,10 +15,19 @@ public:
     void Describe(Fields& fields) override;
 
 private:
+    using Pool = std::vector<SmashEggReward>;
+
+    static constexpr int mFreeNumber = 2;
+    // The tiers of the six prizes.
+    static constexpr int mRewardLevels[] = {1, 2, 2, 3, 3, 3};
+    // A roll from 0 to 100 is of tier 1 up to the first number, of tier 2 up to the sum of both, and else of tier 3.
+    static constexpr int mLevelProperty[] = {5, 25};
+
     void Start() override;
     void ButtonClick(const std::string& parameter);
 
-    static std::vector<SmashEggReward> ListPrizes();
+    static Pool ListPrizes();
+    Pool& PoolOf(int level);
     void FillPools();
     Routine PlayOpening();
     void WobbleAnEgg();
@@ -38,8 +46,8 @@ private:
     int mCurSelctNumber = 0;
     // From the press on an egg until its prize is paid.
     bool mIsSmashing = false;
-    // The prizes still to be won, by tier.
-    std::array<std::vector<SmashEggReward>, 3> mPools;
+    // The prizes still to be won.
+    Pool mRwardLevel1s, mRwardLevel2s, mRwardLevel3s;
 };
 
 }  // namespace gf

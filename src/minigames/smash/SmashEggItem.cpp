@@ -40,7 +40,7 @@ void SmashEggItem::InitItem(int index, Callback clickCb, Callback brokenCB) {
     mIsTouch = false;
     mClickCb = std::move(clickCb);
     mBrokenCb = std::move(brokenCB);
-    SetPrice(0);
+    RefreshPrice(0);
 }
 
 void SmashEggItem::InitReward(const SmashEggReward& reward) {
@@ -71,10 +71,14 @@ void SmashEggItem::HideReward(float seconds) {
     FadePrize(0, seconds);
 }
 
-void SmashEggItem::SetPrice(int price) {
+void SmashEggItem::RefreshPrice(int price) {
     mPrice = price;
-    mPriceText->SetText(price);
-    mPriceText->GetNode().Parent()->SetActive(!mIsTouch && price > 0);
+    SetPrice();
+}
+
+void SmashEggItem::SetPrice() {
+    mPriceText->SetText(mPrice);
+    mPriceText->GetNode().Parent()->SetActive(!mIsTouch && mPrice > 0);
 }
 
 void SmashEggItem::PlayIdle() {

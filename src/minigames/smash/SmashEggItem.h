@@ -35,7 +35,7 @@ public:
     // Closes the shell over the prize.
     void HideReward(float seconds);
     // In diamonds.
-    void SetPrice(int price);
+    void RefreshPrice(int price);
     int GetPrice() const { return mPrice; }
 
     void PlayIdle();
@@ -45,6 +45,8 @@ public:
 
 private:
     void ButtonClick();
+    // A smashed egg and a free one wear no price tag.
+    void SetPrice();
     void ShowReward();
     void FadePrize(float alpha, float seconds);
 

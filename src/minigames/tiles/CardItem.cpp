@@ -14,7 +14,7 @@ void CardItem::Describe(Fields& fields) {
 
 void CardItem::SetInit(TilePlace place, Vec2 worldPosition, std::function<void(CardItem&)> action) {
     mPosVecInt = place;
-    mOrigonPos = worldPosition;
+    SetOrgionPos(worldPosition);
     ClickAction = std::move(action);
     GetNode().SetWorldPosition(worldPosition);
     SetClickEnable(true);
@@ -44,7 +44,7 @@ void CardItem::PlayAnim() {
 }
 
 void CardItem::Park(Vec2 worldPosition) {
-    mOrigonPos = worldPosition;
+    SetOrgionPos(worldPosition);
     mWasParked = true;
     SetCanClick(true);
 }

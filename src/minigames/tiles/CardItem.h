@@ -32,6 +32,7 @@ public:
 
     // Where an undo sends it.
     Vec2 OrigonPos() const { return mOrigonPos; }
+    void SetOrgionPos(Vec2 worldPosition) { mOrigonPos = worldPosition; }
     // From then on it has no place among the layers, and covers nothing.
     void Park(Vec2 worldPosition);
     bool WasParked() const { return mWasParked; }

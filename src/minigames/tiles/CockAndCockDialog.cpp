@@ -21,9 +21,6 @@ namespace {
 constexpr float kGridUnit = 15;
 constexpr int kCoverReach = 4;
 constexpr int kSideStackRow = -10;
-// Every face is dealt this often; the first four faces fill the rest, in threes and by these weights.
-constexpr int kCopiesOfEachFace = 15;
-const std::vector<int> BlockWeights = {6, 5, 5, 5};
 
 void Pulse(Node* node, float scale, float secondsBack) {
     Tween::Sequence(node).Append(Tween::Scale(node, scale, 0.1f)).Append(Tween::Scale(node, 1.0f, secondsBack));
@@ -40,9 +37,9 @@ void CockAndCockDialog::Describe(Fields& fields) {
 }
 
 void CockAndCockDialog::ButtonClick(const std::string& name) {
-    if (name == "RemoveBtn") UseTool(kRemove);
-    if (name == "RepentanceBtn") UseTool(kUndo);
-    if (name == "RefreshRemainBtn") UseTool(kShuffle);
+    if (name == "RemoveBtn") PressTool(kRemove);
+    if (name == "RepentanceBtn") PressTool(kUndo);
+    if (name == "RefreshRemainBtn") PressTool(kShuffle);
     if (name == "RuleBtn") DialogManager::Instance->CreateDialog(Constant::CockAndCockDescribeDialog);
 }
 
@@ -57,13 +54,18 @@ void CockAndCockDialog::CloseBtnClick() {
 void CockAndCockDialog::Init() {
     mIsOver = false;
     RefreshTxt();
-    Generate(FillRandomData());
+    InitAllState();
+}
+
+void CockAndCockDialog::InitAllState() {
+    FillRandomData();
+    Generate();
 }
 
 void CockAndCockDialog::ReInit() {
     for (const CardItem* card : std::exchange(cockItemDic, {})) card->GetNode().Destroy();
     mSlotMgr->ClearSlot();
-    for (ToolCockItem* tool : toolCockItems) tool->SetState(ToolCockItem::State::Locked);
+    for (ToolCockItem* tool : toolCockItems) tool->ResetInit();
     Init();
 }
 
@@ -73,22 +75,22 @@ void CockAndCockDialog::RefreshTxt() {
 }
 
 // Every type comes in threes, but nothing makes the deal solvable.
-std::vector<int> CockAndCockDialog::FillRandomData() const {
+void CockAndCockDialog::FillRandomData() {
     std::vector<int> types;
-    for (int type = 1; type <= std::ssize(mCockCardSprites); ++type) types.insert(types.end(), kCopiesOfEachFace, type);
+    for (int type = 1; type <= std::ssize(mCockCardSprites); ++type) types.insert(types.end(), mTempCount, type);
     while (types.size() + 3 <= LevelConfigData::LevelData1().size()) {
         types.insert(types.end(), 3, RandomHelper::RandomWeightsIndex(BlockWeights) + 1);
     }
-    return RandomHelper::RandomSortList(types);
+    mBlockTypeData = RandomHelper::RandomSortList(types);
 }
 
-void CockAndCockDialog::Generate(const std::vector<int>& types) {
+void CockAndCockDialog::Generate() {
     const Vec2 origin = mStartP->WorldPosition();
     for (const TilePlace& place : LevelConfigData::LevelData1()) {
         const Ref<CardItem> card = Instantiate(mCockCardItemObj, mParent);
         const Vec2 cell(place.line, place.ver == TilePlace::kSideStack ? kSideStackRow : place.ver);
         card->SetInit(place, origin + cell * kGridUnit, [this](CardItem& picked) { Clicked(picked); });
-        SetFace(*card, types.at(cockItemDic.size()));
+        SetFace(*card, mBlockTypeData.at(cockItemDic.size()));
         Pulse(&card->GetNode(), 1.2f, 0.1f);
         cockItemDic.push_back(card);
     }
@@ -137,18 +139,26 @@ void CockAndCockDialog::Lose() {
                                           {{"IsWin", false}, {"callback", WhileAlive(this, [this] { ReInit(); })}});
 }
 
-void CockAndCockDialog::UseTool(Tool tool) {
-    using State = ToolCockItem::State;
-    const Ref<ToolCockItem> button = toolCockItems.at(tool);
-    if (button->GetState() == State::Locked) {
-        const auto unlock = WhileAlive(this, [this](int id) { toolCockItems.at(id)->SetState(State::Ready); });
+void CockAndCockDialog::PressTool(Tool tool) {
+    ToolCockItem& button = *toolCockItems.at(tool);
+    if (button.IsFirst()) {
+        const auto unlock = WhileAlive(this, [this](int id) { ToolBtn(id); });
         return DialogManager::Instance->CreateDialog(Constant::CockPropDialog, {{"id", tool}, {"callback", unlock}});
     }
-    if (button->GetState() == State::Used || (tool == kUndo && !Undo())) return;
-    if (tool == kRemove) mSlotMgr->RemoveThree();
+    // An undo with nothing to take back is not used up; parking an empty bar is.
+    if (!button.IsClick() || (tool == kUndo && !Undo())) return;
+    if (tool == kRemove) RemoveBtnClick();
     if (tool == kShuffle) RefreshRemainBtnClick();
-    button->SetState(State::Used);
+    button.SetHide();
     RefreshAllCockCard();
+}
+
+void CockAndCockDialog::ToolBtn(int id) {
+    toolCockItems.at(id)->SetCount();
+}
+
+void CockAndCockDialog::RemoveBtnClick() {
+    mSlotMgr->RemoveThree();
 }
 
 bool CockAndCockDialog::Undo() {

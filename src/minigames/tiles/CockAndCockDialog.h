@@ -27,6 +27,10 @@ public:
     void Lose();
 
 private:
+    // Every face is dealt this often; the first four faces fill the rest, in threes and by these weights.
+    static constexpr int mTempCount = 15;
+    static inline const std::vector<int> BlockWeights = {6, 5, 5, 5};
+
     void Start() override { Init(); }
     void ButtonClick(const std::string& name);
     void CloseBtnClick();
@@ -34,8 +38,9 @@ private:
     void Init();
     void ReInit();
     void RefreshTxt();
-    std::vector<int> FillRandomData() const;
-    void Generate(const std::vector<int>& types);
+    void InitAllState();
+    void FillRandomData();
+    void Generate();
     void SetFace(CardItem& card, int type) const;
 
     bool CheckEnableClick(TilePlace place) const;
@@ -43,7 +48,10 @@ private:
     void Clicked(CardItem& card);
     void Win();
 
-    void UseTool(Tool tool);
+    void PressTool(Tool tool);
+    // The video for a tool has been watched.
+    void ToolBtn(int id);
+    void RemoveBtnClick();
     bool Undo();
     void RefreshRemainBtnClick();
 
@@ -55,6 +63,7 @@ private:
     std::vector<Ref<ToolCockItem>> toolCockItems;  // By Tool.
     Ref<Text> mSheepPlayTimes, mSheepPassTimes;
 
+    std::vector<int> mBlockTypeData;  // The deal: a type for each place of the board.
     std::vector<Ref<CardItem>> cockItemDic;
     bool mIsOver = false;
 };

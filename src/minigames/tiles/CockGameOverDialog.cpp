@@ -17,6 +17,7 @@ void CockGameOverDialog::Describe(Fields& fields) {
 
 void CockGameOverDialog::Start() {
     const bool isWin = GetParameter<bool>("IsWin");
+    mRetryActionCall = GetParameter<std::function<void()>>("callback");
     mWinRootObj->SetActive(isWin);
     mWinGetObj->SetActive(isWin);
     mLoseRootObj->SetActive(!isWin);
@@ -32,7 +33,7 @@ void CockGameOverDialog::ButtonClick(const std::string& name) {
     if (name == "CloseBtn") DialogManager::Instance->DestroyAllDialog();
     if (name != "RetryBtn") return;
     ApiHelper::StartPlaySheep();
-    if (const auto dealAgain = GetParameter<std::function<void()>>("callback")) dealAgain();
+    if (mRetryActionCall) mRetryActionCall();
     Close();
 }
 

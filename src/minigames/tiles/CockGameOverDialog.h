@@ -22,6 +22,8 @@ private:
     Ref<Node> mWinRootObj, mLoseRootObj, mWinGetObj;
     Ref<Animator> mWinSkeleton, mLoseSkeleton;
     Ref<Cocklimit> cocklimit;
+
+    std::function<void()> mRetryActionCall;
 };
 
 }  // namespace gf

@@ -11,8 +11,8 @@ namespace gf {
 namespace {
 
 struct Offer {
-    const char* description;
-    const char* adPosition;
+    const char* mDescribe;
+    const char* mAdPosition;
 };
 
 constexpr std::array<Offer, 3> kOffers{{
@@ -34,7 +34,7 @@ void CockPropDialog::Start() {
     if (mID < 0) return;
     mPropName->SetText(mNameArry.at(mID));
     mPropIcon->SetSprite(mIconArry.at(mID));
-    mPropDescribe->SetText(kOffers.at(mID).description);
+    mPropDescribe->SetText(kOffers.at(mID).mDescribe);
 }
 
 void CockPropDialog::ButtonClick(const std::string& name) {
@@ -45,7 +45,7 @@ void CockPropDialog::ButtonClick(const std::string& name) {
         if (callback) callback(id);
         if (self) self->Close();
     };
-    GameFunction::ShowRewardAd(kOffers.at(mID).adPosition, grant);
+    GameFunction::ShowRewardAd(kOffers.at(mID).mAdPosition, grant);
 }
 
 }  // namespace gf

@@ -1,17 +1,15 @@
 #pragma once
 
-#include "framework/dialogs/BaseDialog.h"
+#include "framework/dialogs/NoticeDialog.h"
 
 namespace gf {
 
 class Text;
 
 // The age rating. The publisher's wording, when there is one, replaces the layout's.
-class SuitableAgeDialog : public BaseDialog {
+class SuitableAgeDialog : public NoticeDialog {
 public:
     void Describe(Fields& fields) override;
-
-    void ButtonClick();
 
 protected:
     void Start() override;

@@ -7,7 +7,6 @@
 #include "engine/data/Fields.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
-#include "framework/core/AudioManager.h"
 #include "framework/core/EngineHelper.h"
 #include "model/GameFunction.h"
 #include "model/UserModel.h"
@@ -51,9 +50,8 @@ std::string Explain(const Static_Achievement_t& achievement) {
 }  // namespace
 
 void AchievementTipsDialog::Describe(Fields& fields) {
-    BaseDialog::Describe(fields);
+    NoticeDialog::Describe(fields);
     GF_FIELDS(fields, mImg, mName, mExplainTxt, mAdditionTxt, mNumTxt, mFillImg);
-    GF_HANDLER(fields, ButtonClick);
 }
 
 void AchievementTipsDialog::Start() {
@@ -75,11 +73,6 @@ void AchievementTipsDialog::ShowProgress(const Static_Achievement_t& achievement
     mFillImg->SetFillAmount(static_cast<float>(times) / static_cast<float>(achievement.CompleteNumber));
     mNumTxt->SetText(GameFunction::GetScienceNumber(times) + " / " +
                      GameFunction::GetScienceNumber(achievement.CompleteNumber));
-}
-
-void AchievementTipsDialog::ButtonClick() {
-    AudioManager::PlayDefaultClickSound();
-    Close();
 }
 
 }  // namespace gf

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "framework/dialogs/BaseDialog.h"
+#include "framework/dialogs/NoticeDialog.h"
 
 namespace gf {
 
@@ -9,11 +9,9 @@ class Text;
 struct Static_Achievement_t;
 
 // What one achievement asks for and what it grants. Parameter: "achievementID" (int).
-class AchievementTipsDialog : public BaseDialog {
+class AchievementTipsDialog : public NoticeDialog {
 public:
     void Describe(Fields& fields) override;
-
-    void ButtonClick();
 
 protected:
     void Start() override;

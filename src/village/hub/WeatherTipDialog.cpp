@@ -1,7 +1,6 @@
 #include "village/hub/WeatherTipDialog.h"
 
 #include "engine/data/Fields.h"
-#include "framework/core/AudioManager.h"
 #include "tables/StaticDataInterface.h"
 #include "widgets/SampleCockItem.h"
 
@@ -13,9 +12,8 @@ constexpr float kCardScale = 0.7f;
 }  // namespace
 
 void WeatherTipDialog::Describe(Fields& fields) {
-    BaseDialog::Describe(fields);
+    NoticeDialog::Describe(fields);
     GF_FIELDS(fields, mFineCockRoot, mFogCockRoot, mRainCockRoot, mCockItem);
-    GF_HANDLER(fields, ButtonClick);
 }
 
 void WeatherTipDialog::Start() {
@@ -26,11 +24,6 @@ void WeatherTipDialog::Start() {
         card->GetNode().SetLocalScale(kCardScale);
         card->InitItem(species.ID);
     }
-}
-
-void WeatherTipDialog::ButtonClick(const std::string& button) {
-    AudioManager::PlayDefaultClickSound();
-    if (button == "close") Close();
 }
 
 }  // namespace gf

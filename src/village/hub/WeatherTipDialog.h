@@ -2,19 +2,16 @@
 
 #include <string>
 
-#include "framework/dialogs/BaseDialog.h"
+#include "framework/dialogs/NoticeDialog.h"
 
 namespace gf {
 
 class SampleCockItem;
 
 // Lists the species that appear only in one kind of weather. It takes no parameters.
-class WeatherTipDialog : public BaseDialog {
+class WeatherTipDialog : public NoticeDialog {
 public:
     void Describe(Fields& fields) override;
-
-    // "close".
-    void ButtonClick(const std::string& button);
 
 protected:
     void Start() override;

@@ -15,12 +15,13 @@
 #include "village/shop/ShopItem.h"
 #include "village/shop/ShopOffer.h"
 #include "widgets/Display.h"
+#include "widgets/PropsWidget.h"
 
 namespace gf {
 
 namespace {
 
-constexpr Color kAffordableColor = Color::FromRgb(0x6c3821), kShortColor = Color::FromRgb(0xf34d4e);
+constexpr Color kAffordableColor = Color::FromRgb(0x6c3821);
 
 }  // namespace
 
@@ -73,7 +74,7 @@ void ItemDetailsDialog::ShowButtons(bool canAffordOne) {
     BuyComplexText->SetText(price * BulkQuantity());
     BuyComplexText2->SetText(BulkQuantity());
     for (const Ref<Text>& label : {BuyOneText, BuyComplexText})
-        label->SetColor(canAffordOne ? kAffordableColor : kShortColor);
+        label->SetColor(canAffordOne ? kAffordableColor : PropsWidget::kShortColor);
 
     const bool isSoldOut = actualCanbuyCount == 0;
     BuyOneButton->SetActive(!isSoldOut);

@@ -3,16 +3,14 @@
 #include "engine/data/Fields.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
-#include "framework/core/AudioManager.h"
 #include "tables/StaticDataInterface.h"
 #include "widgets/Display.h"
 
 namespace gf {
 
 void PropsTipDialog::Describe(Fields& fields) {
-    BaseDialog::Describe(fields);
+    NoticeDialog::Describe(fields);
     GF_FIELDS(fields, mPropsIcon, mName, mTip);
-    GF_HANDLER(fields, ButtonClick);
 }
 
 void PropsTipDialog::Start() {
@@ -21,11 +19,6 @@ void PropsTipDialog::Start() {
     mName->SetText(props->Name);
     mTip->SetText(Display::DescribeProps(*props));
     Display::ShowPicture("Props/" + props->Icon, mPropsIcon);
-}
-
-void PropsTipDialog::ButtonClick() {
-    AudioManager::PlayDefaultClickSound();
-    Close();
 }
 
 }  // namespace gf

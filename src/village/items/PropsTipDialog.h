@@ -1,6 +1,6 @@
 #pragma once
 
-#include "framework/dialogs/BaseDialog.h"
+#include "framework/dialogs/NoticeDialog.h"
 
 namespace gf {
 
@@ -9,11 +9,9 @@ class Text;
 
 // The name, picture and description of an item. Constant::PropsTipDialog.
 //   "propsID"  int
-class PropsTipDialog : public BaseDialog {
+class PropsTipDialog : public NoticeDialog {
 public:
     void Describe(Fields& fields) override;
-
-    void ButtonClick();
 
 protected:
     void Start() override;

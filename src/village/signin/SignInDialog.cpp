@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "engine/data/Fields.h"
-#include "framework/core/AudioManager.h"
 #include "model/UserModel.h"
 #include "tables/StaticDataInterface.h"
 #include "village/signin/SignInDayItem.h"
@@ -11,9 +10,8 @@
 namespace gf {
 
 void SignInDialog::Describe(Fields& fields) {
-    BaseDialog::Describe(fields);
+    NoticeDialog::Describe(fields);
     GF_FIELDS(fields, mSignInDays);
-    GF_HANDLER(fields, ButtonClick);
 }
 
 void SignInDialog::Start() {
@@ -22,11 +20,6 @@ void SignInDialog::Start() {
     const int today = user.mIsSignIn ? std::max(1, user.mSignInDayIndex - 1) : user.mSignInDayIndex;
     int day = today - (today - 1) % StaticDataInterface::SignIn.GetCount();
     for (const Ref<SignInDayItem>& item : mSignInDays) item->InitItem(day++);
-}
-
-void SignInDialog::ButtonClick(const std::string& parameter) {
-    AudioManager::PlayDefaultClickSound();
-    if (parameter == "close") Close();
 }
 
 }  // namespace gf

@@ -3,19 +3,16 @@
 #include <string>
 #include <vector>
 
-#include "framework/dialogs/BaseDialog.h"
+#include "framework/dialogs/NoticeDialog.h"
 
 namespace gf {
 
 class SignInDayItem;
 
 // The days of the current sign-in cycle, of which one can be claimed each day.
-class SignInDialog : public BaseDialog {
+class SignInDialog : public NoticeDialog {
 public:
     void Describe(Fields& fields) override;
-
-    // "close".
-    void ButtonClick(const std::string& parameter);
 
 protected:
     void Start() override;

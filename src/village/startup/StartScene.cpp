@@ -2,6 +2,8 @@
 
 #include "engine/core/Log.h"
 #include "engine/data/Fields.h"
+#include "engine/platform/Platform.h"
+#include "framework/Config.h"
 #include "framework/Constant.h"
 #include "framework/core/EngineHelper.h"
 #include "framework/core/ResourceManager.h"
@@ -47,6 +49,11 @@ bool LoadTables() {
         LoadingComponent::Instance->SetTip(error.what());
         return false;
     }
+}
+
+const char* TextLanguageFor(std::string_view system) {
+    if (system == "zh_TW" || system == "zh_HK" || system == "zh_MO") return "TW";
+    return system == "zh" || system.starts_with("zh_") ? "ZH" : "EN";
 }
 
 void LoadPlayer() {
@@ -133,6 +140,13 @@ void StartScene::EntryGame() {
         RunningManager::Instance->CurBattleType = BattleType::Pve;
         EngineHelper::LoadSceneAsync(Constant::BattleScene);
     }
+}
+
+void StartScene::CheckLanguage() {
+    const std::string system = Platform::Language();
+    const std::string chosen = PrefsEx::GetString(Constant::KEY_VERSION_LANGUARE);
+    Config::VERSION_LANGUARE = chosen.empty() ? TextLanguageFor(system) : chosen;
+    Log::Debug("当前设备语言： {}", system);
 }
 
 void StartScene::OpenPropagabd(bool isHasSaveData) {

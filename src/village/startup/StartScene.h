@@ -16,6 +16,8 @@ public:
     // The scene to load when the game is asked to begin with `firstScene`: the start scene, unless that is a demo,
     // which runs alone.
     static std::string Initialize(const std::string& firstScene);
+    // Chooses the language of the texts: the player's stored choice, or else the system's.
+    static void CheckLanguage();
     // Announces the arena to a returning player, once a day.
     static void OpenPropagabd(bool isHasSaveData);
 

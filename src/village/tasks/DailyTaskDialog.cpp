@@ -5,7 +5,6 @@
 #include "engine/data/Fields.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
-#include "framework/core/AudioManager.h"
 #include "framework/util/Utils.h"
 #include "model/UserModel.h"
 #include "tables/StaticDataInterface.h"
@@ -15,9 +14,8 @@
 namespace gf {
 
 void DailyTaskDialog::Describe(Fields& fields) {
-    BaseDialog::Describe(fields);
+    NoticeDialog::Describe(fields);
     GF_FIELDS(fields, mDailyTaskItem, mScrollRoot, mDailyTaskRewardItems, mMyPoint, mSlider);
-    GF_HANDLER(fields, ButtonClick);
 }
 
 void DailyTaskDialog::Start() {
@@ -42,11 +40,6 @@ void DailyTaskDialog::ShowTiers() {
     if (!reward) return;
     const size_t tiers = std::min(mDailyTaskRewardItems.size(), Utils::ParseList<int>(reward->PointNumber).size());
     for (size_t tier = 0; tier < tiers; ++tier) mDailyTaskRewardItems[tier]->InitItem(static_cast<int>(tier));
-}
-
-void DailyTaskDialog::ButtonClick() {
-    AudioManager::PlayDefaultClickSound();
-    Close();
 }
 
 }  // namespace gf

@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "framework/dialogs/BaseDialog.h"
+#include "framework/dialogs/NoticeDialog.h"
 
 namespace gf {
 
@@ -12,11 +12,9 @@ class Image;
 class Text;
 
 // Today's tasks, and the chests that their points unlock.
-class DailyTaskDialog : public BaseDialog {
+class DailyTaskDialog : public NoticeDialog {
 public:
     void Describe(Fields& fields) override;
-
-    void ButtonClick();
 
 protected:
     void Start() override;

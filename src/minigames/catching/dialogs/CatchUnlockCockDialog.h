@@ -2,18 +2,16 @@
 
 #include <string>
 
-#include "framework/dialogs/BaseDialog.h"
+#include "framework/dialogs/NoticeDialog.h"
 
 namespace gf {
 
 class UnlockCockItem;
 
 // Lists every kind of egg. Constant::CatchUnlockCockDialog; no parameters.
-class CatchUnlockCockDialog : public BaseDialog {
+class CatchUnlockCockDialog : public NoticeDialog {
 public:
     void Describe(Fields& fields) override;
-
-    void ButtonClick(const std::string& parameter);
 
 protected:
     void Start() override;

@@ -8,15 +8,9 @@
 #include "minigames/catching/CatchMainUI.h"
 #include "model/UserModel.h"
 #include "tables/StaticDataInterface.h"
+#include "widgets/PropsWidget.h"
 
 namespace gf {
-
-namespace {
-
-constexpr Color kLacking = Color::FromRgb(0xf34d4e);
-constexpr Color kInStock = Color::FromRgb(0xf1d9be);
-
-}  // namespace
 
 void EntryCatchDialog::Describe(Fields& fields) {
     BaseDialog::Describe(fields);
@@ -39,7 +33,7 @@ void CatchEnergyNotEnoughDialog::Start() {
     if (!items.empty()) mPropsID = items.front()->ID;
     const int count = UserModel::Instance().GetPropsCount(mPropsID);
     mPropCount->SetText(fmt::format("{}/1", count));
-    mPropCount->SetColor(count < 1 ? kLacking : kInStock);
+    mPropCount->SetColor(count < 1 ? PropsWidget::kShortColor : PropsWidget::kEnoughColor);
 }
 
 void CatchEnergyNotEnoughDialog::ButtonClick(const std::string& parameter) {
