@@ -14,6 +14,7 @@
 #include "model/ApiHelper.h"
 #include "model/RunningManager.h"
 #include "playtest/Selector.h"
+#include "playtest/hands/TutorialHand.h"
 #include "playtest/script/Script.h"
 
 namespace gf {
@@ -95,7 +96,12 @@ void AuctionHand::WatchToEnd(Driver& driver) {
     while (true) {
         Await(driver, [&] { return IsShown("AuctionResultDialog") || IsShown(nextLot); });
         if (IsShown("AuctionResultDialog")) return;
-        driver.Tap(nextLot);
+        driver.Step(2);
+        if (TutorialHand::IsLeading()) {
+            TutorialHand::FollowGroup(driver);
+        } else {
+            driver.Tap(nextLot);
+        }
         Await(driver, [&] { return !IsShown(nextLot); });
         if (IsShown("@selectOK")) PickStatue(driver, true);
     }

@@ -100,6 +100,10 @@ const ScriptCommand kPvpMatch("pvp-match", [](Driver& driver, std::string_view) 
 
 }  // namespace
 
+bool FightHand::IsFighting() {
+    return Progress() == BattleProgressType::Fighting;
+}
+
 void FightHand::Act(Driver& driver) {
     driver.Step();
     const UnitEntity* unit = FreeRooster();
@@ -113,10 +117,9 @@ void FightHand::Act(Driver& driver) {
 }
 
 void FightHand::Fight(Driver& driver) {
-    const auto isFighting = [] { return Progress() == BattleProgressType::Fighting; };
-    if (!driver.WaitUntil(isFighting, kLongestLeadIn)) throw PlaytestFailure("no fight has begun");
+    if (!driver.WaitUntil(IsFighting, kLongestLeadIn)) throw PlaytestFailure("no fight has begun");
     const double deadline = Time::RealElapsed() + kLongestFight;
-    while (isFighting() && !DialogManager::Instance->IsDialogExist()) {
+    while (IsFighting() && !DialogManager::Instance->IsDialogExist()) {
         if (Time::RealElapsed() > deadline) throw PlaytestFailure("the fight does not end");
         if (TutorialHand::IsLeading()) TutorialHand::FollowGroup(driver);
         Act(driver);

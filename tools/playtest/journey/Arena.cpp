@@ -1,0 +1,86 @@
+// The arena: its chests, and a match a visit.
+#include <fmt/core.h>
+
+#include <algorithm>
+
+#include "competitions/pvp/PvpAddCockItem.h"
+#include "model/GameFunction.h"
+#include "playtest/Selector.h"
+#include "playtest/journey/Errands.h"
+#include "playtest/journey/Plans.h"
+#include "playtest/journey/Visitor.h"
+#include "tables/StaticDataInterface.h"
+
+namespace gf {
+namespace {
+
+using Plans::Player;
+
+std::optional<int> FindChest(PvpRewardBoxStatus status) {
+    for (int slot = 0; slot < PvpInfo::kBoxSlots; ++slot) {
+        const PvpRewardBoxInfo* chest = Player().FindPvpRewardBox(slot);
+        if (chest && chest->status == status) return slot;
+    }
+    return std::nullopt;
+}
+
+void TendChests(Visitor& visitor) {
+    while (FindChest(PvpRewardBoxStatus::Unlocked)) visitor.Tap("@OpenBoxClick");
+    const std::optional<int> locked = FindChest(PvpRewardBoxStatus::Locking);
+    if (!locked || FindChest(PvpRewardBoxStatus::Unlocking)) return;
+    visitor.Tap(fmt::format("PvpBoxItem[{}]", *locked));
+    visitor.Tap("@UnlockChest");
+}
+
+void ClaimRanks(Visitor& visitor) {
+    const auto isDue = [] {
+        return FindFirstValue(Player().mPvpInfo->pvpLevelRewardInfos,
+                              [](const PvpRewardLevelInfo& rank) { return !rank.isReceived; });
+    };
+    if (!isDue()) return;
+    visitor.Tap("@Segment");
+    while (isDue()) visitor.Tap("@receive");
+    visitor.Tap("DanRewardDialog > Close");
+}
+
+std::vector<int64_t> LineUp() {
+    std::vector<int64_t> uids;
+    for (const Ref<Node>& place : Select("PvpAddCockItem")) uids.push_back(place->GetComponent<PvpAddCockItem>()->UID);
+    return uids;
+}
+
+void StrengthenLineUp(Visitor& visitor) {
+    for (int place = 0; place < std::ssize(LineUp()); ++place) {
+        const std::vector<int64_t> lineUp = LineUp();
+        int64_t best = lineUp[place];
+        for (const auto& [uid, cock] : Player().mCocks) {
+            const bool isStronger = Plans::Power(*cock) > GameFunction::GetMyCockFightPower(best);
+            if (isStronger && GameFunction::IsCockCanPvp(uid, place, lineUp, false)) best = uid;
+        }
+        if (best == lineUp[place]) continue;
+        visitor.Tap(fmt::format("PvpAddCockItem[{}]", place));
+        visitor.Pick(best, "@onPvp");
+        visitor.Await("PvpAddCockItem");
+    }
+}
+
+}  // namespace
+
+void Errands::FightInArena(Visitor& visitor) {
+    constexpr float kLongestSearch = 30;
+    if (!GameFunction::IsModuleOpen(OpenModuleType::Pvp) || visitor.diary.matchesThisVisit > 0) return;
+    visitor.Tap("BuildPvp");
+    visitor.Await("PvpDialog");
+    TendChests(visitor);
+    ClaimRanks(visitor);
+    visitor.Await("PvpAddCockItem");
+    StrengthenLineUp(visitor);
+    ++visitor.diary.matchesThisVisit;
+    visitor.Tap("@FindEnemy");
+    visitor.Await([] { return !Visitor::Sees("PvpDialog"); }, "an opponent", kLongestSearch);
+    // The way home leads through the three rounds.
+    visitor.GoHome();
+    visitor.diary.usedModules.insert(OpenModuleType::Pvp);
+}
+
+}  // namespace gf

@@ -1,0 +1,69 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <set>
+#include <string>
+#include <string_view>
+
+#include "playtest/Driver.h"
+#include "tables/GameEnums.h"
+
+namespace gf {
+
+// The player of a journey. On top of the driver's bare hand it waves uninvited pop-ups away, gives way to the tutorial
+// and finds the way home from any screen, so that an errand need only say what it taps when nothing gets in between.
+class Visitor {
+public:
+    using Errand = void (*)(Visitor&);
+
+    // What the errands tell each other and the report.
+    struct Diary {
+        std::set<OpenModuleType> usedModules;
+        int fights = 0, losses = 0;
+        // These three count from the start of the visit.
+        int lossesThisVisit = 0, catchesThisVisit = 0, matchesThisVisit = 0;
+    };
+
+    Visitor(Driver& driver, int goal) : mDriver(driver), mGoal(goal) {}
+
+    Driver& Hand() { return mDriver; }
+    // The key of the last stage to win.
+    int Goal() const { return mGoal; }
+
+    // Runs the errand from the village and returns there. A lesson leaves the player anywhere, so an errand that one
+    // interrupts begins anew: it must decide from the player state what is still to do.
+    void Run(Errand errand);
+    void GoHome();
+
+    static bool Sees(std::string_view selector);
+    // Throws when the target stays out of reach, or the condition does not come to hold.
+    void Tap(std::string_view selector);
+    void Await(const std::function<bool()>& condition, std::string_view what, float seconds = kPatience);
+    void Await(std::string_view selector, float seconds = kPatience);
+    // Taps a building and waits for its scene.
+    void Enter(std::string_view building, std::string_view scene);
+    // Taps the rooster's card in that dialog's list, scrolling to it.
+    void TapCard(std::string_view dialog, int64_t cockUID);
+    // Chooses the rooster in the picker that is opening.
+    void Pick(int64_t cockUID, std::string_view confirmButton);
+    // Follows any lesson that is due, and if there was one, has the errand begin anew.
+    void YieldToTutorial();
+
+    Diary diary;
+
+private:
+    static constexpr float kPatience = 15;
+
+    bool FollowTutorial();
+    void TakeFreeCatches();
+    bool DismissPopUp();
+    void StepTowardsHome();
+    // Taps the first of them that can be reached at this moment.
+    bool TapAny(std::initializer_list<std::string_view> selectors);
+
+    Driver& mDriver;
+    int mGoal;
+};
+
+}  // namespace gf
