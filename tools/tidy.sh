@@ -1,0 +1,58 @@
+#!/usr/bin/env bash
+# Runs clang-tidy over the given files or folders, or over all the code. JOBS sets how many cores it takes.
+#
+# Nearly all of clang-tidy's time goes into the headers that every source shares, so sources are checked in batches,
+# each batch as one translation unit. A source whose private names clash with its batch is put off to a later one.
+set -euo pipefail
+cd "$(dirname "$(readlink -f "$0")")/.."
+
+batch_size=40
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+
+# Checks the sources as one unit, and prints the findings.
+tidy() {
+    local unit=$1
+    if (($# > 1)); then
+        unit=$(mktemp -p "$work" --suffix .cpp)
+        printf '#include "%s" // NOLINT(bugprone-suspicious-include)\n' "${@/#/$PWD/}" >"$unit"
+    fi
+    # shellcheck disable=SC2046
+    clang-tidy --quiet --config-file=.clang-tidy ${CHECKS:+"--checks=$CHECKS"} "$unit" -- -std=c++20 -ferror-limit=0 \
+        -DGLM_FORCE_CTOR_INIT -DSPDLOG_COMPILED_LIB -DSPDLOG_FMT_EXTERNAL -DGF_VERSION='"0"' -DGF_DEVELOPER=1 \
+        -I"$PWD"/{src,tests,tools} \
+        $(pkg-config --cflags sdl2 cpp-httplib) 2>/dev/null ||
+        (($? == 1)) || echo "$1: error: clang-tidy broke down on the batch that starts here"
+}
+
+# Prints those of the sources that fail to compile when they are one unit.
+clashing() {
+    local errors
+    errors=$(CHECKS='-*,misc-unused-using-decls' tidy "$@" | grep -F '[clang-diagnostic-error]') || return 0
+    # An error in a header does not tell whose fault it is.
+    printf '%s\n' "$@" | grep -Fxf <(cut -d: -f1 <<<"${errors//$PWD\//}") || printf '%s\n' "${@:$# / 2 + 1}"
+}
+
+check_batch() {
+    local batch=("$@") later=() clashes
+    while ((${#batch[@]} > 1)) && clashes=$(clashing "${batch[@]}") && [[ $clashes ]]; do
+        # The first source always stays, so that every round checks something.
+        clashes=$(grep -Fxv "${batch[0]}" <<<"$clashes") || clashes=$(printf '%s\n' "${batch[@]:1}")
+        mapfile -t -O "${#later[@]}" later <<<"$clashes"
+        mapfile -t batch < <(printf '%s\n' "${batch[@]}" | grep -Fxv "$clashes")
+    done
+    tidy "${batch[@]}" >"$(mktemp -p "$work" --suffix .log)"
+    ((${#later[@]} == 0)) || check_batch "${later[@]}"
+}
+
+# A missing tool or a faulty configuration must not look like a clean result.
+clang-tidy --config-file=.clang-tidy --list-checks >/dev/null
+(($# > 0)) || set -- src tools tests
+export work
+export -f tidy clashing check_batch
+find "$@" -name '*.cpp' | sort | xargs -n "$batch_size" -P "${JOBS:-$(nproc)}" bash -c 'check_batch "$@"' check_batch
+
+# A finding in a header comes once from each unit that includes it.
+findings=$(cat "$work"/*.log | grep -E '(warning|error): ' | sed "s|^$PWD/||" | sort -uV) || exit 0
+echo "$findings"
+exit 1
