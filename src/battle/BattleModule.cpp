@@ -27,44 +27,60 @@
 #include "engine/scene/Registry.h"
 
 namespace gf {
+namespace {
 
-void RegisterBattleModule() {
-    // The arena.
+void RegisterArena() {
     Register<BattleManager>();
     Register<CameraCtrl>();
+}
 
-    // The skill bench.
+void RegisterSkillBench() {
     Register<TestSkill>();
     Register<TestSkillItem>();
     Register<TestBuffSelect>();
+}
 
-    // The battle screen.
+void RegisterBattleScreen() {
     Register<BattleDialog>();
     Register<PveReadyDialog>();
     Register<PvpReadyDialog>();
     Register<BattleAnim>();
     Register<CockCurProperty>();
     Register<NormalSkillInfo>();
+}
 
-    // The controls.
+void RegisterControls() {
     Register<AutoFightCtrl>();
     Register<BattleSingleOperationDialog>();
     Register<DirectionArrow>();
     Register<JoystickController>();
     Register<PlayerController>();
+}
 
-    // Round a campaign fight.
+void RegisterCampaign() {
     Register<BattleRebornDialog>();
     Register<GameOverDialog>();
     Register<SelectTalentDialog>();
     Register<SelectTalentItem>();
+}
 
-    // The maps.
+void RegisterMaps() {
     Register<GameLevelDialog>();
     Register<GameLevelGroupDialog>();
     Register<GameLevelGroupItem>();
     Register<GameLevelItem>();
     Register<MapDialog>();
+}
+
+}  // namespace
+
+void RegisterBattleModule() {
+    RegisterArena();
+    RegisterSkillBench();
+    RegisterBattleScreen();
+    RegisterControls();
+    RegisterCampaign();
+    RegisterMaps();
 }
 
 }  // namespace gf

@@ -1,8 +1,0 @@
-#pragma once
-
-namespace gf {
-
-// Makes the classes of the expeditions known to layouts.
-void RegisterExpeditions();
-
-}  // namespace gf

@@ -1,8 +1,0 @@
-#pragma once
-
-namespace gf {
-
-// Makes the classes of the capsule lottery known to layouts.
-void RegisterLottery();
-
-}  // namespace gf
