@@ -3,8 +3,6 @@
 #include "engine/core/Time.h"
 #include "framework/Constant.h"
 #include "framework/dialogs/DialogManager.h"
-#include "model/ApiHelper.h"
-#include "model/RunningManager.h"
 #include "playtest/hands/FightHand.h"
 #include "playtest/script/Script.h"
 
@@ -15,11 +13,6 @@ constexpr float kLongestMatch = 900;
 
 // `match`: plays an arena match to its result.
 const ScriptCommand kMatch("match", [](Driver& driver, std::string_view) { ArenaHand::PlayMatch(driver); });
-
-// `weak-opponent`: swaps the opposing line-up for beginners. A generated opponent grows with the player.
-const ScriptCommand kWeakOpponent("weak-opponent", [](Driver&, std::string_view) {
-    for (CockInfo& cock : RunningManager::Instance->PvpEnemyCocks) cock = *ApiHelper::BornCock(cock.ID, 0, 1, 1);
-});
 
 }  // namespace
 

@@ -3,16 +3,11 @@
 //   auction win                       outbids the room until the hammer falls
 //   auction pick genuine              also: fake; solves or fails the statue puzzle
 //   auction watch                     sits through the remaining lots
-//   auction lot 1 statue 1402 1000    set-up: that lot's kind (or rooster), species and price basis
-//   auction desire 0                  set-up: every bidder's desire for the lot on the stage
 
 #include "playtest/hands/AuctionHand.h"
 
 #include "competitions/auction/AuctionDialog.h"
-#include "competitions/auction/AuctionPlayer.h"
 #include "engine/ui/Image.h"
-#include "model/ApiHelper.h"
-#include "model/RunningManager.h"
 #include "playtest/Selector.h"
 #include "playtest/hands/TutorialHand.h"
 #include "playtest/script/Script.h"
@@ -42,32 +37,11 @@ bool MatchesReference() {
            Find<Image>("StatuePuzzle > mCockStatueIcon")->GetSprite();
 }
 
-int TakeNumber(std::string_view& text) {
-    return static_cast<int>(ReadNumber(TakeWord(text)));
-}
-
-void SetLot(std::string_view words) {
-    AuctionItem& lot = RunningManager::Instance->mAuctionItems.at(TakeNumber(words));
-    lot.type = TakeWord(words) == "statue" ? AuctionType::Statue : AuctionType::Cock;
-    const int species = TakeNumber(words);
-    lot.id = species;
-    lot.price = TakeNumber(words);
-    lot.cockInfo = nullptr;
-    if (lot.type == AuctionType::Cock)
-        lot.cockInfo = std::make_shared<CockInfo>(ApiHelper::BornCock(species, 0, 1, ApiHelper::kRollGrowth).value());
-}
-
-void SetDesire(int desire) {
-    for (const Ref<Node>& seat : Select("AuctionPlayer")) seat->GetComponent<AuctionPlayer>()->Desire = desire;
-}
-
 const ScriptCommand kAuction("auction", [](Driver& driver, std::string_view rest) {
     const std::string_view verb = TakeWord(rest);
     if (verb == "win") return AuctionHand::WinLot(driver);
     if (verb == "pick") return AuctionHand::PickStatue(driver, TakeWord(rest) == "genuine");
     if (verb == "watch") return AuctionHand::WatchToEnd(driver);
-    if (verb == "lot") return SetLot(rest);
-    if (verb == "desire") return SetDesire(TakeNumber(rest));
     throw PlaytestFailure("unknown auction command");
 });
 

@@ -11,9 +11,6 @@
 #include "engine/scene/Scenes.h"
 #include "framework/Constant.h"
 #include "framework/dialogs/DialogManager.h"
-#include "model/ApiHelper.h"
-#include "model/RunningManager.h"
-#include "model/UserModel.h"
 #include "playtest/Selector.h"
 #include "playtest/hands/TutorialHand.h"
 #include "playtest/script/Script.h"
@@ -80,22 +77,6 @@ const ScriptCommand kFight("fight", [](Driver& driver, std::string_view) { Fight
 const ScriptCommand kFightFor("fight-for", [](Driver& driver, std::string_view rest) {
     const double end = Time::RealElapsed() + ReadNumber(rest);
     while (Time::RealElapsed() < end) FightHand::Act(driver);
-});
-
-// `pvp-match`: sends the player's first three roosters into a match, without the lobby.
-const ScriptCommand kPvpMatch("pvp-match", [](Driver& driver, std::string_view) {
-    RunningManager& run = *RunningManager::Instance;
-    std::vector<int64_t> team;
-    run.PvpMyCocks.clear();
-    for (const auto& [uid, cock] : UserModel::Instance().mCocks) {
-        if (team.size() == UserModel::kPvpTeamSize) break;
-        team.push_back(uid);
-        run.PvpMyCocks.push_back(*cock);
-    }
-    run.CreatePvpEnemyInfo(team);
-    run.CurBattleType = BattleType::Pvp;
-    ApiHelper::StartPvpFight();
-    driver.LoadScene(Constant::BattleScene);
 });
 
 }  // namespace

@@ -4,8 +4,6 @@
 //   aim X Y               holds it on a point of the world
 //   shoot egg [ID]        aims and lets go; also `shoot X Y`
 //   collect               confirms the result of a catch, and any item found with it
-//   carrier ID            a set-up: leaves one carrier of that egg, ordinary or event, on the field
-//   hatchling SPECIES     a set-up: the next rooster gained is of that species
 //   field ready           waits until the next shot can be made, with the camera back in its place
 //   field shows COUNT ID  expects that many carriers to show the look of that egg
 //   field moves           expects every carrier to get somewhere within the next seconds
@@ -15,16 +13,12 @@
 
 #include <algorithm>
 
-#include "engine/core/Random.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/Scenes.h"
 #include "engine/ui/Image.h"
-#include "framework/Constant.h"
 #include "minigames/catching/field/CatchCockItem.h"
-#include "minigames/catching/field/CatchDialog.h"
 #include "minigames/catching/sling/BulletController.h"
 #include "minigames/catching/sling/ShootController.h"
-#include "model/RunningManager.h"
 #include "playtest/Selector.h"
 #include "playtest/script/Script.h"
 
@@ -110,28 +104,11 @@ void Slingshot::Collect(Driver& driver) {
 
 namespace {
 
-int TakeInteger(std::string_view& text) {
-    return static_cast<int>(ReadNumber(TakeWord(text)));
-}
-
 void Aim(Driver& driver, std::string_view rest) {
     const std::string_view first = TakeWord(rest);
     if (first != "egg") return Slingshot::AimAt(driver, Vec2(ReadNumber(first), ReadNumber(TakeWord(rest))));
     const int eggID = rest.empty() ? Slingshot::kAnyOrdinaryEgg : TakeInteger(rest);
     if (!Slingshot::AimAtEgg(driver, eggID)) throw PlaytestFailure("no such egg came within reach");
-}
-
-void PlaceCarrier(int eggID) {
-    const Ref<CatchDialog> field = Find<CatchDialog>();
-    if (!field) throw PlaytestFailure("carrier: enter the field first");
-    field->ClearAllEgg();
-    if (eggID > 0) return field->AddCockEggByModle2(eggID, true);
-
-    // The roll that lets an event egg come, then the one for its kind: a quarter of the range each. The last four
-    // send it from the right edge to the middle of the field.
-    const double kindRoll = (Constant::Gold_Egg_ID - eggID) * 25 + 10;
-    Random::Game().Script({0, kindRoll, 2, 0, 0, 2});
-    field->AddEventEgg();
 }
 
 void ExpectReady(Driver& driver) {
@@ -169,12 +146,6 @@ const ScriptCommand kShoot("shoot", [](Driver& driver, std::string_view rest) {
 });
 
 const ScriptCommand kCollect("collect", [](Driver& driver, std::string_view) { Slingshot::Collect(driver); });
-
-const ScriptCommand kCarrier("carrier", [](Driver&, std::string_view rest) { PlaceCarrier(TakeInteger(rest)); });
-
-const ScriptCommand kHatchling("hatchling", [](Driver&, std::string_view rest) {
-    RunningManager::Instance->NextGainCockID = TakeInteger(rest);
-});
 
 const ScriptCommand kField("field", [](Driver& driver, std::string_view rest) {
     const std::string_view check = TakeWord(rest);

@@ -32,6 +32,10 @@ std::string_view TakeWord(std::string_view& text) {
     return word;
 }
 
+int TakeInteger(std::string_view& text) {
+    return static_cast<int>(ReadNumber(TakeWord(text)));
+}
+
 double ReadNumber(std::string_view text) {
     if (const std::optional<double> number = Strings::ToReal(text)) return *number;
     throw PlaytestFailure(fmt::format("\"{}\" is not a number", text));

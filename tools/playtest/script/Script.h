@@ -21,6 +21,8 @@ void RunScriptLine(Driver& driver, std::string_view line);
 
 // Takes the first word off the text.
 std::string_view TakeWord(std::string_view& text);
+// Takes the first word off the text, as a number; throws if it is none.
+int TakeInteger(std::string_view& text);
 // The whole text as a number; throws otherwise.
 double ReadNumber(std::string_view text);
 

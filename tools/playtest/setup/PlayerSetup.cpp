@@ -46,7 +46,7 @@ public:
 
     bool AtEnd() const { return mRest.find_first_not_of(' ') == mRest.npos; }
     std::string Next() { return std::string(TakeWord(mRest)); }
-    int Number() { return static_cast<int>(ReadNumber(TakeWord(mRest))); }
+    int Number() { return TakeInteger(mRest); }
     int NumberOr(int fallback) { return AtEnd() ? fallback : Number(); }
 
 private:

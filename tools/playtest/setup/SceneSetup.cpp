@@ -1,0 +1,89 @@
+// The script commands that arrange what play would leave to chance, or reach only by a long way round.
+
+#include "competitions/auction/AuctionPlayer.h"
+#include "engine/core/Random.h"
+#include "engine/scene/Scenes.h"
+#include "framework/Constant.h"
+#include "framework/dialogs/DialogManager.h"
+#include "minigames/catching/field/CatchDialog.h"
+#include "model/ApiHelper.h"
+#include "model/RunningManager.h"
+#include "model/UserModel.h"
+#include "playtest/Selector.h"
+#include "playtest/script/Script.h"
+
+namespace gf {
+namespace {
+
+// `inspect N`: opens the information dialog, as an auction does, for the n-th owned rooster.
+const ScriptCommand kInspect("inspect", [](Driver& driver, std::string_view rest) {
+    const auto& cocks = UserModel::Instance().mCocks;
+    const size_t index = TakeInteger(rest);
+    if (index >= cocks.size()) throw PlaytestFailure("inspect: the player has fewer roosters");
+    DialogManager::Instance->CreateDialog(Constant::CockInfoDialog,
+                                          {{"cockInfo", CockInfo(*cocks.nth(index)->second)}});
+    driver.Wait(0.4f);
+});
+
+// `hatchling SPECIES`: the next rooster gained is of that species.
+const ScriptCommand kHatchling("hatchling", [](Driver&, std::string_view rest) {
+    RunningManager::Instance->NextGainCockID = TakeInteger(rest);
+});
+
+// `carrier ID`: leaves one carrier of that egg, ordinary or event, on the catching field.
+const ScriptCommand kCarrier("carrier", [](Driver&, std::string_view rest) {
+    const int eggID = TakeInteger(rest);
+    const auto fields = Scenes::FindComponents<CatchDialog>();
+    if (fields.empty()) throw PlaytestFailure("carrier: enter the field first");
+    CatchDialog& field = *fields.front();
+    field.ClearAllEgg();
+    if (eggID > 0) return field.AddCockEggByModle2(eggID, true);
+
+    // The roll that lets an event egg come, then the one for its kind: a quarter of the range each. The last four
+    // send it from the right edge to the middle of the field.
+    const double kindRoll = (Constant::Gold_Egg_ID - eggID) * 25 + 10;
+    Random::Game().Script({0, kindRoll, 2, 0, 0, 2});
+    field.AddEventEgg();
+});
+
+// `lot N statue|rooster SPECIES PRICE`: the kind, species and price basis of the auction's n-th lot.
+const ScriptCommand kLot("lot", [](Driver&, std::string_view rest) {
+    AuctionItem& lot = RunningManager::Instance->mAuctionItems.at(TakeInteger(rest));
+    lot.type = TakeWord(rest) == "statue" ? AuctionType::Statue : AuctionType::Cock;
+    const int species = TakeInteger(rest);
+    lot.id = species;
+    lot.price = TakeInteger(rest);
+    lot.cockInfo = nullptr;
+    if (lot.type == AuctionType::Cock)
+        lot.cockInfo = std::make_shared<CockInfo>(ApiHelper::BornCock(species, 0, 1, ApiHelper::kRollGrowth).value());
+});
+
+// `desire N`: every bidder's desire for the lot on the stage.
+const ScriptCommand kDesire("desire", [](Driver&, std::string_view rest) {
+    const int desire = TakeInteger(rest);
+    for (const Ref<Node>& seat : Select("AuctionPlayer")) seat->GetComponent<AuctionPlayer>()->Desire = desire;
+});
+
+// `pvp-match`: sends the player's first three roosters into a match, without the lobby.
+const ScriptCommand kPvpMatch("pvp-match", [](Driver& driver, std::string_view) {
+    RunningManager& run = *RunningManager::Instance;
+    std::vector<int64_t> team;
+    run.PvpMyCocks.clear();
+    for (const auto& [uid, cock] : UserModel::Instance().mCocks) {
+        if (team.size() == UserModel::kPvpTeamSize) break;
+        team.push_back(uid);
+        run.PvpMyCocks.push_back(*cock);
+    }
+    run.CreatePvpEnemyInfo(team);
+    run.CurBattleType = BattleType::Pvp;
+    ApiHelper::StartPvpFight();
+    driver.LoadScene(Constant::BattleScene);
+});
+
+// `weak-opponent`: swaps the opposing line-up for beginners. A generated opponent grows with the player.
+const ScriptCommand kWeakOpponent("weak-opponent", [](Driver&, std::string_view) {
+    for (CockInfo& cock : RunningManager::Instance->PvpEnemyCocks) cock = *ApiHelper::BornCock(cock.ID, 0, 1, 1);
+});
+
+}  // namespace
+}  // namespace gf
