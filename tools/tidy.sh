@@ -10,6 +10,9 @@ batch_size=40
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 
+# The build gives every source these headers, precompiled.
+sed -n '/^set(GF_COMMON_HEADERS/,/)/p' cmake/Folders.cmake | grep -o '<[^>]*>' | sed 's/^/#include /' >"$work/common.h"
+
 # Checks the sources as one unit, and prints the findings.
 tidy() {
     local unit=$1
@@ -21,7 +24,7 @@ tidy() {
     clang-tidy --quiet --config-file=.clang-tidy ${CHECKS:+"--checks=$CHECKS"} "$unit" -- -std=c++20 -ferror-limit=0 \
         -DGLM_FORCE_CTOR_INIT -DSPDLOG_COMPILED_LIB -DSPDLOG_FMT_EXTERNAL -DGF_VERSION='"0"' -DGF_DEVELOPER=1 \
         -I"$PWD"/{src,tests,tools} \
-        $(pkg-config --cflags sdl2 cpp-httplib) 2>/dev/null ||
+        -include "$work/common.h" $(pkg-config --cflags sdl2 cpp-httplib) 2>/dev/null ||
         (($? == 1)) || echo "$1: error: clang-tidy broke down on the batch that starts here"
 }
 

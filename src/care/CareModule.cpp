@@ -105,7 +105,6 @@ void RegisterPropHouse() {
 
 }  // namespace
 
-
 void RegisterCareModule() {
     RegisterRoster();
     RegisterBreeding();

@@ -81,7 +81,6 @@ void RegisterLottery() {
 
 }  // namespace
 
-
 void RegisterCompetitionsModule() {
     RegisterAuction();
     RegisterBeauty();

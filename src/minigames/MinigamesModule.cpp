@@ -77,7 +77,6 @@ void RegisterTiles() {
 
 }  // namespace
 
-
 void RegisterMinigamesModule() {
     RegisterCatching();
     RegisterSmashing();

@@ -64,8 +64,7 @@ void Picture(Driver& driver, const std::string& guideID) {
 // `lesson GROUP`: that group must be the next to lead; follows it to its end, with a picture of every step.
 const ScriptCommand kLesson("lesson", [](Driver& driver, std::string_view rest) {
     const int group = TutorialHand::FollowGroup(driver, [&](const std::string& id) { Picture(driver, id); });
-    if (group != TakeInteger(rest))
-        throw PlaytestFailure(fmt::format("tutorial group {} came instead", group));
+    if (group != TakeInteger(rest)) throw PlaytestFailure(fmt::format("tutorial group {} came instead", group));
 });
 
 // `follow STEP`: follows the tutorial until that step is showing.
