@@ -10,6 +10,8 @@
 #include <fstream>
 #include <sstream>
 
+#include "support/TemporaryFolder.h"
+
 #include "engine/core/Random.h"
 
 namespace gf {
@@ -38,16 +40,14 @@ int StatusOf(pid_t child) {
 
 class PrefsTest : public ::testing::Test {
 protected:
-    PrefsTest() { EXPECT_TRUE(mkdtemp(mFolder.data())); }
     ~PrefsTest() override {
         Prefs::Close();
-        std::filesystem::remove_all(mFolder);
     }
 
-    void Reopen() { ASSERT_EQ(Prefs::Open(mFolder), OpenStatus::Opened) << Prefs::LastError(); }
-    std::string StoreFile() const { return mFolder + "/prefs.db"; }
+    void Reopen() { ASSERT_EQ(Prefs::Open(mFolder.Path()), OpenStatus::Opened) << Prefs::LastError(); }
+    std::string StoreFile() const { return mFolder.Path() + "/prefs.db"; }
 
-    std::string mFolder = ::testing::TempDir() + "goldfeather-prefs-XXXXXX";
+    const TemporaryFolder mFolder;
 };
 
 TEST_F(PrefsTest, OnlyWhatWasFlushedOutlastsTheRun) {
@@ -75,12 +75,12 @@ TEST_F(PrefsTest, OnlyWhatWasFlushedOutlastsTheRun) {
 
 TEST_F(PrefsTest, ASecondCopyFindsTheFolderInUse) {
     Reopen();
-    EXPECT_EQ(StatusOf(Fork([this] { return Prefs::Open(mFolder) == OpenStatus::InUse && !Prefs::Flush(); })), 0);
+    EXPECT_EQ(StatusOf(Fork([this] { return Prefs::Open(mFolder.Path()) == OpenStatus::InUse && !Prefs::Flush(); })), 0);
 }
 
 TEST_F(PrefsTest, AnUnusableFolderLeavesAStoreInMemory) {
-    std::ofstream(mFolder + "/file") << "in the way";
-    EXPECT_EQ(Prefs::Open(mFolder + "/file/saves"), OpenStatus::Unwritable);
+    std::ofstream(mFolder.Path() + "/file") << "in the way";
+    EXPECT_EQ(Prefs::Open(mFolder.Path() + "/file/saves"), OpenStatus::Unwritable);
     Prefs::SetInt("key", 1);
     EXPECT_FALSE(Prefs::Flush());
     EXPECT_EQ(Prefs::GetInt("key"), 1);
@@ -111,7 +111,7 @@ TEST_F(PrefsTest, AnUnreadableValueIsKeptInsideTheFolder) {
     Reopen();
     Prefs::SetString("../save", "garbled");
     const std::string file = Prefs::KeepAside("../save");
-    EXPECT_EQ(std::filesystem::path(file).parent_path(), mFolder);
+    EXPECT_EQ(std::filesystem::path(file).parent_path(), mFolder.Path());
     EXPECT_EQ(Contents(file), "garbled");
 }
 
@@ -121,7 +121,7 @@ TEST_F(PrefsTest, AFullDiskFailsTheFlushAndSparesTheLastSave) {
         rlimit limit{};
         getrlimit(RLIMIT_FSIZE, &limit);
         const rlimit tight{100'000, limit.rlim_max};
-        Prefs::Open(mFolder);
+        Prefs::Open(mFolder.Path());
         Prefs::SetString("save", "good");
         if (!Prefs::Flush() || setrlimit(RLIMIT_FSIZE, &tight) != 0) return false;
         Prefs::SetString("save", std::string(500'000, 'n'));
@@ -166,7 +166,7 @@ TEST_F(PrefsTest, AKillDuringAFlushLeavesTheOldOrTheNewContents) {
         Prefs::Close();
         int ends[2], flushed = 0;
         ASSERT_EQ(pipe(ends), 0);
-        const pid_t child = Fork([&] { return FlushForever(mFolder, ends[1]); });
+        const pid_t child = Fork([&] { return FlushForever(mFolder.Path(), ends[1]); });
         ASSERT_GT(child, 0);
         close(ends[1]);
         ASSERT_GT(read(ends[0], &flushed, sizeof flushed), 0);

@@ -1,5 +1,3 @@
-#include <unistd.h>
-
 #include <filesystem>
 
 #include "framework/FrameworkTest.h"
@@ -9,6 +7,7 @@
 #include "framework/util/FileHelper.h"
 #include "framework/util/MD5Helper.h"
 #include "framework/util/Transfer.h"
+#include "support/TemporaryFolder.h"
 
 namespace gf {
 namespace {
@@ -29,16 +28,15 @@ protected:
     StorageTest() { Prefs::Open(In("store")); }
     ~StorageTest() override {
         Prefs::Close();
-        fs::remove_all(mFolder);
     }
 
-    std::string In(const std::string& path) const { return mFolder / path; }
+    std::string In(const std::string& path) const { return mFolder.Path() + "/" + path; }
     void Touch(const std::string& path, std::string_view text = {}) const {
         fs::create_directories(fs::path(In(path)).parent_path());
         FileHelper::WriteAll(In(path), text);
     }
 
-    const fs::path mFolder = fs::path(testing::TempDir()) / fmt::format("goldfeather-storage-{}", getpid());
+    const TemporaryFolder mFolder;
     const Roost mRoost{"鸡圈", {{9, 1}, {-7'687'000'000'000'000'001, 2}, {4, 3}}};
 };
 

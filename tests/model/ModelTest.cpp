@@ -1,7 +1,6 @@
 #include "model/ModelTest.h"
 
 #include <cstdlib>
-#include <filesystem>
 
 #include "engine/Engine.h"
 #include "engine/core/Time.h"
@@ -16,7 +15,7 @@
 namespace gf {
 
 ModelTest::ModelTest(void (*fillTables)()) {
-    Platform::SetDataFolder(mkdtemp(mFolder.data()));
+    Platform::SetDataFolder(mFolder.Path());
     fillTables();
     Presenter::Install(&mScreen);
     Launch();
@@ -26,14 +25,13 @@ ModelTest::~ModelTest() {
     Kill();
     Presenter::Install(nullptr);
     WorldTimeManager::SetTimeServers({});
-    std::filesystem::remove_all(mFolder);
 }
 
 void ModelTest::Launch() {
     Time::SetWallClock([this] { return mNow; });
     Services::Current() = Services::Offline();
     FakeSdk::Install();
-    Prefs::Open(mFolder);
+    Prefs::Open(mFolder.Path());
 
     const Ref<Node> managers = Node::Create("Managers");
     managers->AddComponent<NetManager>();

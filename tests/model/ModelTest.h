@@ -17,6 +17,7 @@
 #include "model/UserModel.h"
 #include "model/WorldTimeManager.h"
 #include "support/EngineTest.h"
+#include "support/TemporaryFolder.h"
 #include "tables/StaticDataInterface.h"
 
 namespace gf {
@@ -92,7 +93,7 @@ protected:
     std::vector<std::string> Shown() { return std::exchange(mScreen.shown, {}); }
 
     RecordingPresenter mScreen;
-    std::string mFolder = testing::TempDir() + "goldfeather-XXXXXX";
+    const TemporaryFolder mFolder;
     int64_t mNow = kStartTime;
 
 private:

@@ -2,9 +2,6 @@
 
 #include <gmock/gmock.h>
 
-#include <cstdlib>
-#include <filesystem>
-
 #include "engine/platform/Platform.h"
 #include "framework/Config.h"
 #include "framework/FrameworkModule.h"
@@ -13,6 +10,7 @@
 #include "services/NetManager.h"
 #include "services/ServicesModule.h"
 #include "support/EngineTest.h"
+#include "support/TemporaryFolder.h"
 
 namespace gf {
 
@@ -20,7 +18,7 @@ namespace gf {
 class ServicesTest : public EngineTest {
 protected:
     ServicesTest() {
-        Platform::SetDataFolder(mkdtemp(mFolder.data()));
+        Platform::SetDataFolder(mFolder.Path());
         RegisterFrameworkModule();
         RegisterServicesModule();
         Services::Current() = Services::Offline();
@@ -30,15 +28,13 @@ protected:
         Create<NetManager>();
     }
 
-    ~ServicesTest() override { std::filesystem::remove_all(mFolder); }
-
     template <class T>
     static Ref<T> Create() {
         return Node::Create("Service")->AddComponent<T>();
     }
 
 private:
-    std::string mFolder = testing::TempDir() + "goldfeather-XXXXXX";
+    const TemporaryFolder mFolder;
 };
 
 }  // namespace gf

@@ -2,9 +2,6 @@
 
 #include <gmock/gmock.h>
 
-#include <cstdlib>
-#include <filesystem>
-
 #include "app/Wiring.h"
 #include "engine/Engine.h"
 #include "engine/platform/Platform.h"
@@ -14,6 +11,7 @@
 #include "model/UserModel.h"
 #include "services/FakeServices.h"
 #include "support/EngineTest.h"
+#include "support/TemporaryFolder.h"
 #include "tables/StaticDataInterface.h"
 
 namespace gf {
@@ -22,18 +20,17 @@ namespace gf {
 class VillageTest : public EngineTest {
 protected:
     VillageTest() {
-        Platform::SetDataFolder(mkdtemp(mFolder.data()));
+        Platform::SetDataFolder(mFolder.Path());
         Services::Current() = Services::Offline();
         WireGame();
         mSdk = &FakeSdk::Install();
-        Prefs::Open(mFolder);
+        Prefs::Open(mFolder.Path());
     }
 
     ~VillageTest() override {
         Engine::Reset();
         UserModel::Unload();
         Prefs::Close();
-        std::filesystem::remove_all(mFolder);
     }
 
     static UserModel& User() { return UserModel::Instance(); }
@@ -53,7 +50,7 @@ protected:
     FakeSdk* mSdk;
 
 private:
-    std::string mFolder = std::filesystem::temp_directory_path() / "goldfeather-test-XXXXXX";
+    const TemporaryFolder mFolder;
 };
 
 }  // namespace gf
