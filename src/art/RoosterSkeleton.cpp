@@ -25,8 +25,8 @@ Affine Attach(Vec2 joint, Vec2 to, Vec2 scale) {
 }
 
 Affine PlaceBone(RoosterBone bone, const RoosterBuild& build) {
-    const Affine leg = Attach(kRoosterGround, kRoosterGround, {1, build.legs});
-    const Affine trunk = Attach(kBelly, kBelly + leg.Apply(kHip) - kHip, Vec2(build.trunk));
+    Affine leg = Attach(kRoosterGround, kRoosterGround, {1, build.legs});
+    Affine trunk = Attach(kBelly, kBelly + leg.Apply(kHip) - kHip, Vec2(build.trunk));
     switch (bone) {
         case RoosterBone::Leg: return leg;
         case RoosterBone::Trunk: return trunk;

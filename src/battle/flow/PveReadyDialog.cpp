@@ -100,6 +100,7 @@ Vec2 PveReadyDialog::GetItemSize() {
 std::vector<Ref<Node>> PveReadyDialog::CreateUIItems(int count) {
     mCockItemList.clear();
     std::vector<Ref<Node>> nodes;
+    nodes.reserve(count);
     for (int i = 0; i < count; ++i) {
         nodes.push_back(&mCockItemList.emplace_back(Instantiate(mCockItem, mScrollRoot))->GetNode());
     }

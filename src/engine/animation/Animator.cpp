@@ -76,10 +76,6 @@ void Animator::SetClips(std::string path) {
     mLoadTried = mPickedByName = false;
 }
 
-void Animator::Rebind() {
-    if (mRig) mRig->Bind(GetNode());
-}
-
 void Animator::Play(std::string_view clip, Repeat repeat) {
     const anim::Clip* found = FindClip(clip);
     if (!found) return;

@@ -37,11 +37,8 @@ public:
     // One line for each node that the clips name but this tree lacks, and each event that finds no handler.
     std::vector<std::string> Problems();
 
-    const std::string& ClipsPath() const { return mClips; }
     // Changes to another file and its first state.
     void SetClips(std::string path);
-    // Looks for the nodes again, after the tree below has changed.
-    void Rebind();
 
     // Starts the clip from its beginning and forgets the queue. The pose follows in this frame's animation pass.
     void Play(std::string_view clip, Repeat repeat = Repeat::AsAuthored);

@@ -73,10 +73,6 @@ Tween Tween::AppendCallback(std::function<void()> callback) const {
     return With([&](TweenState& tween) { Append(Delay(tween.Owner(), 0, std::move(callback))); });
 }
 
-Tween Tween::InsertCallback(float atSeconds, std::function<void()> callback) const {
-    return With([&](TweenState& tween) { Insert(atSeconds, Delay(tween.Owner(), 0, std::move(callback))); });
-}
-
 Tween Tween::SetEase(Ease ease) const {
     return With([&](TweenState& tween) { tween.ease = ease; });
 }

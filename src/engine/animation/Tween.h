@@ -39,14 +39,10 @@ public:
     // The Vec2 forms leave z alone, and the X and Y forms every other axis.
     static Tween WorldMove(Node* node, Vec3 to, float seconds);
     static Tween WorldMove(Node* node, Vec2 to, float seconds);
-    static Tween WorldMoveX(Node* node, float to, float seconds);
-    static Tween WorldMoveY(Node* node, float to, float seconds);
     static Tween LocalMove(Node* node, Vec3 to, float seconds);
     static Tween LocalMove(Node* node, Vec2 to, float seconds);
     static Tween LocalMoveX(Node* node, float to, float seconds);
     static Tween LocalMoveY(Node* node, float to, float seconds);
-    static Tween AnchoredMove(Node* node, Vec2 to, float seconds);
-    static Tween AnchoredMoveX(Node* node, float to, float seconds);
     static Tween AnchoredMoveY(Node* node, float to, float seconds);
     // At an even pace along a Catmull-Rom curve, from the local position through `points`; back to it when `closed`.
     static Tween LocalPath(Node* node, std::vector<Vec3> points, float seconds, bool closed = false);
@@ -79,7 +75,6 @@ public:
     Tween Insert(float atSeconds, Tween member) const;
     Tween AppendInterval(float seconds) const;
     Tween AppendCallback(std::function<void()> callback) const;
-    Tween InsertCallback(float atSeconds, std::function<void()> callback) const;
 
     // OutQuad unless set; Linear for a sequence.
     Tween SetEase(Ease ease) const;

@@ -118,14 +118,6 @@ Tween Tween::WorldMove(Node* node, Vec2 to, float seconds) {
     return Change(node, kWorld, kXY, Vec3(to, 0), seconds);
 }
 
-Tween Tween::WorldMoveX(Node* node, float to, float seconds) {
-    return Change(node, kWorld, kX, Vec3(to), seconds);
-}
-
-Tween Tween::WorldMoveY(Node* node, float to, float seconds) {
-    return Change(node, kWorld, kY, Vec3(to), seconds);
-}
-
 Tween Tween::LocalMove(Node* node, Vec3 to, float seconds) {
     return Change(node, kLocal, kXYZ, to, seconds);
 }
@@ -140,14 +132,6 @@ Tween Tween::LocalMoveX(Node* node, float to, float seconds) {
 
 Tween Tween::LocalMoveY(Node* node, float to, float seconds) {
     return Change(node, kLocal, kY, Vec3(to), seconds);
-}
-
-Tween Tween::AnchoredMove(Node* node, Vec2 to, float seconds) {
-    return Change(node, kAnchored, kXY, Vec3(to, 0), seconds);
-}
-
-Tween Tween::AnchoredMoveX(Node* node, float to, float seconds) {
-    return Change(node, kAnchored, kX, Vec3(to), seconds);
 }
 
 Tween Tween::AnchoredMoveY(Node* node, float to, float seconds) {

@@ -198,7 +198,7 @@ FieldType MakeFieldType() {
         FillReference<T>(type);
     } else if constexpr (requires { typename T::mapped_type; }) {
         FillMap<T>(type);
-    } else if constexpr (requires(T value, Fields & fields) { value.Describe(fields); }) {
+    } else if constexpr (requires(T & value, Fields & fields) { value.Describe(fields); }) {
         type.kind = FieldKind::Record;
         type.describe = [](void* value, Fields& fields) { As<T>(value).Describe(fields); };
     } else {

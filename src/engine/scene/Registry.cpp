@@ -45,10 +45,6 @@ std::unique_ptr<Component> Registry::CreateComponent(const std::type_info& type)
     return Create(TheClasses().componentsByType, std::type_index(type));
 }
 
-bool Registry::HasComponent(std::string_view className) {
-    return TheClasses().components.contains(className);
-}
-
 std::shared_ptr<Record> CreateRecord(std::string_view className) {
     return Create(TheClasses().records, className);
 }

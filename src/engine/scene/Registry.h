@@ -25,7 +25,6 @@ void Add(const std::type_info& type, RecordFactory factory);
 // Null for an unknown class.
 std::unique_ptr<Component> CreateComponent(std::string_view className);
 std::unique_ptr<Component> CreateComponent(const std::type_info& type);
-bool HasComponent(std::string_view className);
 
 }  // namespace Registry
 

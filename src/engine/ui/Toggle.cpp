@@ -16,10 +16,6 @@ Ref<Toggle> ToggleGroup::ActiveToggle() const {
     return nullptr;
 }
 
-void ToggleGroup::SetAllOff() {
-    if (Toggle* active = ActiveToggle()) active->SetOn(false);
-}
-
 void Toggle::Describe(Fields& fields) {
     Control::Describe(fields);
     fields.AddAll("on, change, shownWhenOn, shownWhenOff", mOn, mChanged, mShownWhenOn, mShownWhenOff);

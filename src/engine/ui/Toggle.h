@@ -17,7 +17,6 @@ public:
 
     bool AllowsNone() const { return mAllowNone; }
     Ref<Toggle> ActiveToggle() const;
-    void SetAllOff();
 
 private:
     bool mAllowNone = false;

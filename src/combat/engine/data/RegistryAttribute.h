@@ -33,6 +33,7 @@ struct RegistryAttribute {
     // By rank, and in the order of registration within a rank.
     static std::vector<std::string> Labels() {
         std::vector<std::string> labels;
+        labels.reserve(All.size());
         for (const RegistryAttribute& attribute : All) labels.push_back(attribute.Type);
         return labels;
     }
