@@ -85,7 +85,7 @@ void Scheduler::NotifyQuit() {
 
 RoutineId Scheduler::StartRoutine(Component& owner, Routine routine) {
     RunningRoutine& running =
-        *mRoutines.emplace_back(std::make_unique<RunningRoutine>(++mLastRoutineId, &owner, std::move(routine)));
+        *mRoutines.emplace_back(std::make_unique<RunningRoutine>(RunningRoutine{++mLastRoutineId, &owner, std::move(routine)}));
     Advance(running, false);
     return running.id;
 }

@@ -61,7 +61,7 @@ void Fail(std::string reason) {
 
 fs::path UnusedPath(std::string_view stem, std::string_view extension) {
     for (int number = 1;; ++number) {
-        const fs::path path = fs::path(TheStore().folder) / fmt::format("{}-{}{}", stem, number, extension);
+        fs::path path = fs::path(TheStore().folder) / fmt::format("{}-{}{}", stem, number, extension);
         if (std::error_code error; !fs::exists(path, error)) return path;
     }
 }

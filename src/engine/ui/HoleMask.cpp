@@ -19,7 +19,7 @@ void HoleMask::SetHole(Vec2 center, Vec2 size, float cornerRadius) {
 }
 
 void HoleMask::Draw(Painter& painter) {
-    const Rect all = painter.NodeRect();
+    const Rect& all = painter.NodeRect();
     const Vec2 half = glm::max(mSize, Vec2()) * 0.5f;
     const Rect hole{mCenter - half, mCenter + half};
     for (const Rect& side : {Rect{all.min, {all.max.x, hole.min.y}}, Rect{{all.min.x, hole.max.y}, all.max},

@@ -40,7 +40,8 @@ void ReuseScrollRectCtrl::InitData() {
     if (mPitch <= 0 || mPerLine < 1) throw std::logic_error(GetNode().Path() + ": the list's items take no room");
     lineCount = static_cast<int>(std::ceil(Along(GetNode().Size()) / mPitch)) + kSpareLines;
 
-    const float length = mPitch * static_cast<float>((allDataCount + mPerLine - 1) / mPerLine);
+    const int allLines = (allDataCount + mPerLine - 1) / mPerLine;
+    const float length = mPitch * static_cast<float>(allLines);
     if (vertical) {
         scrollRect->Content()->SetHeight(length);
     } else {
@@ -103,7 +104,8 @@ float ReuseScrollRectCtrl::Along(Vec2 size) const {
 }
 
 float ReuseScrollRectCtrl::CenterOf(int dataIndex) const {
-    return Along(itemSize) / 2 + mPitch * static_cast<float>(dataIndex / mPerLine);
+    const int line = dataIndex / mPerLine;
+    return Along(itemSize) / 2 + mPitch * static_cast<float>(line);
 }
 
 }  // namespace gf
