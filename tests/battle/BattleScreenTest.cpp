@@ -16,7 +16,7 @@
 #include "framework/dialogs/DialogManager.h"
 #include "model/ApiHelper.h"
 #include "model/RunningManager.h"
-#include "village/VillageTest.h"
+#include "support/GameTest.h"
 
 namespace gf {
 namespace {
@@ -24,7 +24,7 @@ namespace {
 using namespace Brav::Combat;
 
 // The battle scene of a player who has finished the tutorial.
-class BattleScreenTest : public VillageTest {
+class BattleScreenTest : public GameTest {
 protected:
     BattleScreenTest() {
         Enter(Constant::StartScene);

@@ -6,7 +6,7 @@
 #include "combat/engine/rooster/CustomGameUnitView.h"
 #include "combat/engine/units/AttributeComponent.h"
 #include "combat/engine/units/UnitEntity.h"
-#include "widgets/ScreenTest.h"
+#include "support/ScreenTest.h"
 
 namespace gf {
 namespace {

@@ -1,5 +1,5 @@
 #include "care/breeding/MatingInfoDialog.h"
-#include "widgets/ScreenTest.h"
+#include "support/ScreenTest.h"
 
 namespace gf {
 namespace {

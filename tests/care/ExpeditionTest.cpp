@@ -2,7 +2,7 @@
 #include "care/dispatch/DispatchInfoDialog.h"
 #include "care/dispatch/DispatchRewardDialog.h"
 #include "model/GameFunction.h"
-#include "widgets/ScreenTest.h"
+#include "support/ScreenTest.h"
 
 namespace gf {
 namespace {

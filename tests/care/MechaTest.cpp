@@ -1,7 +1,7 @@
 #include <set>
 
 #include "care/mecha/SelectSkillDialog.h"
-#include "widgets/ScreenTest.h"
+#include "support/ScreenTest.h"
 
 namespace gf {
 namespace {

@@ -5,8 +5,8 @@
 #include "care/roster/MyCocksDialog.h"
 #include "engine/ui/ScrollView.h"
 #include "model/GameFunction.h"
+#include "support/ScreenTest.h"
 #include "widgets/CockItem.h"
-#include "widgets/ScreenTest.h"
 
 namespace gf {
 namespace {

@@ -2,7 +2,7 @@
 
 #include "competitions/auction/AuctionRoundTip.h"
 #include "competitions/auction/StatuePuzzle.h"
-#include "widgets/ScreenTest.h"
+#include "support/ScreenTest.h"
 
 namespace gf {
 namespace {

@@ -6,7 +6,7 @@
 
 #include "engine/data/JsonForm.h"
 #include "services/LoopbackServer.h"
-#include "widgets/ScreenTest.h"
+#include "support/ScreenTest.h"
 
 namespace gf {
 

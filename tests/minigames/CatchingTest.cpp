@@ -10,7 +10,7 @@
 #include "minigames/catching/field/EggOdds.h"
 #include "minigames/catching/sling/BulletController.h"
 #include "minigames/catching/sling/ShootController.h"
-#include "village/VillageTest.h"
+#include "support/GameTest.h"
 #include "village/ads/AdsTipDialog.h"
 
 namespace gf {
@@ -23,7 +23,7 @@ Ref<T> The() {
     return Scenes::Root().GetComponentInChildren<T>();
 }
 
-class CatchingTest : public VillageTest {
+class CatchingTest : public GameTest {
 protected:
     CatchingTest() {
         Enter(Constant::StartScene);

@@ -6,7 +6,7 @@
 #include "minigames/tiles/CockAndCockDialog.h"
 #include "minigames/tiles/SlotMgr.h"
 #include "minigames/tiles/ToolCockItem.h"
-#include "widgets/ScreenTest.h"
+#include "support/ScreenTest.h"
 
 namespace gf {
 namespace {

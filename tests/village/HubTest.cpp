@@ -1,14 +1,14 @@
 #include "engine/assets/Assets.h"
 #include "framework/dialogs/DialogManager.h"
 #include "model/RunningManager.h"
-#include "village/VillageTest.h"
+#include "support/GameTest.h"
 
 namespace gf {
 namespace {
 
 using Tables = StaticDataInterface;
 
-class HubTest : public VillageTest {
+class HubTest : public GameTest {
 protected:
     HubTest() {
         Enter(Constant::StartScene);

@@ -1,8 +1,8 @@
+#include "support/ScreenTest.h"
 #include "village/ads/AdsTipDialog.h"
 #include "village/items/Gettheresource.h"
 #include "village/items/ItemDetailsDialog.h"
 #include "village/items/NeedItem.h"
-#include "widgets/ScreenTest.h"
 
 namespace gf {
 namespace {

@@ -4,13 +4,13 @@
 #include "framework/core/ResourceManager.h"
 #include "model/WorldTimeManager.h"
 #include "services/MarletHelper.h"
-#include "village/VillageTest.h"
+#include "support/GameTest.h"
 #include "village/startup/StartScene.h"
 
 namespace gf {
 namespace {
 
-using StartUpTest = VillageTest;
+using StartUpTest = GameTest;
 
 TEST_F(StartUpTest, WaitsForTheSdkAndThenReportsItsStepsInOrder) {
     MarletHelper::mIsInited = false;

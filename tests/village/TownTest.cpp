@@ -3,6 +3,7 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/TextInput.h"
 #include "model/GameFunction.h"
+#include "support/ScreenTest.h"
 #include "village/account/AccountDialog.h"
 #include "village/account/AppraiseDialog.h"
 #include "village/account/NickNameDialog.h"
@@ -13,7 +14,6 @@
 #include "village/shop/ShopDialog.h"
 #include "village/shop/ShopItem.h"
 #include "village/tasks/TaskDialog.h"
-#include "widgets/ScreenTest.h"
 
 namespace gf {
 namespace {

@@ -3,7 +3,7 @@
 #include "engine/assets/Assets.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/HoleMask.h"
-#include "village/VillageTest.h"
+#include "support/GameTest.h"
 #include "village/guide/GuideManager.h"
 
 namespace gf {
@@ -23,7 +23,7 @@ Row Step(int group, int index, void (*change)(Row&) = nullptr) {
 }
 
 // A scene with two buttons and a cover over the first, which offers the steps and hints that a test gives it.
-class TutorialTest : public VillageTest {
+class TutorialTest : public GameTest {
 protected:
     TutorialTest() { Enter(Constant::StartScene); }
 

@@ -1,9 +1,9 @@
 #include "engine/ui/Image.h"
+#include "support/ScreenTest.h"
 #include "widgets/CockItem.h"
 #include "widgets/PropsWidget.h"
 #include "widgets/ReceiveRewardDialog.h"
 #include "widgets/SampleCockItem.h"
-#include "widgets/ScreenTest.h"
 #include "widgets/ShowRewardComponent.h"
 #include "widgets/TalentWidget.h"
 

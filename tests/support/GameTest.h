@@ -17,9 +17,9 @@
 namespace gf {
 
 // The real game on a store of its own, from before its start scene.
-class VillageTest : public EngineTest {
+class GameTest : public EngineTest {
 protected:
-    VillageTest() {
+    GameTest() {
         Platform::SetDataFolder(mFolder.Path());
         Services::Current() = Services::Offline();
         WireGame();
@@ -27,7 +27,7 @@ protected:
         Prefs::Open(mFolder.Path());
     }
 
-    ~VillageTest() override {
+    ~GameTest() override {
         Engine::Reset();
         UserModel::Unload();
         Prefs::Close();

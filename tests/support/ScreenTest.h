@@ -4,12 +4,12 @@
 #include "framework/dialogs/BaseDialog.h"
 #include "framework/dialogs/DialogManager.h"
 #include "model/ApiHelper.h"
-#include "village/VillageTest.h"
+#include "support/GameTest.h"
 
 namespace gf {
 
 // A player past the tutorial, in a village where no pop-up of its own is due.
-class ScreenTest : public VillageTest {
+class ScreenTest : public GameTest {
 protected:
     ScreenTest() {
         Enter(Constant::StartScene);
