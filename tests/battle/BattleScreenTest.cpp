@@ -28,7 +28,7 @@ class BattleScreenTest : public GameTest {
 protected:
     BattleScreenTest() {
         Enter(Constant::StartScene);
-        for (const auto& step : StaticDataInterface::Guide.mDatas) User().AddFinishedGuideGroupID(step.ID);
+        FinishTutorial();
         SetStage(1002);
     }
 

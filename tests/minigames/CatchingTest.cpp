@@ -27,7 +27,7 @@ class CatchingTest : public GameTest {
 protected:
     CatchingTest() {
         Enter(Constant::StartScene);
-        for (const auto& step : StaticDataInterface::Guide.mDatas) User().AddFinishedGuideGroupID(step.ID);
+        FinishTutorial();
         Enter(Constant::CatchScene);
     }
 

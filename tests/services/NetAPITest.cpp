@@ -6,11 +6,11 @@
 #include <nlohmann/json.hpp>
 #include <thread>
 
-#include "LoopbackServer.h"
-#include "ServicesTest.h"
 #include "engine/core/BuildInfo.h"
 #include "engine/core/Time.h"
 #include "framework/util/Transfer.h"
+#include "services/LoopbackServer.h"
+#include "services/ServicesTest.h"
 
 namespace gf {
 namespace {

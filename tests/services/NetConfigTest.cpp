@@ -1,7 +1,7 @@
-#include "ServicesTest.h"
 #include "framework/core/CommonEventType.h"
 #include "framework/util/Utils.h"
 #include "services/NetConfigManager.h"
+#include "services/ServicesTest.h"
 
 namespace gf {
 namespace {

@@ -1,6 +1,5 @@
 #include <filesystem>
 
-#include "ServicesTest.h"
 #include "engine/Engine.h"
 #include "engine/platform/Platform.h"
 #include "framework/Constant.h"
@@ -10,6 +9,7 @@
 #include "services/DataAnalyticsManager.h"
 #include "services/LocalNotificationManager.h"
 #include "services/PlatformHelper.h"
+#include "services/ServicesTest.h"
 
 namespace gf {
 namespace {

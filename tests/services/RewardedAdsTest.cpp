@@ -1,8 +1,8 @@
-#include "ServicesTest.h"
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
 #include "engine/scene/Scenes.h"
 #include "services/AdManager.h"
+#include "services/ServicesTest.h"
 
 namespace gf {
 namespace {

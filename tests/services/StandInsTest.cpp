@@ -1,4 +1,3 @@
-#include "ServicesTest.h"
 #include "engine/platform/Http.h"
 #include "engine/platform/Platform.h"
 #include "engine/scene/Scenes.h"
@@ -7,6 +6,7 @@
 #include "framework/dialogs/DialogManager.h"
 #include "framework/util/FileHelper.h"
 #include "services/NetAPI.h"
+#include "services/ServicesTest.h"
 
 namespace gf {
 namespace {

@@ -8,6 +8,7 @@
 #include "engine/scene/Scenes.h"
 #include "engine/storage/Prefs.h"
 #include "framework/Constant.h"
+#include "framework/dialogs/DialogManager.h"
 #include "model/UserModel.h"
 #include "services/FakeServices.h"
 #include "support/EngineTest.h"
@@ -35,11 +36,16 @@ protected:
 
     static UserModel& User() { return UserModel::Instance(); }
     static bool IsShown(std::string_view name) { return Scenes::Find(name) != nullptr; }
+    static bool IsOpen(const char* dialog) { return DialogManager::Instance->IsDialogExist(dialog); }
 
     // Loads a scene and waits until it has settled: for the start scene, until the enter button.
     static void Enter(const std::string& scene) {
         Scenes::Load(scene);
         StepSeconds(0.9f);
+    }
+
+    static void FinishTutorial() {
+        for (const auto& step : StaticDataInterface::Guide.mDatas) User().AddFinishedGuideGroupID(step.ID);
     }
 
     static void SetStage(int stageKey) {

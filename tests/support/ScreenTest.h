@@ -13,7 +13,7 @@ class ScreenTest : public GameTest {
 protected:
     ScreenTest() {
         Enter(Constant::StartScene);
-        for (const auto& step : StaticDataInterface::Guide.mDatas) User().AddFinishedGuideGroupID(step.ID);
+        FinishTutorial();
         User().mIsCompleteFiveStar = true;
         Enter(Constant::MainScene);
     }
@@ -24,7 +24,6 @@ protected:
         StepSeconds(0.5f);
         return DialogManager::Instance->FindDialog(path)->GetComponent<Dialog>();
     }
-    static bool IsOpen(const char* path) { return DialogManager::Instance->IsDialogExist(path); }
 
     // The first node of that name below the component; a bound node is named after its field.
     static Node& Part(const Component& owner, std::string_view name) { return *owner.GetNode().FindDescendant(name); }

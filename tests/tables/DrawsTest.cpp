@@ -1,5 +1,5 @@
-#include "TablesTest.h"
 #include "engine/core/Random.h"
+#include "tables/TablesTest.h"
 
 namespace gf {
 namespace {

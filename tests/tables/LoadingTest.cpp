@@ -1,7 +1,7 @@
-#include "TablesTest.h"
 #include "engine/assets/Assets.h"
 #include "engine/data/Fields.h"
 #include "framework/core/ResourceManager.h"
+#include "tables/TablesTest.h"
 #include "tables/frame/StrictNumber.h"
 #include "tables/frame/TableError.h"
 

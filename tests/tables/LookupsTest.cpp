@@ -1,4 +1,4 @@
-#include "TablesTest.h"
+#include "tables/TablesTest.h"
 
 namespace gf {
 namespace {

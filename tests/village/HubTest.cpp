@@ -12,13 +12,12 @@ class HubTest : public GameTest {
 protected:
     HubTest() {
         Enter(Constant::StartScene);
-        for (const auto& step : Tables::Guide.mDatas) User().AddFinishedGuideGroupID(step.ID);
+        FinishTutorial();
         User().mAdsBoxStatus = AdsBoxStatus::Hide;
         User().mAdsBoxDownTime = 9999;
     }
 
     static void Open(OpenModuleType module) { SetStage(Tables::GameLevel.GetUnlockModuelLevel(module) + 1); }
-    static bool IsOpen(const char* dialog) { return DialogManager::Instance->IsDialogExist(dialog); }
 
     // After the next refresh.
     static bool HasDot(std::string_view owner) {
