@@ -86,7 +86,7 @@ void MoraAnim::StartGame(Callback callBack) {
 // The cards come up as one pile and then fan out.
 Tween MoraAnim::Deal(const CardRow& row) {
     const Vec3 pile = row.places[1].position;
-    const Tween deal = Tween::Sequence(this);
+    Tween deal = Tween::Sequence(this);
     float side = -1;
     for (Image* card : row.cards) {
         card->SetAlpha(0);

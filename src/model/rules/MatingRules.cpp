@@ -65,7 +65,7 @@ void Inherit(CockInfo& child, const std::vector<CockTalentInfo>& candidates) {
 }
 
 std::shared_ptr<MyCockInfo> Breed(const MyCockInfo& father, const MyCockInfo& mother, bool isSameKind) {
-    const auto child = std::make_shared<MyCockInfo>();
+    auto child = std::make_shared<MyCockInfo>();
     child->level = father.level;
     child->isLocked = father.isLocked;
     child->childIndex = father.childIndex + 1;

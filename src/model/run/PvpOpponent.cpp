@@ -31,7 +31,8 @@ float PowerPerRooster(const std::vector<int64_t>& cockUids) {
     std::ranges::sort(powers, std::greater{});
     powers.resize(std::min(powers.size(), kStrongestCounted));
     for (const int64_t cockUID : cockUids) powers.push_back(GameFunction::GetMyCockFightPower(cockUID));
-    return static_cast<float>(std::accumulate(powers.begin(), powers.end(), int64_t{0}) / kPowerDivisor);
+    const int64_t wholePower = std::accumulate(powers.begin(), powers.end(), int64_t{0}) / kPowerDivisor;
+    return static_cast<float>(wholePower);
 }
 
 CockInfo DrawNewBreed(const std::vector<CockInfo>& team, int64_t score) {

@@ -18,7 +18,7 @@ std::string LoadOrCreateDeviceId() {
     constexpr int kLength = 16;
     const LineFile file("device-id.txt");
     if (const std::vector<std::string> lines = file.Lines(); !lines.empty()) return lines.front();
-    const std::string id = Utils::RandomString(kLength);
+    std::string id = Utils::RandomString(kLength);
     if (!file.Append(id)) Log::Warn("The device id could not be saved");
     return id;
 }
