@@ -53,8 +53,9 @@ protected:
         const Rect content = mScroll->Content()->ScreenRect();
         int last = -1;
         for (int row = 0; row < mCount; ++row) {
+            const int line = row / 3;
             const Vec2 center = mScroll->IsVertical()
-                                    ? Vec2(content.min.x + 100 + row % 3 * 200, content.max.y - 130 - row / 3 * 270)
+                                    ? Vec2(content.min.x + 100 + row % 3 * 200, content.max.y - 130 - line * 270)
                                     : Vec2(content.min.x + 100 + row * 210, content.Center().y);
             const Rect cell{center - GetItemSize() / 2.0f, center + GetItemSize() / 2.0f};
             if (cell.Intersection(mScroll->GetNode().ScreenRect()).IsEmpty()) continue;

@@ -11,6 +11,7 @@ protected:
     // Attack, Defense, Hp, Momentum.
     static std::vector<float> Growth(const CockInfo& cock) {
         std::vector<float> growth;
+        growth.reserve(std::size(kCockProperties));
         for (const CockPropertyType property : kCockProperties) growth.push_back(cock.GetGrowth(property));
         return growth;
     }

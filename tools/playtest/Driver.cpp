@@ -104,9 +104,7 @@ void Driver::Restart(bool killed) {
 
     std::vector<std::string> words = mArguments.commandLine;
     if (!WasRestarted()) words.insert(words.end(), {"--resume", mOptions.dataFolder});
-    std::vector<char*> pointers;
-    for (std::string& word : words) pointers.push_back(word.data());
-    pointers.push_back(nullptr);
+    const std::vector<char*> pointers = ArgumentVector(words);
     // The store's lock must not pass to the new process.
     close_range(STDERR_FILENO + 1, ~0U, CLOSE_RANGE_CLOEXEC);
     execv("/proc/self/exe", pointers.data());
@@ -183,7 +181,7 @@ std::optional<Vec2> Driver::TryReach(std::string_view selector, float seconds) {
         const Rect before = target->ScreenRect();
         Step();
         if (!target || glm::distance(target->ScreenRect().min, before.min) > kStillness) continue;
-        if (const std::optional<Vec2> point = ReachablePoint(*target)) return point;
+        if (std::optional<Vec2> point = ReachablePoint(*target)) return point;
     }
     return std::nullopt;
 }

@@ -37,4 +37,10 @@ const std::map<std::string, const ToolCommand*>& ToolCommand::All() {
     return Commands();
 }
 
+std::vector<char*> ArgumentVector(std::vector<std::string>& words) {
+    std::vector<char*> pointers(words.size() + 1, nullptr);
+    for (size_t i = 0; i < words.size(); ++i) pointers[i] = words[i].data();
+    return pointers;
+}
+
 }  // namespace gf

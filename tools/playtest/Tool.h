@@ -60,4 +60,7 @@ struct ToolCommand {
     Run run;
 };
 
+// The words as a new process takes them: pointers into `words`, and a null at the end.
+std::vector<char*> ArgumentVector(std::vector<std::string>& words);
+
 }  // namespace gf

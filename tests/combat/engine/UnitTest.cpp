@@ -250,7 +250,7 @@ TEST_F(UnitTest, ASequenceWaitsBeforeEachOfItsStates) {
 TEST_F(UnitTest, EveryKindOfBulletHitsOnlyTheOtherSideAndThenGoes) {
     for (const std::string kind : {"BulletNormal", "BulletCollider", "BulletInertialTracking"}) {
         Assets::AddText(AssetKind::Xml, "Test/" + kind,
-                        "<" + kind + R"(><BoxCollider class="CollisionListener" trigger="true"/></)" + kind + ">");
+                        fmt::format(R"(<{0}><BoxCollider class="CollisionListener" trigger="true"/></{0}>)", kind));
         auto& bullet = Entity::Create<BulletEntity>();
         std::vector<UnitEntity*> hit;
         bullet.OnHit.Add([&](UnitEntity& unit) { hit.push_back(&unit); });

@@ -64,7 +64,7 @@ private:
             Assets::LoadRecord(path);
         } else if (path != "Rooster/Species" && !IsPart(path)) {
             for (Animator* animator : Assets::LoadTemplate(path)->GetComponentsInChildren<Animator>()) {
-                for (const std::string& problem : animator->Problems()) Complain(path + ": " + problem);
+                for (const std::string& problem : animator->Problems()) Complain(fmt::format("{}: {}", path, problem));
             }
         }
     }

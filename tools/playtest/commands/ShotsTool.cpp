@@ -21,9 +21,7 @@ class ScriptRunner {
 public:
     void Run(std::vector<std::string> words) {
         if (mRunning >= std::thread::hardware_concurrency()) WaitForOne();
-        std::vector<char*> pointers;
-        for (std::string& word : words) pointers.push_back(word.data());
-        pointers.push_back(nullptr);
+        const std::vector<char*> pointers = ArgumentVector(words);
         if (posix_spawn(nullptr, "/proc/self/exe", nullptr, nullptr, pointers.data(), environ) != 0) {
             throw PlaytestFailure("cannot start the tool again");
         }

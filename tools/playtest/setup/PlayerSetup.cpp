@@ -122,7 +122,7 @@ void RouteEvents(Words& words) {
 std::shared_ptr<MyCockInfo> MakeRooster(int cockID, int growth) {
     auto born = ApiHelper::BornCock(cockID, 0, User().mCatchLevel, growth);
     if (!born) throw PlaytestFailure(fmt::format("player: there is no species {}", cockID));
-    const auto cock = std::make_shared<MyCockInfo>(std::move(*born));
+    auto cock = std::make_shared<MyCockInfo>(std::move(*born));
     cock->beautyID = Tables::BeautyContest.GetRandData()->ID;
     if (cock->GetSpecies()->GainType == Code(GainCockAccess::Combo)) cock->kindType = CockKindType::Combo;
     return cock;
