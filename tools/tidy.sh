@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
-# Runs clang-tidy over the given files or folders, or over all the code. JOBS sets how many cores it takes.
+# Runs clang-tidy over the given sources or folders (paths from the root), or over all the code. JOBS sets how many cores it takes.
 #
 # Nearly all of clang-tidy's time goes into the headers that every source shares, so sources are checked in batches,
 # each batch as one translation unit. A source whose private names clash with its batch is put off to a later one.
+# Unused using-declarations are found only in a source that is checked alone.
 set -euo pipefail
 cd "$(dirname "$(readlink -f "$0")")/.."
 
@@ -53,9 +54,10 @@ clang-tidy --config-file=.clang-tidy --list-checks >/dev/null
 (($# > 0)) || set -- src tools tests
 export work
 export -f tidy clashing check_batch
-find "$@" -name '*.cpp' | sort | xargs -n "$batch_size" -P "${JOBS:-$(nproc)}" bash -c 'check_batch "$@"' check_batch
+find "$@" -name '*.cpp' | sort | xargs -r -n "$batch_size" -P "${JOBS:-$(nproc)}" bash -c 'check_batch "$@"' check_batch
 
 # A finding in a header comes once from each unit that includes it.
-findings=$(cat "$work"/*.log | grep -E '(warning|error): ' | sed "s|^$PWD/||" | sort -uV) || exit 0
+cat "$work"/*.log >"$work/all"
+findings=$(grep -E '(warning|error): ' "$work/all" | sed "s|^$PWD/||" | sort -uV) || exit 0
 echo "$findings"
 exit 1
