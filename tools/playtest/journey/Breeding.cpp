@@ -24,12 +24,11 @@ struct Pair {
 std::optional<Pair> PlanPair() {
     Plans::Flock spares = Plans::Spares();
     std::ranges::reverse(spares);
-    const int mechaBase = StaticDataInterface::ComboCock.GetComboCock().front().BasicsCock;
     for (const auto& main : Plans::Team()) {
-        if (!GameFunction::IsCockCanMating(main->UID, 0, {0, 0}, false)) continue;
+        if (main->UID == Plans::MechaBase() || !GameFunction::IsCockCanMating(main->UID, 0, {0, 0}, false)) continue;
         std::optional<Pair> pair;
         for (const auto& spare : spares) {
-            if (spare->ID == mechaBase || ApiHelper::IsCockDispatch(spare->UID)) continue;
+            if (spare->UID == Plans::MechaBase() || ApiHelper::IsCockDispatch(spare->UID)) continue;
             if (!GameFunction::IsCockCanMating(spare->UID, 1, {main->UID, 0}, false)) continue;
             if (!pair || spare->IsSameBreed(*main)) pair = Pair{main->UID, spare->UID};
         }

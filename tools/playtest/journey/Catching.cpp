@@ -37,6 +37,9 @@ struct Shot {
 std::optional<Shot> PlanShot() {
     std::vector<int> eggs = StaticDataInterface::Catch.GetCatchEggs(Player().mCatchLevel);
     std::ranges::sort(eggs);
+    // An egg's id is the quality that it hatches.
+    if (Plans::WantsMecha() && Plans::MechaBase() == 0)
+        eggs = {StaticDataInterface::Cocks.GetCock(Plans::MechaRecipe().BasicsCock)->Quality};
     for (const int eggID : eggs) {
         std::optional<Shot> best;
         float bestOdds = 0;

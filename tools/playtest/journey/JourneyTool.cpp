@@ -147,6 +147,9 @@ private:
         const int turn = mVisits % kVisitsPerDay;
         const DateTime next = today.AddDays(turn == 0 ? 1 : 0).AddSeconds(kVisitHours[turn] * 3600);
         mDriver.Skip((Utils::DateTimeToTimestamp(next, Config::TIMEZONE_OFFSET_HOUR) - now) / 1000);
+        // A game left running looks at the date only once a minute.
+        constexpr float kDateCheckSeconds = 61;
+        if (turn == 0) mDriver.WaitUntil([] { return !Player().mIsSignIn; }, kDateCheckSeconds);
     }
 
     void Report() {

@@ -57,6 +57,20 @@ int Plans::FreeRosterSlots() {
     return Player().mCockSlotNumber - static_cast<int>(Player().mCocks.size());
 }
 
+const Static_ComboCock_t& Plans::MechaRecipe() {
+    return StaticDataInterface::ComboCock.GetComboCock().front();
+}
+
+bool Plans::WantsMecha() {
+    return GameFunction::IsModuleOpen(OpenModuleType::Combo) && !Player().mSampleCocks.contains(MechaRecipe().CockId);
+}
+
+int64_t Plans::MechaBase() {
+    const auto isBase = [](const auto& cock) { return cock->ID == MechaRecipe().BasicsCock; };
+    const auto* base = FindFirstValue(Player().mCocks, isBase);
+    return base && !Player().mSampleCocks.contains(MechaRecipe().CockId) ? (*base)->UID : 0;
+}
+
 const Static_GuideTask_t* Plans::QuestFor(TaskType type) {
     const GuideTaskInfo& quest = *Player().mGuideTaskInfo;
     const Static_GuideTask_t* task = StaticDataInterface::GuideTask.GetGuideTask(quest.mGuideTaskID);

@@ -29,6 +29,12 @@ Flock Team();
 Flock Spares();
 int FreeRosterSlots();
 
+const Static_ComboCock_t& MechaRecipe();
+// Whether the workbench is open and has yet to build anything.
+bool WantsMecha();
+// The rooster that is put by for the workbench, or 0.
+int64_t MechaBase();
+
 // The main quest's task, if it is of that type and still to be done.
 const Static_GuideTask_t* QuestFor(TaskType type);
 

@@ -19,13 +19,6 @@ constexpr int kRoomWanted = 6;
 // Five expeditions, three pairs of parents, and room for a hunt.
 constexpr int kSlotsWanted = 28;
 
-bool IsKeptForMecha(const MyCockInfo& cock, const Visitor& visitor) {
-    if (visitor.diary.usedModules.contains(OpenModuleType::Combo)) return false;
-    const int base = StaticDataInterface::ComboCock.GetComboCock().front().BasicsCock;
-    const Plans::Flock flock = Plans::Ranking();
-    return cock.ID == base && (*std::ranges::find(flock, base, &MyCockInfo::ID))->UID == cock.UID;
-}
-
 void OpenRoster(Visitor& visitor) {
     if (!Visitor::Sees("MyCocksDialog")) visitor.Tap("@myCocks");
 }
@@ -113,7 +106,7 @@ void Errands::MakeRoom(Visitor& visitor) {
     std::ranges::reverse(spares);
     for (const auto& cock : spares) {
         if (Plans::FreeRosterSlots() >= kRoomWanted) break;
-        if (IsKeptForMecha(*cock, visitor) || !GameFunction::IsCockCanSell(cock->UID, false)) continue;
+        if (cock->UID == Plans::MechaBase() || !GameFunction::IsCockCanSell(cock->UID, false)) continue;
         OpenRoster(visitor);
         visitor.TapCard("MyCocksDialog", cock->UID);
         visitor.Tap("@sellCock");

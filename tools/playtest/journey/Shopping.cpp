@@ -3,6 +3,7 @@
 
 #include "framework/Constant.h"
 #include "model/GameFunction.h"
+#include "model/records/PropsAmount.h"
 #include "playtest/journey/Errands.h"
 #include "playtest/journey/Plans.h"
 #include "playtest/journey/Visitor.h"
@@ -21,6 +22,13 @@ OpenModuleType ShelfOf(const Static_Shop_t& offer) {
     return static_cast<OpenModuleType>(Code(OpenModuleType::Shop1) + offer.Layer - 1);
 }
 
+bool IsMissingPart(int propsID) {
+    for (const PropsAmount& part : ParsePropsAmounts(Plans::MechaRecipe().PropId, Plans::MechaRecipe().PropCount)) {
+        if (part.id == propsID) return Plans::WantsMecha() && Player().GetPropsCount(propsID) < part.count;
+    }
+    return false;
+}
+
 bool IsWanted(const Static_Shop_t& offer, const Visitor& visitor) {
     if (!GameFunction::IsModuleOpen(ShelfOf(offer)) || ShopOffer::PurchasesLeft(offer) <= 0) return false;
     const int64_t price = ShopOffer::Price(offer);
@@ -36,7 +44,7 @@ bool IsWanted(const Static_Shop_t& offer, const Visitor& visitor) {
         case PropsType::CockProperty:
         case PropsType::CockUpLevel: return 4 * price <= spare;
         case PropsType::CockExp: return offer.Layer > 1 && 4 * price <= spare;
-        case PropsType::ComboCock: return !visitor.diary.usedModules.contains(OpenModuleType::Combo) && price <= spare;
+        case PropsType::ComboCock: return IsMissingPart(offer.propId);
         default: return false;
     }
 }

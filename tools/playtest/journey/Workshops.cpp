@@ -71,14 +71,9 @@ void Errands::OrderSlingshots(Visitor& visitor) {
 }
 
 void Errands::BuildMecha(Visitor& visitor) {
-    if (!GameFunction::IsModuleOpen(OpenModuleType::Combo) || visitor.diary.usedModules.contains(OpenModuleType::Combo))
+    const int64_t baseUID = Plans::MechaBase();
+    if (!Plans::WantsMecha() || baseUID == 0 || !ApiHelper::CockComboPropsIsEnough(Plans::MechaRecipe().CockId, false))
         return;
-    const Static_ComboCock_t& recipe = StaticDataInterface::ComboCock.GetComboCock().front();
-    const auto* base = FindFirstValue(Player().mCocks, [&](const auto& cock) {
-        return GameFunction::IsCockCanMecha(recipe.CockId, 0, cock->UID, false);
-    });
-    if (!base || !ApiHelper::CockComboPropsIsEnough(recipe.CockId, false)) return;
-    const int64_t baseUID = (*base)->UID;
     visitor.Tap("@comboCock");
     visitor.Tap("@AddCock");
     visitor.Pick(baseUID, "@onMech");
