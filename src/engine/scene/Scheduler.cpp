@@ -48,9 +48,18 @@ void Scheduler::RunStarts() {
     std::erase_if(mUnstarted, [](const Ref<Component>& component) { return !component || component->mStarted; });
 }
 
+void Scheduler::Call(Hook hook, Component& component) {
+    switch (hook) {
+        case kFixedUpdate: return component.FixedUpdate();
+        case kUpdate: return component.Update();
+        case kAnimate: return component.Animate();
+        case kLateUpdate: return component.LateUpdate();
+        case kArrange: return component.Arrange();
+        case kHookCount: return;
+    }
+}
+
 void Scheduler::RunHook(Hook hook) {
-    constexpr void (Component::*kMethods[kHookCount])() = {
-        &Component::FixedUpdate, &Component::Update, &Component::Animate, &Component::LateUpdate, &Component::Arrange};
     std::vector<Subscriber>& subscribers = mSubscribers[hook];
     if (hook == kUpdate && std::exchange(mOrderChanged, false)) {
         std::ranges::stable_sort(subscribers, {}, &Subscriber::order);
@@ -59,7 +68,7 @@ void Scheduler::RunHook(Hook hook) {
     for (size_t i = 0, count = subscribers.size(); i < count; ++i) {
         Component* component = subscribers[i].component;
         if (component && component->mStarted && component->IsRunning()) {
-            RunFor(*component, [&] { (component->*kMethods[hook])(); });
+            RunFor(*component, [&] { Call(hook, *component); });
         }
         if (!component || (component->mIdleHooks >> hook & 1)) {
             subscribers[i].component = nullptr;
@@ -84,8 +93,8 @@ void Scheduler::NotifyQuit() {
 }
 
 RoutineId Scheduler::StartRoutine(Component& owner, Routine routine) {
-    RunningRoutine& running =
-        *mRoutines.emplace_back(std::make_unique<RunningRoutine>(RunningRoutine{++mLastRoutineId, &owner, std::move(routine)}));
+    RunningRoutine& running = *mRoutines.emplace_back(
+        std::make_unique<RunningRoutine>(RunningRoutine{++mLastRoutineId, &owner, std::move(routine)}));
     Advance(running, false);
     return running.id;
 }

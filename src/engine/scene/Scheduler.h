@@ -53,6 +53,7 @@ private:
 
     Scheduler();
     static void Advance(RunningRoutine& running, bool atEndOfFrame);
+    static void Call(Hook hook, Component& component);
     static void TakeLeave(Component& component);
     std::vector<Ref<Component>> WokenComponents();
 
