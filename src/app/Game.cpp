@@ -1,5 +1,7 @@
 #include "app/Game.h"
 
+#include <malloc.h>
+
 #include "app/Wiring.h"
 #include "engine/Engine.h"
 #include "engine/assets/Assets.h"
@@ -12,6 +14,13 @@
 
 namespace gf::Game {
 namespace {
+
+// Rasterising takes big buffers for a moment, on many threads. Left to itself the allocator would keep them all.
+void ReturnBigBuffersPromptly() {
+    constexpr int kBigBuffer = 256 * 1024;
+    mallopt(M_MMAP_THRESHOLD, kBigBuffer);
+    mallopt(M_ARENA_MAX, 2);
+}
 
 void OpenStore() {
     const std::string folder = Platform::DataFolder();
@@ -26,6 +35,7 @@ void OpenStore() {
 }  // namespace
 
 void Start(const Options& options) {
+    ReturnBigBuffersPromptly();
     Platform::SetDataFolder(options.dataFolder);
     Random::SeedAll(options.seed);
     Engine::Init();

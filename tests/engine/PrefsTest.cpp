@@ -40,9 +40,7 @@ int StatusOf(pid_t child) {
 
 class PrefsTest : public ::testing::Test {
 protected:
-    ~PrefsTest() override {
-        Prefs::Close();
-    }
+    ~PrefsTest() override { Prefs::Close(); }
 
     void Reopen() { ASSERT_EQ(Prefs::Open(mFolder.Path()), OpenStatus::Opened) << Prefs::LastError(); }
     std::string StoreFile() const { return mFolder.Path() + "/prefs.db"; }
@@ -75,7 +73,8 @@ TEST_F(PrefsTest, OnlyWhatWasFlushedOutlastsTheRun) {
 
 TEST_F(PrefsTest, ASecondCopyFindsTheFolderInUse) {
     Reopen();
-    EXPECT_EQ(StatusOf(Fork([this] { return Prefs::Open(mFolder.Path()) == OpenStatus::InUse && !Prefs::Flush(); })), 0);
+    EXPECT_EQ(StatusOf(Fork([this] { return Prefs::Open(mFolder.Path()) == OpenStatus::InUse && !Prefs::Flush(); })),
+              0);
 }
 
 TEST_F(PrefsTest, AnUnusableFolderLeavesAStoreInMemory) {

@@ -26,9 +26,7 @@ struct Roost {
 class StorageTest : public FrameworkTest {
 protected:
     StorageTest() { Prefs::Open(In("store")); }
-    ~StorageTest() override {
-        Prefs::Close();
-    }
+    ~StorageTest() override { Prefs::Close(); }
 
     std::string In(const std::string& path) const { return mFolder.Path() + "/" + path; }
     void Touch(const std::string& path, std::string_view text = {}) const {

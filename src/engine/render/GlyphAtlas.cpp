@@ -8,7 +8,7 @@ namespace gf {
 namespace {
 
 constexpr int kPageSide = 1024;
-constexpr size_t kMostPages = 3;
+constexpr size_t kMostPages = 2;
 // Clear pixels round each letter, so that filtering does not reach its neighbours.
 constexpr int kBorder = 1;
 constexpr Uint32 kClearWhite = 0x00ffffff;

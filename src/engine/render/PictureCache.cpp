@@ -11,7 +11,7 @@ namespace {
 constexpr float kLongestSide = 4096;
 // In windows' worth of pixels: the largest single texture, and all textures together.
 constexpr float kLargestShare = 5;
-constexpr float kBudgetShare = 14;
+constexpr float kBudgetShare = 7;
 // A texture serves while it is within these factors of the size wanted. A big one is slow to redo, and so serves on.
 constexpr float kMostEnlarged = 1.02f, kMostEnlargedIfBig = 1.7f, kMostReduced = 1.9f;
 
