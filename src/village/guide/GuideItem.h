@@ -51,7 +51,7 @@ struct GuideItem {
     GuideContinueType mClickGuideContineType = GuideContinueType::ClickMask;
 
     bool mIsShowHand = true;
-    int mHandAngle = 0;
+    int mHandAngle = 0;  // 180 brings the hand from above.
     Vec2 mHandOffset;  // Unused.
 
     bool mIsNotCheckDrawLen = false;  // Any drag ends a draw step.
