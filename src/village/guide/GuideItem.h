@@ -52,7 +52,7 @@ struct GuideItem {
 
     bool mIsShowHand = true;
     int mHandAngle = 0;  // 180 brings the hand from above.
-    Vec2 mHandOffset;  // Unused.
+    Vec2 mHandOffset;    // Unused.
 
     bool mIsNotCheckDrawLen = false;  // Any drag ends a draw step.
     Ref<Node> mDrawStart, mDrawEnd;
