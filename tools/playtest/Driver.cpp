@@ -5,6 +5,7 @@
 #include <atomic>
 #include <filesystem>
 #include <fstream>
+#include <sstream>
 
 #include "engine/Engine.h"
 #include "engine/core/Log.h"
@@ -37,6 +38,18 @@ std::string MakeTemporaryFolder() {
 
 int FramesIn(float seconds) {
     return static_cast<int>(std::lround(seconds / Engine::kFrameTime));
+}
+
+// "540x960" as a width and a height in pixels.
+Window::Options OffscreenWindow(const std::string& size) {
+    Window::Options options{.offscreen = true};
+    char separator = 0;
+    std::istringstream words(size);
+    if (!(words >> options.width >> separator >> options.height) || separator != 'x' || !words.eof() ||
+        options.width < 1 || options.height < 1) {
+        throw PlaytestFailure(fmt::format("a window's size is WIDTHxHEIGHT, not \"{}\"", size));
+    }
+    return options;
 }
 
 bool TakesInput(const Node& node) {
@@ -240,7 +253,11 @@ void Driver::WatchVideo() {
 }
 
 Window& Driver::GetWindow() {
-    if (!mWindow) mWindow = std::make_unique<Window>(Window::Options{.width = 540, .height = 960, .offscreen = true});
+    if (!mWindow) {
+        const auto chosen = mArguments.options.find("window");
+        mWindow = std::make_unique<Window>(
+            OffscreenWindow(chosen == mArguments.options.end() ? kWindowSize : chosen->second));
+    }
     return *mWindow;
 }
 

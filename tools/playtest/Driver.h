@@ -20,6 +20,9 @@ namespace gf {
 // Whatever goes wrong throws PlaytestFailure.
 class Driver {
 public:
+    // Of the window that pictures are taken in, unless a command's --window chooses another.
+    static constexpr const char* kWindowSize = "540x960";
+
     explicit Driver(const ToolArguments& arguments);
     ~Driver();
 
@@ -72,7 +75,7 @@ public:
 
     // Looking.
 
-    // Opened off screen on first use.
+    // Opened off screen on first use, in the size of the option "window" where the command has one.
     Window& GetWindow();
     bool HasLogged(std::string_view fragment) const;
     // Faults are then printed and counted instead of thrown.

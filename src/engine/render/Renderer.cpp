@@ -1,6 +1,7 @@
 #include "engine/render/Renderer.h"
 
 #include <algorithm>
+#include <array>
 
 #include "engine/core/Log.h"
 #include "engine/render/Camera.h"
@@ -10,8 +11,12 @@
 namespace gf {
 namespace {
 
-// Beside the virtual screen, in a window of another shape.
-constexpr Color kSurround = Color::FromRgb(0x24150c);
+// Beside the virtual screen, in a window of another shape: a dark ground, lighter above, and a wooden frame round
+// the screen that casts a shadow. Widths are in units of the virtual screen.
+constexpr Color kSurround = Color::FromRgb(0x24150c), kSurroundTop = Color::FromRgb(0x4a2c19);
+constexpr Color kOutline = Color::FromRgb(0x3b2314), kWood = Color::FromRgb(0x9a6236);
+constexpr Color kLightWood = Color::FromRgb(0xc8935a), kShadow{0, 0, 0, 0.45f};
+constexpr float kFrameOutline = 6, kFrameWood = 16, kFrameLight = 5, kShadowWidth = 48;
 
 SDL_Color ToSdl(const Color& color) {
     const auto byte = [](float channel) { return static_cast<Uint8>(std::lround(Clamp01(channel) * 255)); };
@@ -27,6 +32,43 @@ SDL_Rect ToSdl(const Rect& rect) {
 void SetDrawColor(SDL_Renderer* renderer, const Color& color) {
     const SDL_Color bytes = ToSdl(color);
     SDL_SetRenderDrawColor(renderer, bytes.r, bytes.g, bytes.b, bytes.a);
+}
+
+// A rectangle whose colour runs from one side to the other, across or down.
+void FillGradient(SDL_Renderer* renderer, const Rect& rect, const Color& from, const Color& to, bool across) {
+    const SDL_Color a = ToSdl(from), b = ToSdl(to);
+    const std::array<SDL_Vertex, 4> corners{{{{rect.min.x, rect.min.y}, a, {}},
+                                             {{rect.max.x, rect.min.y}, across ? b : a, {}},
+                                             {{rect.max.x, rect.max.y}, b, {}},
+                                             {{rect.min.x, rect.max.y}, across ? a : b, {}}}};
+    constexpr std::array<int, 6> kTriangles{0, 1, 2, 0, 2, 3};
+    SDL_RenderGeometry(renderer, nullptr, corners.data(), 4, kTriangles.data(), 6);
+}
+
+void FillAround(SDL_Renderer* renderer, const Rect& screen, float width, const Color& color) {
+    SetDrawColor(renderer, color);
+    const SDL_Rect rect = ToSdl({screen.min - width, screen.max + width});
+    SDL_RenderFillRect(renderer, &rect);
+}
+
+void DrawSurround(SDL_Renderer* renderer, const Rect& screen, Vec2 window) {
+    const float unit = screen.Size().x / kScreenSize.x;
+    SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
+    FillGradient(renderer, {{0, 0}, window}, kSurroundTop, kSurround, false);
+    const float frame = (2 * kFrameOutline + kFrameWood) * unit, shadow = frame + kShadowWidth * unit;
+    const Color clear{0, 0, 0, 0};
+    FillGradient(renderer, {{screen.min.x - shadow, screen.min.y}, {screen.min.x - frame, screen.max.y}}, clear,
+                 kShadow, true);
+    FillGradient(renderer, {{screen.max.x + frame, screen.min.y}, {screen.max.x + shadow, screen.max.y}}, kShadow,
+                 clear, true);
+    FillGradient(renderer, {{screen.min.x, screen.min.y - shadow}, {screen.max.x, screen.min.y - frame}}, clear,
+                 kShadow, false);
+    FillGradient(renderer, {{screen.min.x, screen.max.y + frame}, {screen.max.x, screen.max.y + shadow}}, kShadow,
+                 clear, false);
+    FillAround(renderer, screen, frame, kOutline);
+    FillAround(renderer, screen, (kFrameOutline + kFrameWood) * unit, kWood);
+    FillAround(renderer, screen, (kFrameOutline + kFrameLight) * unit, kLightWood);
+    FillAround(renderer, screen, kFrameOutline * unit, kOutline);
 }
 
 }  // namespace
@@ -118,6 +160,7 @@ void Renderer::Clear() const {
     SetDrawColor(mSdl, fillsWindow ? background : kSurround);
     SDL_RenderClear(mSdl);
     if (fillsWindow) return;
+    DrawSurround(mSdl, mViewport, Vec2(output.x, output.y));
     SetDrawColor(mSdl, background);
     SDL_RenderFillRect(mSdl, &screen);
 }

@@ -4,6 +4,7 @@
 
 #include "engine/animation/Animator.h"
 #include "engine/data/Fields.h"
+#include "engine/ui/Canvas.h"
 #include "village/guide/GuideItem.h"
 
 namespace gf {
@@ -12,6 +13,10 @@ namespace {
 constexpr float kPressSeconds = 0.6f;
 constexpr float kLiftSeconds = 0.2f;
 constexpr float kDragSpeed = 1000;  // Pixels a second.
+// Where on a target the fingertip rests, from its middle in parts of its size: off the label that is usually there.
+constexpr Vec2 kOffMiddle{0.28f, 0.3f};
+// How far the hand, as drawn and while it taps, reaches from its fingertip sideways and down.
+constexpr Vec2 kReach{170, 240};
 
 }  // namespace
 
@@ -22,14 +27,33 @@ void GuideHand::Describe(Fields& fields) {
 
 void GuideHand::StartClickGuide(const GuideItem& item) {
     EndGuide();
-    if (item.mIsShowHand && item.mClickImage) PointAt(*item.mClickImage, static_cast<float>(item.mHandAngle));
+    if (item.mIsShowHand && item.mClickImage) PointAt(*item.mClickImage, item.mHandAngle == 180);
 }
 
-void GuideHand::PointAt(Node& target, float degrees) {
+void GuideHand::PointAt(Node& target, bool fromAbove) {
     EndGuide();
     mPointedAt = &target;
-    ShowAt(target.ScreenRect().Center(), degrees);
+    mFromAbove = fromAbove;
+    ShowAt(target.ScreenRect().Center(), 0);
+    FollowTarget();
     mHandAnimator->Play("ClickLoop");
+}
+
+void GuideHand::FollowTarget() {
+    const Rect target = mPointedAt->ScreenRect();
+    const Vec2 offset = target.Size() * kOffMiddle;
+    Vec2 tip = target.Center() + Vec2(offset.x, -offset.y);
+    Vec2 mirror{1, 1};
+    if (tip.x + kReach.x > kScreenSize.x) {
+        tip.x = target.Center().x - offset.x;
+        mirror.x = -1;
+    }
+    if (mFromAbove || tip.y - kReach.y < 0) {
+        tip.y = target.Center().y + offset.y;
+        mirror.y = -1;
+    }
+    GetNode().SetWorldPosition(tip);
+    GetNode().SetLocalScale(Vec3(mirror, 1));
 }
 
 void GuideHand::StartDrawGuide(const GuideItem& item) {
@@ -58,12 +82,13 @@ void GuideHand::EndGuide() {
 }
 
 void GuideHand::LateUpdate() {
-    if (mPointedAt) GetNode().SetWorldPosition(mPointedAt->ScreenRect().Center());
+    if (mPointedAt) FollowTarget();
 }
 
 void GuideHand::ShowAt(Vec2 position, float degrees) {
     SetActive(true);
     GetNode().SetRotation(degrees);
+    GetNode().SetLocalScale(1);
     GetNode().SetWorldPosition(position);
     mHandObject->SetLocalPosition(Vec3());
 }

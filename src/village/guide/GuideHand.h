@@ -17,20 +17,22 @@ public:
     void StartClickGuide(const GuideItem& item);
     // Drags from the step's start to its end, over and over, along an arrow.
     void StartDrawGuide(const GuideItem& item);
-    // Taps on the middle of a node, wherever that moves.
-    void PointAt(Node& target, float degrees = 0);
+    // Taps on a node, wherever that moves: beside its middle, from below unless asked or unless the screen ends there.
+    void PointAt(Node& target, bool fromAbove = false);
     void EndGuide();
 
 private:
     void LateUpdate() override;
     void ShowAt(Vec2 position, float degrees);
     void ShowPath(Vec2 from, Vec2 to);
+    void FollowTarget();
 
     Ref<Animator> mHandAnimator;  // With the clips "ClickLoop" and "ClickOnce".
     Ref<Node> mDrawTarget;        // The arrow. It points up from its pivot; a hand that only taps needs none.
     Ref<Node> mHandObject;
     Tween mHandTween;
     Ref<Node> mPointedAt;
+    bool mFromAbove = false;
 };
 
 }  // namespace gf

@@ -51,8 +51,8 @@ struct GuideItem {
     GuideContinueType mClickGuideContineType = GuideContinueType::ClickMask;
 
     bool mIsShowHand = true;
-    int mHandAngle = 0;
-    Vec2 mHandOffset;  // Unused.
+    int mHandAngle = 0;  // 180 brings the hand from above.
+    Vec2 mHandOffset;    // Unused.
 
     bool mIsNotCheckDrawLen = false;  // Any drag ends a draw step.
     Ref<Node> mDrawStart, mDrawEnd;

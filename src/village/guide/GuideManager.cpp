@@ -62,9 +62,29 @@ void RecordProgress(const Static_Guide_t& row) {
     if (row.SkipGuideGroupID > 0) ApiHelper::AddFinishedGuideGroupID(row.SkipGuideGroupID);
 }
 
-Vec2 TipPosition(GuidePosition position, float screenHeight) {
-    if (position == GuidePosition::Center) return {};
-    return {0, (position == GuidePosition::Top ? kTipOffset : -kTipOffset) * screenHeight};
+// The title of the dialog that holds a node, if any.
+const Node* TitleAbove(const Node& node) {
+    for (Ref<Node> panel = node.Parent(); panel; panel = panel->Parent()) {
+        if (panel->Name() != "Panel") continue;
+        if (const Ref<Node> title = panel->Find("Title")) return title.Get();
+    }
+    return nullptr;
+}
+
+// In the layer's space, whose origin is the middle of the screen. A tip in the top part keeps off the title of the
+// target's dialog: above it where the screen leaves room, else just below it.
+Vec2 TipPosition(const GuideItem& item, const Node& layer) {
+    constexpr float kTipHalfHeight = 95, kGap = 16;
+    const float offset = kTipOffset * layer.Size().y;
+    if (item.mGuideTipsPosition == GuidePosition::Center) return {};
+    if (item.mGuideTipsPosition == GuidePosition::Bottom) return {0, -offset};
+    const Node* title = item.mClickImage ? TitleAbove(*item.mClickImage) : nullptr;
+    if (!title) return {0, offset};
+    const Rect rect = title->ScreenRect();
+    const float middle = layer.ScreenRect().Center().y;
+    const float above = rect.max.y + kGap + kTipHalfHeight;
+    if (above + kTipHalfHeight + kGap <= layer.ScreenRect().max.y) return {0, above - middle};
+    return {0, rect.min.y - kGap - kTipHalfHeight - middle};
 }
 
 void LayOver(Node& area, const Image& sprite) {
@@ -147,7 +167,7 @@ void GuideManager::ExecuteGuide() {
     IgnoreTapsFor(item.mMaskTouchDelayTime);
 
     const std::string& tip = item.GetGuideData()->Tip;
-    const Vec2 tipPosition = TipPosition(item.mGuideTipsPosition, GetNode().Size().y);
+    const Vec2 tipPosition = TipPosition(item, GetNode());
     mTipCtrl->Init(tip, tipPosition);
     switch (item.mGuideType) {
         case GuideType::Click: StartClickStep(item); break;
@@ -155,6 +175,12 @@ void GuideManager::ExecuteGuide() {
         case GuideType::Dialogue: mDialogueGuideCtrl->Init(tip, tipPosition, item.mIsMaskBlack); break;
         case GuideType::Custom: break;
     }
+}
+
+void GuideManager::LateUpdate() {
+    // The target's dialog may still be popping in when the step begins.
+    if (mCurGuide && mCurGuide->mGuideTipsPosition == GuidePosition::Top && mTipCtrl->GetNode().IsActive())
+        mTipCtrl->GetNode().SetLocalPosition(TipPosition(*mCurGuide, GetNode()));
 }
 
 void GuideManager::IgnoreTapsFor(float seconds) {

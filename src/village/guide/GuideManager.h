@@ -60,6 +60,7 @@ protected:
 private:
     static constexpr int64_t kNoTimer = -1;
 
+    void LateUpdate() override;
     void ExecuteGuide();
     void IgnoreTapsFor(float seconds);
     void StartClickStep(const GuideItem& item);

@@ -71,7 +71,9 @@ const ScriptCommand kShot("shot", [](Driver& driver, std::string_view name) {
     if (gAlbum) gAlbum->Take(driver, name);
 });
 
-const ToolCommand kScript("script", "Play the script FILE", {{"shots", "", "Write its pictures below this folder"}},
+const ToolCommand kScript("script", "Play the script FILE",
+                          {{"shots", "", "Write its pictures below this folder"},
+                           {"window", Driver::kWindowSize, "Take the pictures in a window of WIDTHxHEIGHT pixels"}},
                           RunScript);
 
 }  // namespace

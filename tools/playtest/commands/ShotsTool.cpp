@@ -80,7 +80,8 @@ bool TakeShots(const ToolArguments& arguments, ToolReport& report) {
         const fs::path& script = entry.path();
         if (script.extension() != ".play") continue;
         const fs::path folder = arguments.words.front() / script.parent_path().filename();
-        runner.Run({"playtest", "script", script, "--shots", folder, "--seed", std::to_string(arguments.seed)});
+        runner.Run({"playtest", "script", script, "--shots", folder, "--seed", std::to_string(arguments.seed),
+                    "--window", arguments.options.at("window")});
         albums.emplace_back(folder / script.stem());
     }
     const bool passed = runner.Finish();
@@ -96,7 +97,8 @@ bool TakeShots(const ToolArguments& arguments, ToolReport& report) {
     return passed && report["scenes"] + report["dialogs"] == static_cast<double>(scenes.size() + dialogs.size());
 }
 
-const ToolCommand kShots("shots", "Play every script, writing its pictures and contact sheets below DIR", {},
+const ToolCommand kShots("shots", "Play every script, writing its pictures and contact sheets below DIR",
+                         {{"window", Driver::kWindowSize, "Take the pictures in a window of WIDTHxHEIGHT pixels"}},
                          TakeShots);
 
 }  // namespace
