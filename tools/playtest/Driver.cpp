@@ -127,9 +127,11 @@ void Driver::Restart(bool killed) {
 void Driver::Step(int frames) {
     for (int i = 0; i < frames; ++i) {
         gMicroseconds += kMicrosecondsPerFrame;
+        const double processorStart = ThreadMs();
         const double milliseconds = TimeMs([] { Engine::Step(); });
+        const double processorMs = ThreadMs() - processorStart;
         if (!mFault.empty() && !mToleratesFaults) throw PlaytestFailure(mFault);
-        if (mFrameObserver) mFrameObserver(milliseconds);
+        if (mFrameObserver) mFrameObserver(milliseconds, processorMs);
     }
 }
 

@@ -51,8 +51,8 @@ public:
     // As if the player had been away for so long.
     void Skip(int64_t seconds);
     void LoadScene(const std::string& name);
-    // Called after every frame, with the real milliseconds that the game took over it.
-    void SetFrameObserver(std::function<void(double)> observer) { mFrameObserver = std::move(observer); }
+    // Called after every frame, with the real milliseconds that the game took over it and this thread's processor time.
+    void SetFrameObserver(std::function<void(double, double)> observer) { mFrameObserver = std::move(observer); }
 
     // The hand.
 
@@ -91,7 +91,7 @@ private:
     Game::Options mOptions;
     std::map<std::string, int64_t> mMemory;
     std::unique_ptr<Window> mWindow;
-    std::function<void(double)> mFrameObserver;
+    std::function<void(double, double)> mFrameObserver;
     std::deque<std::string> mRecentLog;
     std::string mFault;
     Vec2 mPointer;

@@ -37,6 +37,7 @@ struct ToolArguments {
 class ToolReport {
 public:
     double& operator[](const std::string& member);
+    bool Has(const std::string& member) const { return mMembers.contains(member); }
     std::string ToJson() const;
 
 private:

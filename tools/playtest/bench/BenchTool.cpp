@@ -1,8 +1,13 @@
 #include <fmt/core.h>
 
+#include "battle/flow/BattleDialog.h"
 #include "engine/assets/Assets.h"
 #include "engine/core/Time.h"
+#include "engine/scene/Scenes.h"
 #include "framework/core/ResourceManager.h"
+#include "model/ApiHelper.h"
+#include "model/RunningManager.h"
+#include "model/UserModel.h"
 #include "playtest/Selector.h"
 #include "playtest/Stage.h"
 #include "playtest/bench/Floor.h"
@@ -19,6 +24,8 @@ namespace {
 constexpr double kFrameMs = 1000.0 / 60;
 constexpr int kSceneChanges = 200;
 constexpr int kDuels = 100;
+// Of all skills, the one whose fights cost the most, by logic and by frame: see docs/playtest.md.
+constexpr const char* kBusiestSkill = "YingFenShen";
 
 struct Budget {
     const char* member;
@@ -84,17 +91,28 @@ public:
         }
     }
 
-    void TimeFrames() {
+    void TimeFrames(const std::string& skill) {
         const Frames village = Play({"wait 10"});
+        const int64_t fighter = PrepareFight(skill);
         Play({"tap @gameLevel"});
         NoteHitch("scene_ms", "BattleScene", Play({"tap @fighting", "wait for PveReadyDialog", "wait 0.6"}));
+        const RunningManager& run = *RunningManager::Instance;
+        if (StageKey(run.GameGroupID, run.GameLevelID) != mFightStage)
+            throw PlaytestFailure("bench: another level opened");
         Play({"tap @startMatch", "tap SelectTalentItem[0]", "wait 3"});
+        if (Scenes::FindComponents<BattleDialog>().front()->MyCockUid != fighter) {
+            throw PlaytestFailure("bench: another rooster went into the busiest fight");
+        }
         const Frames fight = Play({"fight"});
+        for (const auto& [uid, cock] : mRosterAside) UserModel::Instance().mCocks[uid] = cock;
         mReport["village_ms"] = Median(village.whole);
         mReport["fight_ms"] = Median(fight.whole);
         mReport["frame_ratio"] = std::max(mReport["village_ms"], mReport["fight_ms"]) / mFloor.frameMs;
         mReport["frame_p99_ms"] = std::max(Percentile(village.whole, 0.99), Percentile(fight.whole, 0.99));
         mReport["logic_p99_ms"] = Percentile(fight.logic, 0.99);
+        // The same without the time that other processes took from this one.
+        mReport["logic_cpu_p99_ms"] = Percentile(fight.logicCpu, 0.99);
+        mReport["fight_frames"] = static_cast<double>(fight.whole.size());
     }
 
     void WeighMemory() {
@@ -111,14 +129,54 @@ private:
     // In milliseconds: the game's own work up to the draw list, and all of the frame.
     struct Frames {
         std::vector<double> logic, whole;
+        // The logic in processor time of this thread.
+        std::vector<double> logicCpu;
     };
+
+    // Sets up the campaign level whose opponent casts the skill, as late a one as has the most talents, and gives the
+    // player a rooster its equal: of its species, level and growth, with its talents. Answers the rooster's UID.
+    int64_t PrepareFight(const std::string& skill) {
+        const Static_Gamelevel_t* chosen = nullptr;
+        for (const auto& level : StaticDataInterface::GameLevel.mDatas) {
+            if (StaticDataInterface::Cocks.GetCock(level.Cocks)->Skill != skill) continue;
+            if (!chosen || TalentsOf(level).size() >= TalentsOf(*chosen).size()) chosen = &level;
+        }
+        if (!chosen) throw PlaytestFailure(fmt::format("bench: no level's opponent casts {}", skill));
+
+        UserModel& user = UserModel::Instance();
+        auto born = ApiHelper::BornCock(chosen->Cocks, 0, user.mCatchLevel, chosen->Grow);
+        auto fighter = std::make_shared<MyCockInfo>(std::move(*born));
+        fighter->level = chosen->CocksLevel;
+        fighter->talents = TalentsOf(*chosen);
+        // Alone, so that the ready panel picks it.
+        mRosterAside = std::exchange(user.mCocks, {});
+        user.GainCock(fighter, GainCockPath::None);
+        mFightStage = StageKey(chosen->GroupID, chosen->LevelID);
+        RunScriptLine(mDriver, fmt::format("player stage {}", mFightStage));
+        return fighter->UID;
+    }
+
+    static std::vector<CockTalentInfo> TalentsOf(const Static_Gamelevel_t& level) {
+        std::vector<CockTalentInfo> talents;
+        for (const auto& [id, star] : {std::pair{&level.Talent1, level.Talent1Level},
+                                       {&level.Talent2, level.Talent2Level},
+                                       {&level.Talent3, level.Talent3Level},
+                                       {&level.Talent4, level.Talent4Level},
+                                       {&level.Talent5, level.Talent5Level},
+                                       {&level.Talent6, level.Talent6Level}}) {
+            if (!id->empty()) talents.push_back({*id, star});
+        }
+        return talents;
+    }
 
     // Draws every frame, as the real window would.
     Frames During(const std::function<void()>& play) {
         Window& window = mDriver.GetWindow();
         Frames frames;
-        mDriver.SetFrameObserver([&](double stepMs) {
+        mDriver.SetFrameObserver([&](double stepMs, double stepCpuMs) {
+            const double drawListStart = ThreadMs();
             frames.logic.push_back(stepMs + TimeMs([&window] { window.BuildDrawList(); }));
+            frames.logicCpu.push_back(stepCpuMs + ThreadMs() - drawListStart);
             frames.whole.push_back(frames.logic.back() + TimeMs([&window] {
                                        window.Present();
                                        FinishDrawing();
@@ -144,6 +202,8 @@ private:
     Driver& mDriver;
     ToolReport& mReport;
     Floor mFloor;
+    int mFightStage = 0;
+    decltype(DataModel::mCocks) mRosterAside;
 };
 
 bool RunBench(const ToolArguments& arguments, ToolReport& report) {
@@ -152,23 +212,31 @@ bool RunBench(const ToolArguments& arguments, ToolReport& report) {
     report["floor_frame_ms"] = floor.frameMs;
     report["floor_mb"] = floor.residentMb;
 
+    const bool isAll = arguments.options.at("only") == "all";
+    if (!isAll && arguments.options.at("only") != "fight") throw PlaytestFailure("bench: --only takes all or fight");
     Driver driver(arguments);
     Bench bench(driver, report, floor);
     bench.TimeLaunch();
-    bench.TimeFirstOpenings();
-    bench.TimeFrames();
-    bench.WeighMemory();
-    BenchRoster(driver, report);
-    BenchSave(driver, report);
-    // The duels step the engine themselves, so the driver's clock would stand still.
-    Time::SetWallClock({});
-    report["fight_speedup"] = RunDuels(kDuels, arguments.seed).speedup;
-    // With nothing cached, and last, since it replaces the rows under the running game.
-    ResourceManager::Instance() = {};
-    report["tables_ms"] = TimeMs(StaticDataInterface::Init);
+    if (isAll)
+        bench.TimeFirstOpenings();
+    else
+        RunScriptLine(driver, "scene MainScene");
+    bench.TimeFrames(arguments.options.at("skill"));
+    if (isAll) {
+        bench.WeighMemory();
+        BenchRoster(driver, report);
+        BenchSave(driver, report);
+        // The duels step the engine themselves, so the driver's clock would stand still.
+        Time::SetWallClock({});
+        report["fight_speedup"] = RunDuels(kDuels, arguments.seed).speedup;
+        // With nothing cached, and last, since it replaces the rows under the running game.
+        ResourceManager::Instance() = {};
+        report["tables_ms"] = TimeMs(StaticDataInterface::Init);
+    }
 
     bool allMet = true;
     for (const auto& [member, limit, isLeast] : kBudgets) {
+        if (!report.Has(member)) continue;
         const bool isMet = isLeast ? report[member] >= limit : report[member] <= limit;
         fmt::print("{:<16}{:9.2f}  at {} {:<6.4g}{}\n", member, report[member], isLeast ? "least" : "most ", limit,
                    isMet ? "" : "  MISSED");
@@ -178,7 +246,10 @@ bool RunBench(const ToolArguments& arguments, ToolReport& report) {
 }
 
 const ToolCommand kBench("bench",
-                         "Measure the budgets against a bare SDL loop; best in a release build on an idle machine", {},
+                         "Measure the budgets against a bare SDL loop; best in a release build on an idle machine",
+                         {{"only", "all",
+                           "all, or fight: only the start-up and the frames of the village and the fight"},
+                          {"skill", kBusiestSkill, "The skill that both sides of the timed fight cast"}},
                          RunBench);
 
 }  // namespace

@@ -4,13 +4,13 @@
 
 #include <algorithm>
 #include <cmath>
-#include <ctime>
 
 #include "engine/scene/Scenes.h"
 #include "engine/ui/ScrollView.h"
 #include "framework/Constant.h"
 #include "framework/dialogs/DialogManager.h"
 #include "model/UserModel.h"
+#include "playtest/bench/Measure.h"
 #include "playtest/script/Script.h"
 #include "tables/StaticDataInterface.h"
 
@@ -20,13 +20,6 @@ namespace {
 constexpr int kFew = 10, kMany = 1000;
 constexpr int kScrollFrames = 600;
 constexpr float kScrollPerFrame = 20;
-
-// Of this thread alone, so that a busy machine does not count.
-double ThreadMs() {
-    timespec now{};
-    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
-    return static_cast<double>(now.tv_sec) * 1e3 + static_cast<double>(now.tv_nsec) / 1e6;
-}
 
 void PlayFrame(Driver& driver) {
     driver.Step();

@@ -1,5 +1,6 @@
 #include "playtest/duels/Duel.h"
 
+#include <algorithm>
 #include <bit>
 
 #include "battle/BattleManager.h"
@@ -13,7 +14,9 @@
 #include "engine/assets/Assets.h"
 #include "engine/core/Random.h"
 #include "engine/core/Time.h"
+#include "engine/scene/Scenes.h"
 #include "model/RunningManager.h"
+#include "playtest/bench/Measure.h"
 
 namespace gf {
 
@@ -27,6 +30,13 @@ constexpr int kLongestFight = 600 * kFramesPerSecond;
 constexpr float kLongestImmunity = 15;
 // The closing slow motion, and the last feathers.
 constexpr int kSettleFrames = 3 * kFramesPerSecond;
+
+// The node and all of its descendants, inactive ones included.
+int CountNodes(const Node& node) {
+    int count = 1;
+    for (const Ref<Node>& child : node.Children()) count += CountNodes(*child);
+    return count;
+}
 
 size_t SideOf(const UnitEntity& unit) {
     return unit.IsSelfTeam() ? 0 : 1;
@@ -50,7 +60,10 @@ public:
         Begin();
         int frames = 0;
         for (; !mOutcome.isWin && frames < kLongestFight; ++frames) {
+            const double start = ThreadMs();
             Engine::Step();
+            mOutcome.stepMs.push_back(ThreadMs() - start);
+            mOutcome.mostNodes = std::max(mOutcome.mostNodes, CountNodes(Scenes::Root()));
             Watch();
         }
         mOutcome.seconds = static_cast<double>(frames) / kFramesPerSecond;

@@ -6,6 +6,7 @@
 #include <set>
 #include <string>
 #include <typeindex>
+#include <vector>
 
 #include "combat/engine/rooster/CustomAIComponent.h"
 #include "model/records/CockInfo.h"
@@ -32,6 +33,10 @@ struct DuelOutcome {
     std::set<std::string> violations;
     // The skill templates that were cast.
     std::set<std::type_index> templates;
+    // What the fight weighs: the thread's processor time of each frame's step, in milliseconds, and the most nodes that
+    // were alive at once in any frame.
+    std::vector<double> stepMs;
+    int mostNodes = 0;
 };
 
 // Has the computer play both sides of one fight in a fresh arena, and watches that it ends and keeps to the rules.

@@ -22,16 +22,7 @@ const Row& DrawRow(Random& random, const std::vector<Row>& rows) {
 }
 
 CockInfo DrawRooster(Random& random, int level) {
-    CockInfo rooster;
-    rooster.ID = DrawRow(random, StaticDataInterface::Cocks.GetAllCocks()).ID;
-    rooster.level = level;
-    rooster.SetAllGrowth(random.Range(100.0f, 200.0f));
-    for (int left = random.Range(0, kMostTalents + 1); left > 0; --left) {
-        const std::string& id = DrawRow(random, StaticDataInterface::Talent.GetAllData()).ID;
-        if (std::ranges::count(rooster.talents, id, &CockTalentInfo::talentID) > 0) continue;
-        rooster.talents.push_back({id, random.Range(CockTalentInfo::kMinStar, CockTalentInfo::kMaxStar + 1)});
-    }
-    return rooster;
+    return DrawRooster(random, level, DrawRow(random, StaticDataInterface::Cocks.GetAllCocks()).ID);
 }
 
 DuelSetup DrawSetup(uint64_t seed) {
@@ -55,6 +46,19 @@ double PeakMemoryMb() {
 }
 
 }  // namespace
+
+CockInfo DrawRooster(Random& random, int level, int species) {
+    CockInfo rooster;
+    rooster.ID = species;
+    rooster.level = level;
+    rooster.SetAllGrowth(random.Range(100.0f, 200.0f));
+    for (int left = random.Range(0, kMostTalents + 1); left > 0; --left) {
+        const std::string& id = DrawRow(random, StaticDataInterface::Talent.GetAllData()).ID;
+        if (std::ranges::count(rooster.talents, id, &CockTalentInfo::talentID) > 0) continue;
+        rooster.talents.push_back({id, random.Range(CockTalentInfo::kMinStar, CockTalentInfo::kMaxStar + 1)});
+    }
+    return rooster;
+}
 
 DuelsReport RunDuels(int count, uint64_t seed) {
     DuelsReport report;

@@ -5,6 +5,9 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/Random.h"
+#include "model/records/CockInfo.h"
+
 namespace gf {
 
 struct DuelsReport {
@@ -22,6 +25,9 @@ struct DuelsReport {
     // How much the peak memory rose after the first quarter of the fights, by when most assets have been loaded.
     double memoryGrowthMb = 0;
 };
+
+// A rooster of that species and level, with random growth and up to four random talents.
+CockInfo DrawRooster(Random& random, int level, int species);
 
 // Has the computer play both sides of `count` fights between random roosters, by campaign and by PvP rules, and watches
 // that each one ends and keeps to the rules. Fight n has the seed `seed` + n, so it can be replayed on its own.

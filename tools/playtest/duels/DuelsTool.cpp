@@ -4,6 +4,7 @@
 #include "playtest/Driver.h"
 #include "playtest/duels/Balance.h"
 #include "playtest/duels/Duels.h"
+#include "playtest/duels/Weight.h"
 #include "tables/StaticDataInterface.h"
 
 namespace gf {
@@ -48,18 +49,33 @@ bool PlayBalanceDuels(const ToolArguments& arguments, ToolReport& report) {
     return balance.faults.empty();
 }
 
+bool WeighDuels(const ToolArguments& arguments, ToolReport& report) {
+    const std::vector<SkillWeight> weights = WeighSkills(static_cast<int>(arguments.Number("weigh")), arguments.seed);
+
+    fmt::print("step p99 ms  mean ms  nodes  species  skill\n");
+    for (const SkillWeight& weight : weights) {
+        fmt::print("{:11.3f} {:8.3f} {:6.0f} {:8}  {}\n", weight.stepP99Ms, weight.stepMeanMs, weight.mostNodes,
+                   weight.species, weight.skill);
+    }
+    report["skills"] = static_cast<double>(weights.size());
+    report["heaviest_species"] = weights.empty() ? 0 : weights.front().species;
+    return true;
+}
+
 bool PlayDuels(const ToolArguments& arguments, ToolReport& report) {
     Driver driver(arguments);
     driver.StartEmpty();
     // The duels step the engine themselves, so the driver's clock would stand still and use up its identifiers.
     Time::SetWallClock({});
     StaticDataInterface::Init();
+    if (arguments.Number("weigh") > 0) return WeighDuels(arguments, report);
     return arguments.Number("balance") > 0 ? PlayBalanceDuels(arguments, report) : PlayRandomDuels(arguments, report);
 }
 
 const ToolCommand kDuels("duels", "Let the computer fight itself across species, skills and talents",
                          {{"count", "1000", "How many fights"},
-                          {"balance", "0", "Measure balance instead, with this many fights for each species"}},
+                          {"balance", "0", "Measure balance instead, with this many fights for each species"},
+                          {"weigh", "0", "Weigh each skill's fights instead, with this many fights for each"}},
                          PlayDuels);
 
 }  // namespace
