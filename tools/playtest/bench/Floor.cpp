@@ -4,6 +4,7 @@
 #include <unistd.h>
 
 #include <array>
+#include <vector>
 
 #include "engine/render/Sdl.h"
 #include "playtest/Tool.h"
@@ -14,7 +15,10 @@ namespace {
 
 constexpr int kWidth = 540, kHeight = 960;
 constexpr int kSprites = 150, kSpriteSide = 96;
-constexpr int kFrames = 300;
+// A single start swings several times over on a busy machine, and the first one may find the drivers still on disk:
+// so the median of several children, each of which draws its share of the frames.
+constexpr int kChildren = 5;
+constexpr int kFramesPerChild = 300 / kChildren;
 
 SdlPtr<SDL_Texture> MakeTexture(SDL_Renderer* renderer, int width, int height, Uint32 color, SDL_BlendMode blend) {
     auto texture =
@@ -55,30 +59,52 @@ private:
     SdlPtr<SDL_Texture> mBackdrop, mSprite;
 };
 
-Floor RunBareLoop() {
+// What one child process measured.
+struct Sample {
+    double startMs;
+    std::array<double, kFramesPerChild> frames;
+    double residentMb;
+};
+
+Sample RunBareLoop() {
     std::optional<BareLoop> loop;
-    const double startMs = TimeMs([&loop] { loop.emplace().Draw(0); });
-    std::vector<double> frames;
-    for (int frame = 1; frame <= kFrames; ++frame) frames.push_back(TimeMs([&] { loop->Draw(frame); }));
-    return {startMs, Median(frames), ResidentMb()};
+    Sample sample{};
+    sample.startMs = TimeMs([&loop] { loop.emplace().Draw(0); });
+    for (int frame = 1; frame <= kFramesPerChild; ++frame) {
+        sample.frames[frame - 1] = TimeMs([&] { loop->Draw(frame); });
+    }
+    sample.residentMb = ResidentMb();
+    return sample;
+}
+
+// In a child process, so that this one is as cold afterwards as it was before.
+Sample MeasureInChild() {
+    std::array<int, 2> ends{};
+    if (pipe(ends.data()) != 0) throw PlaytestFailure("cannot measure the floor");
+    Sample sample{};
+    if (fork() == 0) {
+        sample = RunBareLoop();
+        _exit(write(ends[1], &sample, sizeof sample) < 0);
+    }
+    close(ends[1]);
+    const bool arrived = read(ends[0], &sample, sizeof sample) == sizeof sample;
+    close(ends[0]);
+    wait(nullptr);
+    if (!arrived) throw PlaytestFailure("cannot measure the floor");
+    return sample;
 }
 
 }  // namespace
 
 Floor Floor::Measure() {
-    std::array<int, 2> ends{};
-    if (pipe(ends.data()) != 0) throw PlaytestFailure("cannot measure the floor");
-    Floor floor{};
-    if (fork() == 0) {
-        floor = RunBareLoop();
-        _exit(write(ends[1], &floor, sizeof floor) < 0);
+    std::vector<double> starts, frames, residents;
+    for (int child = 0; child < kChildren; ++child) {
+        const Sample sample = MeasureInChild();
+        starts.push_back(sample.startMs);
+        frames.insert(frames.end(), sample.frames.begin(), sample.frames.end());
+        residents.push_back(sample.residentMb);
     }
-    close(ends[1]);
-    const bool arrived = read(ends[0], &floor, sizeof floor) == sizeof floor;
-    close(ends[0]);
-    wait(nullptr);
-    if (!arrived) throw PlaytestFailure("cannot measure the floor");
-    return floor;
+    return {Median(starts), Median(frames), Median(residents)};
 }
 
 void FinishDrawing() {

@@ -6,7 +6,7 @@ namespace gf {
 struct Floor {
     double startMs, frameMs, residentMb;
 
-    // In a child process, so that this one is as cold afterwards as it was before.
+    // In child processes, so that this one is as cold afterwards as it was before: the median of several.
     static Floor Measure();
 };
 
