@@ -29,7 +29,8 @@ Sprite Sprite::Load(std::string_view path) {
     static std::unordered_map<std::string, Picture> pictures;
     std::string key = Strings::ToLowerAscii(path);
     if (const auto found = pictures.find(key); found != pictures.end()) return Sprite(&found->second);
-    const XmlFile* file = XmlFile::Load(AssetKind::Picture, path);
+    // The document is not kept: rasterising parses it again, with those it uses.
+    const std::unique_ptr<const XmlFile> file = XmlFile::Parse(AssetKind::Picture, path);
     if (!file) return {};
     return Sprite(&pictures.emplace(std::move(key), ReadHeader(path, *file)).first->second);
 }

@@ -29,21 +29,6 @@ pugi::xml_node FindById(const XmlFile& file, std::string_view id) {
     return file.Root().find_node([id](pugi::xml_node node) { return id == node.attribute("id").value(); });
 }
 
-// "Art/Some/File#id", or "#id" in this file or one that uses it.
-pugi::xml_node FindGradient(std::string_view link, const Scope& scope) {
-    const size_t hash = link.find('#');
-    if (hash == link.npos) return {};
-    const std::string_view id = link.substr(hash + 1);
-    if (hash > 0) {
-        const XmlFile* file = XmlFile::Load(AssetKind::Picture, link.substr(0, hash));
-        return file ? FindById(*file, id) : pugi::xml_node();
-    }
-    for (const Scope* owner = &scope; owner; owner = owner->user) {
-        if (const pugi::xml_node gradient = FindById(*owner->file, id)) return gradient;
-    }
-    return {};
-}
-
 size_t ClosingBracket(std::string_view text, size_t from) {
     for (int open = 1; from < text.size(); ++from) {
         open += (text[from] == '(') - (text[from] == ')');
@@ -89,6 +74,13 @@ std::string ReadStyle(pugi::xml_node element, Scope& scope) {
 
 class SvgExpander {
 public:
+    // Each file is parsed once for the expansion, and let go with it.
+    const XmlFile* Open(std::string_view path) {
+        std::unique_ptr<const XmlFile>& file = mFiles[Strings::ToLowerAscii(path)];
+        if (!file) file = XmlFile::Parse(AssetKind::Picture, path);
+        return file.get();
+    }
+
     std::string Expand(const XmlFile& file, Vec2 size) {
         mGradients = mOutput.append_child("defs");
         pugi::xml_node shapes = mOutput.append_child("g");
@@ -131,7 +123,7 @@ private:
     void CopyUsed(pugi::xml_node use, pugi::xml_node group, const Scope& scope) {
         const std::string link = ResolveVariables(use.attribute("href").value(), scope, use);
         const size_t hash = link.find('#');
-        const XmlFile* file = hash == 0 ? scope.file : XmlFile::Load(AssetKind::Picture, link.substr(0, hash));
+        const XmlFile* file = hash == 0 ? scope.file : Open(link.substr(0, hash));
         pugi::xml_node used;
         if (file) used = hash == link.npos ? file->Root() : FindById(*file, std::string_view(link).substr(hash + 1));
         if (!used) scope.file->Fail(use, "there is no " + link);
@@ -156,6 +148,22 @@ private:
         return fmt::format("url(#{})", copyId);
     }
 
+    // "Art/Some/File#id", or "#id" in this file or one that uses it.
+    pugi::xml_node FindGradient(std::string_view link, const Scope& scope) {
+        const size_t hash = link.find('#');
+        if (hash == link.npos) return {};
+        const std::string_view id = link.substr(hash + 1);
+        if (hash > 0) {
+            const XmlFile* file = Open(link.substr(0, hash));
+            return file ? FindById(*file, id) : pugi::xml_node();
+        }
+        for (const Scope* owner = &scope; owner; owner = owner->user) {
+            if (const pugi::xml_node gradient = FindById(*owner->file, id)) return gradient;
+        }
+        return {};
+    }
+
+    std::map<std::string, std::unique_ptr<const XmlFile>> mFiles;
     pugi::xml_document mOutput;
     pugi::xml_node mGradients;
     int mGradientCount = 0;
@@ -164,7 +172,10 @@ private:
 }  // namespace
 
 std::string ExpandSvg(const Picture& picture) {
-    return SvgExpander().Expand(*XmlFile::Load(AssetKind::Picture, picture.path), picture.size);
+    SvgExpander expander;
+    const XmlFile* file = expander.Open(picture.path);
+    if (!file) throw AssetError(picture.path + ".svg: cannot be read");
+    return expander.Expand(*file, picture.size);
 }
 
 }  // namespace gf

@@ -12,6 +12,10 @@ namespace {
 
 std::map<std::pair<AssetKind, std::string>, XmlFile> gFiles;
 
+std::string NameOf(AssetKind kind, std::string_view path) {
+    return fmt::format("{}.{}", path, kind == AssetKind::Picture ? "svg" : "xml");
+}
+
 }  // namespace
 
 const XmlFile* XmlFile::Load(AssetKind kind, std::string_view path) {
@@ -19,8 +23,12 @@ const XmlFile* XmlFile::Load(AssetKind kind, std::string_view path) {
     if (const auto found = gFiles.find(key); found != gFiles.end()) return &found->second;
     std::optional<std::string> text = Assets::Read(kind, path);
     if (!text) return nullptr;
-    const std::string name = fmt::format("{}.{}", path, kind == AssetKind::Picture ? "svg" : "xml");
-    return &gFiles.try_emplace(std::move(key), name, std::move(*text)).first->second;
+    return &gFiles.try_emplace(std::move(key), NameOf(kind, path), std::move(*text)).first->second;
+}
+
+std::unique_ptr<const XmlFile> XmlFile::Parse(AssetKind kind, std::string_view path) {
+    std::optional<std::string> text = Assets::Read(kind, path);
+    return text ? std::make_unique<const XmlFile>(NameOf(kind, path), std::move(*text)) : nullptr;
 }
 
 void XmlFile::Forget(AssetKind kind, std::string_view path) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <pugixml.hpp>
 #include <string>
 #include <string_view>
@@ -13,6 +14,8 @@ class XmlFile {
 public:
     // Parsed once and kept for the whole run. Null when there is no such asset.
     static const XmlFile* Load(AssetKind kind, std::string_view path);
+    // Parsed afresh and kept by the caller: for what is read once in a while, such as a picture before rasterising.
+    static std::unique_ptr<const XmlFile> Parse(AssetKind kind, std::string_view path);
     // Drops the parsed copy of an asset that has been replaced.
     static void Forget(AssetKind kind, std::string_view path);
 
