@@ -136,11 +136,12 @@ TEST_F(InterfaceTest, TheWindowDrawsTheWorldByDepthUnderTheInterfaceAndFitsTheSc
 }
 
 TEST_F(InterfaceTest, WhatWasPreparedShowsWithoutRasterisingAsItGrowsIn) {
-    for (const std::string name : {"Near", "Far", "Late"}) {
+    for (const std::string name : {"Near", "Spark", "Far", "Late"}) {
         Assets::AddText(AssetKind::Picture, "Test/" + name,
                         R"(<svg width="64" height="64"><circle cx="32" cy="32" r="30" fill="#f80"/></svg>)");
     }
-    Assets::AddText(AssetKind::Xml, "Test/Burst", R"(<Node><SpriteRenderer sprite="Test/Near" size="2 2"/></Node>)");
+    Assets::AddText(AssetKind::Xml, "Test/Burst", R"(<Node><SpriteRenderer sprite="Test/Near" size="2 2"/>
+        <Particles sprite="Test/Spark" size="0.4 0.6" burst="9" life="1 2" speed="1 2"/></Node>)");
     const Ref<Node> arena = Build(R"(<Node><Camera/><Node name="Hidden" active="false">
                                        <SpriteRenderer sprite="Test/Far" size="3 3"/></Node></Node>)");
     Window window({.width = 600, .height = 480, .offscreen = true});
