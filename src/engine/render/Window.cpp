@@ -134,6 +134,14 @@ void Window::Present() {
     SDL_RenderPresent(mDevices->sdl.get());
 }
 
+void Window::Prepare(const Node& node) {
+    mDevices->renderer->Prepare(node);
+}
+
+void Window::Prepare(const Node& original, const Node& parent) {
+    mDevices->renderer->Prepare(original, parent);
+}
+
 Bitmap Window::Capture() {
     BuildDrawList();
     mDevices->renderer->Submit();

@@ -85,6 +85,7 @@ void StatueDialog::Consign() {
 }
 
 void StatueDialog::GMButtonClick() {
+    AudioManager::PlayDefaultClickSound();
     ApiHelper::ReceiveCockStatue(mSelectID, 1);
     DialogManager::AddTipDialog("获得了雕像");
 }
