@@ -62,6 +62,7 @@ void RecordProgress(const Static_Guide_t& row) {
     if (row.SkipGuideGroupID > 0) ApiHelper::AddFinishedGuideGroupID(row.SkipGuideGroupID);
 }
 
+// The first title showing below a node, depth first.
 const Node* ActiveTitleIn(const Node& node) {
     for (const Ref<Node>& child : node.Children()) {
         if (!child->IsActiveInHierarchy()) continue;
