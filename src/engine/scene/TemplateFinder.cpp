@@ -13,6 +13,7 @@ bool IsTemplate(const Node& node) {
 }
 
 }  // namespace
+
 void TemplateFinder::Search(const Field& field) {
     const FieldType& type = *field.type;
     switch (type.kind) {
