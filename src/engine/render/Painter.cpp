@@ -105,6 +105,7 @@ void Painter::DrawSprite(Sprite sprite, Rect rect, const SpriteStyle& style, con
             mRenderer->Pictures().Get(sprite.Source(), {Resolution() * stretch, style.greyed, !isSliced && !isSector});
         if (!raster.texture) return;
         mesh.texture = raster.texture.get();
+        mesh.texturePart = raster.place;
         textured = {rect.At(raster.part.min), rect.At(raster.part.max)};
         isOpaque = raster.isOpaque;
     }

@@ -85,7 +85,9 @@ void Renderer::Mesh::AddFanPoint(Vec2 point, Vec2 uv) {
     std::vector<SDL_Vertex>& vertices = renderer->mVertices;
     const int index = static_cast<int>(vertices.size());
     const Vec2 place = toWindow.Apply(point);
-    vertices.push_back({{place.x, place.y}, index == firstVertex ? ToSdl(color) : vertices.back().color, {uv.x, uv.y}});
+    const Vec2 texel = texturePart.At(uv);
+    vertices.push_back(
+        {{place.x, place.y}, index == firstVertex ? ToSdl(color) : vertices.back().color, {texel.x, texel.y}});
     if (index < firstVertex + 2) return;
     // Counted from the batch's own first vertex, so that SDL need look at no others.
     Batch& batch = renderer->mBatches.back();

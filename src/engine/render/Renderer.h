@@ -16,6 +16,8 @@ public:
         Affine toWindow;
         Color color;
         SDL_Texture* texture = nullptr;
+        // Where the coordinates given lie in the texture, in fractions of it: a picture may share one with others.
+        Rect texturePart{{0, 0}, {1, 1}};
         SDL_BlendMode blend = SDL_BLENDMODE_BLEND;
         Renderer* renderer = nullptr;
         int firstVertex = 0;
