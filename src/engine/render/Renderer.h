@@ -53,6 +53,17 @@ private:
 
     void WalkScene();
     void Walk(const Node& node, const Painter& parentPainter);
+    // Batches drawn as one: from the first, each links to the next, up to the last.
+    struct Run {
+        size_t first, last;
+        Rect bounds;
+    };
+    static constexpr size_t kEndOfRun = std::numeric_limits<size_t>::max();
+
+    void Coalesce();
+    std::vector<Run> FindRuns(std::vector<size_t>& next) const;
+    void Rearrange(const std::vector<Run>& runs, const std::vector<size_t>& next);
+    Rect BoundsOf(const Batch& batch) const;
     void Clear() const;
 
     SDL_Renderer* mSdl;
@@ -62,6 +73,9 @@ private:
     Affine mScreenToWindow;
     std::vector<SDL_Vertex> mVertices;
     std::vector<int> mIndices;
+    // What Coalesce rearranges them into, kept for the next frame's.
+    std::vector<SDL_Vertex> mSpareVertices;
+    std::vector<int> mSpareIndices;
     std::vector<Batch> mBatches;
 };
 
