@@ -87,6 +87,20 @@ TEST_F(DialogTest, DialogsHideUnderAFullScreenOneAndComeBack) {
     EXPECT_EQ(mChanges, 6);
 }
 
+TEST_F(DialogTest, AFullScreenDialogWithoutAnOpeningHidesTheOnesBelowAtOnce) {
+    Assets::AddText(AssetKind::Xml, "Plain/ProbeDialog", R"(<ProbeDialog name="Plain" mHideLowerDialog="true"/>)");
+    Open("Pinned");
+    Open("Small");
+    Open("Plain");
+    EXPECT_FALSE(IsShown("Small"));
+    EXPECT_TRUE(IsShown("Pinned"));
+
+    Close("Plain");
+    EXPECT_TRUE(IsShown("Small"));
+    StepSeconds(1.1f);
+    EXPECT_TRUE(IsShown("Small"));
+}
+
 TEST_F(DialogTest, ClosingInTimeCancelsTheHiding) {
     Open("Small");
     Open("Full");

@@ -121,6 +121,7 @@ void Details::Skill_button(const std::string& key) {
     } else if (key == "Parser") {
         ShowTalent();
     } else if (key == "Fallback" || key == "Fallback2") {
+        AudioManager::PlayDefaultClickSound();
         HidePanels();
         manager->EndBattle();
     }

@@ -2,6 +2,7 @@
 
 #include "engine/data/Fields.h"
 #include "framework/Constant.h"
+#include "framework/core/AudioManager.h"
 #include "model/GameFunction.h"
 
 namespace gf {
@@ -13,6 +14,7 @@ void LotteryTipDialog::Describe(Fields& fields) {
 }
 
 void LotteryTipDialog::Rule() {
+    AudioManager::PlayDefaultClickSound();
     GameFunction::OpenUrl(Constant::LotteryRule_url());
 }
 

@@ -10,7 +10,7 @@ namespace gf::Audio {
 bool Open();
 void Close();
 
-// Replaces the music and ends a pause.
+// Replaces the music, fading it in, and ends a pause.
 void PlayMusic(Sound music, bool loop, float volume = 1);
 void StopMusic();
 void PauseMusic();

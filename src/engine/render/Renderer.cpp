@@ -4,12 +4,16 @@
 #include <array>
 
 #include "engine/core/Log.h"
+#include "engine/data/Fields.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/Scenes.h"
 #include "engine/ui/Canvas.h"
 
 namespace gf {
 namespace {
+
+// Shrinking away from about a window's size, a picture passes through as many octaves as the smallest allowed.
+constexpr int kOctavesBelow = 4;
 
 // Beside the virtual screen, in a window of another shape: a dark ground, lighter above, and a wooden frame round
 // the screen that casts a shadow. Widths are in units of the virtual screen.
@@ -192,6 +196,54 @@ Rect Renderer::BoundsOf(const Batch& batch) const {
     return bounds.Intersection(batch.clip);
 }
 
+void Renderer::Prepare(const Node& node) {
+    // What is hidden now may grow in as it appears.
+    for (int octaves = -kOctavesBelow; octaves <= 0; ++octaves) {
+        Prepare(node, node.Parent().Get(), {.octavesAbove = octaves, .isHiddenOnly = octaves != 0});
+    }
+    mPictures.RasteriseMissing();
+}
+
+void Renderer::Prepare(const Node& original, const Node& parent) {
+    for (int octaves = -kOctavesBelow; octaves <= 0; ++octaves) Prepare(original, &parent, {.octavesAbove = octaves});
+    // A picture of a pop would take four times the room; letters are small.
+    Prepare(original, &parent, {.octavesAbove = 1, .isLettersOnly = true});
+    mPictures.RasteriseMissing();
+}
+
+void Renderer::Prepare(const Node& node, const Node* parent, const Painter::Preparing& pass) {
+    // Before the first frame there is no window to fit.
+    if (mViewport.IsEmpty()) return;
+    const size_t vertices = mVertices.size(), indices = mIndices.size(), batches = mBatches.size();
+    Painter painter = PainterWithin(parent);
+    painter.mPreparing = pass;
+    Guarded("preparing: ", [&] { Walk(node, painter); });
+    mVertices.resize(vertices);
+    mIndices.resize(indices);
+    mBatches.resize(batches);
+}
+
+Painter Renderer::PainterWithin(const Node* place) {
+    std::vector<const Node*> line;
+    for (const Node* node = place; node; node = node->Parent().Get()) line.push_back(node);
+    Painter painter(*this);
+    painter.mToWindow = mScreenToWindow * Camera::WorldToScreenTransform();
+    constexpr float kEverywhere = 1e9f;
+    painter.mClip = {Vec2(-kEverywhere), Vec2(kEverywhere)};
+    for (auto node = line.rbegin(); node != line.rend(); ++node) painter = Enter(**node, painter);
+    return painter;
+}
+
+void Renderer::FindSwaps(Component& component, Painter::Preparing& preparing) {
+    const Fields fields = Fields::Of(component);
+    for (const Field& field : fields.All()) {
+        const FieldType& type = *field.type;
+        if (type.kind == FieldKind::List && &type.element() == &FieldTypeOf<Sprite>()) {
+            preparing.swaps = &field.As<std::vector<Sprite>>();
+        }
+    }
+}
+
 void Renderer::NoteOpaque(const Rect& area) {
     if (area.Intersection(mViewport) == mViewport) mBatches.back().coversScreen = true;
 }
@@ -206,20 +258,28 @@ void Renderer::WalkScene() {
     Guarded("drawing: ", [&] { Walk(Scenes::Root(), painter); });
 }
 
-void Renderer::Walk(const Node& node, const Painter& parentPainter) {
+Painter Renderer::Enter(const Node& node, const Painter& parentPainter) const {
     Painter painter = parentPainter;
     painter.mToWindow = parentPainter.mToWindow * node.ToParent(parentPainter.mNodeRect);
     painter.mNodeRect = node.LocalRect(parentPainter.mNodeRect);
     if (!painter.mIsInterface) painter.mDepth += node.mData.position.z;
     for (const auto& component : node.mComponents) {
         if (component->mEnabled) component->Affect(painter);
+        if (painter.mPreparing) FindSwaps(*component, *painter.mPreparing);
     }
-    if (painter.mTint.a <= 0 || painter.mClip.IsEmpty() || painter.mToWindow.Determinant() == 0) return;
+    return painter;
+}
+
+void Renderer::Walk(const Node& node, const Painter& parentPainter) {
+    Painter painter = Enter(node, parentPainter);
+    if (painter.mPreparing && (!node.mData.active || painter.mTint.a <= 0)) painter.mPreparing->isHidden = true;
+    const bool isHidden = painter.mTint.a <= 0 && !painter.mPreparing;
+    if (isHidden || painter.mClip.IsEmpty() || painter.mToWindow.Determinant() == 0) return;
     for (const auto& component : node.mComponents) {
         if (component->mEnabled) component->Draw(painter);
     }
     for (const auto& child : node.mChildren) {
-        if (child->mData.active) Walk(*child, painter);
+        if (child->mData.active || painter.mPreparing) Walk(*child, painter);
     }
 }
 

@@ -32,6 +32,12 @@ public:
     // `viewport` is where the virtual screen lies in the window's pixels.
     void BuildDrawList(const Rect& viewport);
     void Submit();
+    // Make ready what would be drawn, so that showing it later costs no more than drawing; nothing is drawn. The
+    // first takes a node of the scene where it is, with all below it, and what is hidden of it also at every smaller
+    // size that it passes through as it grows in. The second takes a template as though it were copied into the
+    // parent: at that size, at every smaller one, and its letters at the next larger one too, for a pop.
+    void Prepare(const Node& node);
+    void Prepare(const Node& original, const Node& parent);
 
     // For Painter.
     const Affine& ScreenToWindow() const { return mScreenToWindow; }
@@ -53,6 +59,12 @@ private:
 
     void WalkScene();
     void Walk(const Node& node, const Painter& parentPainter);
+    Painter Enter(const Node& node, const Painter& parentPainter) const;
+    // What the children of `place` are drawn with, or the world without one, with nothing clipped.
+    Painter PainterWithin(const Node* place);
+    static void FindSwaps(Component& component, Painter::Preparing& preparing);
+    // One pass, which leaves the pictures that it finds missing to be rasterised together.
+    void Prepare(const Node& node, const Node* parent, const Painter::Preparing& pass);
     // Batches drawn as one: from the first, each links to the next, up to the last.
     struct Run {
         size_t first, last;

@@ -72,7 +72,9 @@ void AudioManager::ResumePause() {
 }
 
 void AudioManager::PlayDefaultClickSound() {
-    PlaySound("Sound/defaultButton");
+    // Taps come many times a minute, so they sit below the sounds of play.
+    constexpr float kClickVolume = 0.6f;
+    PlaySound("Sound/defaultButton", true, kClickVolume);
 }
 
 void AudioManager::PlaySound(std::string_view audioPath, bool isDuplicate, float volume) {

@@ -21,7 +21,11 @@ void BaseDialog::SetDestroy(bool destroy) {
 
 void BaseDialog::Hide(float delay) {
     CancelHide();
-    if (delay > 0) mHideTimer = StartSchedulerOnce([this] { SetActive(false); }, delay);
+    if (delay > 0) {
+        mHideTimer = StartSchedulerOnce([this] { SetActive(false); }, delay);
+    } else {
+        SetActive(false);
+    }
 }
 
 void BaseDialog::Show() {

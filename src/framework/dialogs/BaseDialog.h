@@ -36,7 +36,7 @@ public:
     bool GetDestroy() const { return isDestroy; }
     void SetDestroy(bool destroy);
 
-    // Deactivates the dialog after `delay` seconds; a delay of 0 or less only cancels a pending hide.
+    // Deactivates the dialog after `delay` seconds, or at once for a delay of 0 or less.
     void Hide(float delay);
     void Show();
 

@@ -62,17 +62,30 @@ void RecordProgress(const Static_Guide_t& row) {
     if (row.SkipGuideGroupID > 0) ApiHelper::AddFinishedGuideGroupID(row.SkipGuideGroupID);
 }
 
-// The title of the dialog that holds a node, if any.
+// The first title showing below a node, depth first.
+const Node* ActiveTitleIn(const Node& node) {
+    for (const Ref<Node>& child : node.Children()) {
+        if (!child->IsActiveInHierarchy()) continue;
+        if (child->Name() == "Title") return child.Get();
+        if (const Node* title = ActiveTitleIn(*child)) return title;
+    }
+    return nullptr;
+}
+
+// The title of the dialog that holds a node, or else of the screen that it is on, if any.
 const Node* TitleAbove(const Node& node) {
     for (Ref<Node> panel = node.Parent(); panel; panel = panel->Parent()) {
         if (panel->Name() != "Panel") continue;
         if (const Ref<Node> title = panel->Find("Title")) return title.Get();
     }
+    for (Ref<Node> above = node.Parent(); above; above = above->Parent()) {
+        if (const Node* title = ActiveTitleIn(*above)) return title;
+    }
     return nullptr;
 }
 
 // In the layer's space, whose origin is the middle of the screen. A tip in the top part keeps off the title of the
-// target's dialog: above it where the screen leaves room, else just below it.
+// target's dialog or screen: above it where the screen leaves room, else just below it.
 Vec2 TipPosition(const GuideItem& item, const Node& layer) {
     constexpr float kTipHalfHeight = 95, kGap = 16;
     const float offset = kTipOffset * layer.Size().y;
