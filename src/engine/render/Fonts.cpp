@@ -6,6 +6,7 @@
 #include <array>
 #include <filesystem>
 #include <unordered_map>
+#include <utility>
 
 namespace gf::Fonts {
 namespace {
@@ -17,6 +18,8 @@ constexpr char32_t kZeroWidthSpace = 0x200b;
 struct Typeface {
     TTF_Font* measuring;
     TTF_Font* drawing;
+    // What the drawing one is set to. Setting it again, even to the same, costs more than drawing a small letter.
+    int pixelSize = 0, outline = 0;
 };
 
 std::string FindFontFile(std::string_view fileName, std::string_view package) {
@@ -42,9 +45,9 @@ Typeface OpenTypeface(std::string_view fileName, std::string_view package) {
     return face;
 }
 
-const Typeface& TypefaceFor(FontFace face, char32_t code) {
-    static const Typeface body = OpenTypeface("wqy-microhei.ttc", "fonts-wqy-microhei");
-    static const Typeface title = OpenTypeface("SmileySans-Oblique.ttf", "fonts-smiley-sans");
+Typeface& TypefaceFor(FontFace face, char32_t code) {
+    static Typeface body = OpenTypeface("wqy-microhei.ttc", "fonts-wqy-microhei");
+    static Typeface title = OpenTypeface("SmileySans-Oblique.ttf", "fonts-smiley-sans");
     if (!TTF_GlyphIsProvided32(title.measuring, code)) return body;
     return face == FontFace::Title || !TTF_GlyphIsProvided32(body.measuring, code) ? title : body;
 }
@@ -76,11 +79,11 @@ float Advance(FontFace face, char32_t code) {
 
 RenderedGlyph Render(FontFace face, char32_t code, int pixelSize, int outline) {
     if (IsBlank(code)) return {};
-    const Typeface& typeface = TypefaceFor(face, code);
+    Typeface& typeface = TypefaceFor(face, code);
     int left = 0, right = 0, bottom = 0, top = 0;
     TTF_GlyphMetrics32(typeface.measuring, code, &left, &right, &bottom, &top, nullptr);
-    TTF_SetFontSize(typeface.drawing, pixelSize);
-    TTF_SetFontOutline(typeface.drawing, outline);
+    if (std::exchange(typeface.pixelSize, pixelSize) != pixelSize) TTF_SetFontSize(typeface.drawing, pixelSize);
+    if (std::exchange(typeface.outline, outline) != outline) TTF_SetFontOutline(typeface.drawing, outline);
     return {TTF_RenderGlyph32_Blended(typeface.drawing, code, {255, 255, 255, 255}),
             Vec2(left + right, bottom + top) * (0.5f * static_cast<float>(pixelSize) / kMeasuringSize)};
 }

@@ -28,6 +28,8 @@ public:
     };
 
     const Rect& NodeRect() const { return mNodeRect; }
+    // Making ready what would be drawn, rather than drawing: see Renderer::Prepare.
+    bool IsPreparing() const { return mPreparing.has_value(); }
 
     // These hold for the rest of this node and for all below it.
     void Tint(Color color) { mTint = mTint * color; }

@@ -52,6 +52,7 @@ bool PictureCache::RasteriseMissing() {
     std::vector<SvgJob> jobs;
     for (const auto& [picture, raster] : mMissing) jobs.push_back({picture, raster->made.scale});
     RasteriseSvgs(jobs);
+    mMadeCount += static_cast<int>(jobs.size());
     for (size_t i = 0; i < jobs.size(); ++i) {
         Raster& raster = *mMissing[i].second;
         if (jobs[i].result) Guarded("", [&] { Upload(*jobs[i].result, raster); });

@@ -33,6 +33,8 @@ public:
     bool RasteriseMissing();
     // Frees the longest unused textures once they take more room than a window of that many pixels warrants.
     void BeginFrame(float windowPixels);
+    // Each was waited for by the frame that wanted it.
+    int MadeCount() const { return mMadeCount; }
 
 private:
     void Upload(SDL_Surface& surface, Raster& raster) const;
@@ -42,6 +44,7 @@ private:
     std::vector<std::pair<const Picture*, Raster*>> mMissing;
     size_t mBytes = 0;
     int mFrame = 0;
+    int mMadeCount = 0;
     float mWindowPixels = 0;
 };
 

@@ -142,6 +142,10 @@ void Window::Prepare(const Node& original, const Node& parent) {
     mDevices->renderer->Prepare(original, parent);
 }
 
+int Window::PicturesMade() const {
+    return mDevices->renderer->Pictures().MadeCount();
+}
+
 Bitmap Window::Capture() {
     BuildDrawList();
     mDevices->renderer->Submit();

@@ -41,6 +41,8 @@ public:
     // later costs no more than drawing: see Renderer::Prepare.
     void Prepare(const Node& node);
     void Prepare(const Node& original, const Node& parent);
+    // How many pictures have been rasterised so far.
+    int PicturesMade() const;
     // Draws a frame and reads it back.
     Bitmap Capture();
 
