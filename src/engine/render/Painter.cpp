@@ -128,6 +128,7 @@ void Painter::DrawSprite(Sprite sprite, Rect rect, const SpriteStyle& style, con
         if (mPreparing) PrepareVariants(mRenderer->Pictures(), mPreparing->swaps, sprite, request, style.fillFrom);
         if (!raster.texture) return;
         mesh.texture = raster.texture.get();
+        mesh.texturePart = raster.place;
         textured = {rect.At(raster.part.min), rect.At(raster.part.max)};
         isOpaque = raster.isOpaque;
     }

@@ -89,7 +89,9 @@ void Renderer::Mesh::AddFanPoint(Vec2 point, Vec2 uv) {
     std::vector<SDL_Vertex>& vertices = renderer->mVertices;
     const int index = static_cast<int>(vertices.size());
     const Vec2 place = toWindow.Apply(point);
-    vertices.push_back({{place.x, place.y}, index == firstVertex ? ToSdl(color) : vertices.back().color, {uv.x, uv.y}});
+    const Vec2 texel = texturePart.At(uv);
+    vertices.push_back(
+        {{place.x, place.y}, index == firstVertex ? ToSdl(color) : vertices.back().color, {texel.x, texel.y}});
     if (index < firstVertex + 2) return;
     // Counted from the batch's own first vertex, so that SDL need look at no others.
     Batch& batch = renderer->mBatches.back();
@@ -121,6 +123,77 @@ void Renderer::BuildDrawList(const Rect& viewport) {
     std::ranges::stable_sort(mBatches, std::greater(), &Batch::depth);
     const auto backdrop = std::ranges::find(mBatches.rbegin(), mBatches.rend(), true, &Batch::coversScreen);
     if (backdrop != mBatches.rend()) mBatches.erase(mBatches.begin(), backdrop.base() - 1);
+    Coalesce();
+}
+
+// Batches that share no pixel may be drawn in either order. So each joins the latest run of its kind that nothing
+// drawn since overlaps, and SDL, which draws a run of one texture at once, switches textures less often.
+void Renderer::Coalesce() {
+    std::vector<size_t> next;
+    const std::vector<Run> runs = FindRuns(next);
+    if (runs.size() < mBatches.size()) Rearrange(runs, next);
+}
+
+std::vector<Renderer::Run> Renderer::FindRuns(std::vector<size_t>& next) const {
+    constexpr size_t kLookBack = 64;
+    std::vector<Run> runs;
+    next.assign(mBatches.size(), kEndOfRun);
+    for (size_t i = 0; i < mBatches.size(); ++i) {
+        const Batch& batch = mBatches[i];
+        const Rect bounds = BoundsOf(batch);
+        Run* joined = nullptr;
+        for (size_t back = 1; back <= std::min(runs.size(), kLookBack) && !joined; ++back) {
+            Run& run = runs[runs.size() - back];
+            const Batch& kind = mBatches[run.first];
+            if (kind.texture == batch.texture && kind.blend == batch.blend && kind.clip == batch.clip) {
+                joined = &run;
+            } else if (!run.bounds.Intersection(bounds).IsEmpty()) {
+                break;
+            }
+        }
+        if (!joined) {
+            runs.push_back({i, i, bounds});
+            continue;
+        }
+        next[std::exchange(joined->last, i)] = i;
+        joined->bounds = {glm::min(joined->bounds.min, bounds.min), glm::max(joined->bounds.max, bounds.max)};
+    }
+    return runs;
+}
+
+void Renderer::Rearrange(const std::vector<Run>& runs, const std::vector<size_t>& next) {
+    mSpareVertices.clear();
+    mSpareIndices.clear();
+    std::vector<Batch> merged;
+    for (const Run& run : runs) {
+        Batch& into = merged.emplace_back(mBatches[run.first]);
+        into.firstVertex = static_cast<int>(mSpareVertices.size());
+        into.firstIndex = static_cast<int>(mSpareIndices.size());
+        for (size_t member = run.first; member != kEndOfRun; member = next[member]) {
+            const Batch& batch = mBatches[member];
+            const int offset = static_cast<int>(mSpareVertices.size()) - into.firstVertex;
+            const auto vertices = mVertices.begin() + batch.firstVertex;
+            mSpareVertices.insert(mSpareVertices.end(), vertices, vertices + batch.vertexCount);
+            const auto indices = mIndices.begin() + batch.firstIndex;
+            std::transform(indices, indices + batch.indexCount, std::back_inserter(mSpareIndices),
+                           [offset](int index) { return index + offset; });
+        }
+        into.vertexCount = static_cast<int>(mSpareVertices.size()) - into.firstVertex;
+        into.indexCount = static_cast<int>(mSpareIndices.size()) - into.firstIndex;
+    }
+    mVertices.swap(mSpareVertices);
+    mIndices.swap(mSpareIndices);
+    mBatches = std::move(merged);
+}
+
+// Where the batch may draw: round its corners, within its clip.
+Rect Renderer::BoundsOf(const Batch& batch) const {
+    Rect bounds{Vec2(std::numeric_limits<float>::max()), Vec2(std::numeric_limits<float>::lowest())};
+    for (int k = batch.firstVertex; k < batch.firstVertex + batch.vertexCount; ++k) {
+        const Vec2 corner(mVertices[k].position.x, mVertices[k].position.y);
+        bounds = {glm::min(bounds.min, corner), glm::max(bounds.max, corner)};
+    }
+    return bounds.Intersection(batch.clip);
 }
 
 void Renderer::Prepare(const Node& node) {

@@ -16,6 +16,8 @@ public:
         Affine toWindow;
         Color color;
         SDL_Texture* texture = nullptr;
+        // Where the coordinates given lie in the texture, in fractions of it: a picture may share one with others.
+        Rect texturePart{{0, 0}, {1, 1}};
         SDL_BlendMode blend = SDL_BLENDMODE_BLEND;
         Renderer* renderer = nullptr;
         int firstVertex = 0;
@@ -64,6 +66,17 @@ private:
     static void FindSwaps(Component& component, Painter::Preparing& preparing);
     // One pass, which leaves the pictures that it finds missing to be rasterised together.
     void Prepare(const Node& node, const Node* parent, const Painter::Preparing& pass);
+    // Batches drawn as one: from the first, each links to the next, up to the last.
+    struct Run {
+        size_t first, last;
+        Rect bounds;
+    };
+    static constexpr size_t kEndOfRun = std::numeric_limits<size_t>::max();
+
+    void Coalesce();
+    std::vector<Run> FindRuns(std::vector<size_t>& next) const;
+    void Rearrange(const std::vector<Run>& runs, const std::vector<size_t>& next);
+    Rect BoundsOf(const Batch& batch) const;
     void Clear() const;
 
     SDL_Renderer* mSdl;
@@ -73,6 +86,9 @@ private:
     Affine mScreenToWindow;
     std::vector<SDL_Vertex> mVertices;
     std::vector<int> mIndices;
+    // What Coalesce rearranges them into, kept for the next frame's.
+    std::vector<SDL_Vertex> mSpareVertices;
+    std::vector<int> mSpareIndices;
     std::vector<Batch> mBatches;
 };
 
