@@ -75,6 +75,7 @@ void PictureCache::Upload(SDL_Surface& surface, Raster& raster) {
     const Vec2 size(whole.w, whole.h);
     raster.part = {Vec2(kept.x, whole.h - kept.y - kept.h) / size, Vec2(kept.x + kept.w, whole.h - kept.y) / size};
     raster.isOpaque = std::ranges::all_of(Pixels(surface), [](Uint32 pixel) { return pixel >> 24 == 255; });
+    raster.bytes = size_t{4} * kept.w * kept.h;
     if (TextureAtlas::Piece piece = mAtlas.Add(surface, kept); piece.page) {
         raster.texture = std::move(piece.page);
         raster.place = piece.part;
@@ -84,7 +85,6 @@ void PictureCache::Upload(SDL_Surface& surface, Raster& raster) {
                          "making a picture's texture");
     SDL_UpdateTexture(raster.texture.get(), nullptr, &Pixels(surface)[kept.y * (surface.pitch / 4) + kept.x],
                       surface.pitch);
-    raster.bytes = size_t{4} * kept.w * kept.h;
 }
 
 void PictureCache::BeginFrame(float windowPixels) {
@@ -92,7 +92,7 @@ void PictureCache::BeginFrame(float windowPixels) {
     mWindowPixels = windowPixels;
     if (++mFrame % kFramesBetweenSweeps != 0) return;
     const auto budget = static_cast<size_t>(4 * kBudgetShare * windowPixels);
-    for (int age = 1 << 14; age > 1 && mBytes + mAtlas.Bytes() > budget; age /= 2) {
+    for (int age = 1 << 14; age > 1 && mBytes > budget; age /= 2) {
         for (auto& [picture, rasters] : mRasters) {
             rasters.remove_if([&](const Raster& raster) {
                 const bool isStale = mFrame - raster.lastFrame > age;

@@ -25,7 +25,7 @@ public:
         Rect place{{0, 0}, {1, 1}};  // Where in the texture it lies, in fractions of it, y down.
         bool isOpaque = false;
         Request made;
-        size_t bytes = 0;  // Of a texture of its own.
+        size_t bytes = 0;  // Of its texture, or of its room on a shared one.
         int lastFrame = 0;
     };
 
@@ -46,7 +46,9 @@ private:
     TextureAtlas mAtlas;
     std::unordered_map<const Picture*, std::list<Raster>> mRasters;
     std::vector<std::pair<const Picture*, Raster*>> mMissing;
-    size_t mBytes = 0;  // Of the textures of their own, beside the atlas's.
+    // Of all the rasters, shared textures or not. A page of the atlas stays while a raster on it does, so the pictures
+    // that it holds are what sweeping can free; counting its empty room would sweep away what is still to be shown.
+    size_t mBytes = 0;
     int mFrame = 0;
     int mMadeCount = 0;
     float mWindowPixels = 0;
