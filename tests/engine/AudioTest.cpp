@@ -4,7 +4,6 @@
 
 #include <filesystem>
 #include <fstream>
-#include <ranges>
 
 #include "support/EngineTest.h"
 
@@ -63,10 +62,9 @@ TEST_F(AudioTest, MusicFadesIn) {
     const std::vector<int16_t> samples = Record([this] { Audio::PlayMusic(mMusic, true); }, 200'000);
     const auto first = std::ranges::find_if(samples, [](int16_t sample) { return sample != 0; });
     ASSERT_GT(samples.end() - first, 2 * kTenMilliseconds);
-    const auto peak = [](auto begin, auto end) {
-        return std::ranges::max(std::ranges::subrange(begin, end) | std::views::transform([](int16_t sample) {
-                                    return std::abs(static_cast<int>(sample));
-                                }));
+    const auto loudness = [](int16_t sample) { return std::abs(static_cast<int>(sample)); };
+    const auto peak = [&](auto begin, auto end) {
+        return loudness(*std::ranges::max_element(begin, end, {}, loudness));
     };
     EXPECT_LT(peak(first, first + kTenMilliseconds), 300);
     EXPECT_GT(peak(samples.end() - kTenMilliseconds, samples.end()), 1000);

@@ -108,7 +108,8 @@ void Details::OKOrNoText(Node& doneMark, Node& notDoneMark, bool isDone) {
 }
 
 void Details::DefaultTag() {
-    toggle->SetOn(true);
+    // Its only listener is the click, and the tap that led here has made its own.
+    toggle->SetOnWithoutNotify(true);
 }
 
 void Details::OnToggleClick(bool isOn) {

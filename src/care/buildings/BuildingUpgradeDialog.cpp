@@ -32,7 +32,7 @@ void BuildingUpgradeDialog::ButtonClick(const std::string& button) {
 }
 
 void BuildingUpgradeDialog::Upgraded() {
-    AudioManager::PlaySound("Sound/LevelUp");
+    AudioManager::PlayFanfare("Sound/LevelUp");
     InitUI();
 }
 

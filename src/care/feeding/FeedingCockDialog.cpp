@@ -222,7 +222,7 @@ void FeedingCockDialog::UpOnceLevel() {
 void FeedingCockDialog::OnFed(int code, int levelBefore) {
     if (code != ResultCode::Done) return;
     // Most feeds only fill the bar; the one that tips it over is worth hearing.
-    if (CockLevel() > levelBefore) AudioManager::PlaySound("Sound/LevelUp");
+    if (CockLevel() > levelBefore) AudioManager::PlayFanfare("Sound/LevelUp");
     InitUI();
     if (mCurPage == Page::Growth) MessageManager::Instance().EmitMessage(Constant::MSG_COCK_IS_UP_GROW);
     for (const Ref<PropsWidget>& widget : PageWidgets()) ShowHeldCount(*widget, widget->GetPropID());

@@ -9,8 +9,13 @@ namespace gf {
 
 void LotteryTipDialog::Describe(Fields& fields) {
     BaseDialog::Describe(fields);
-    GF_HANDLER(fields, Close);
+    GF_HANDLER(fields, ButtonClick);
     GF_HANDLER(fields, Rule);
+}
+
+void LotteryTipDialog::ButtonClick() {
+    AudioManager::PlayDefaultClickSound();
+    Close();
 }
 
 void LotteryTipDialog::Rule() {

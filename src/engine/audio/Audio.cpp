@@ -29,6 +29,7 @@ struct Mixer {
 
     Sound music;
     Mix_Music* stream = nullptr;
+    float musicVolume = 1;
     bool paused = false, frozen = false;
 };
 
@@ -89,6 +90,7 @@ void PlayMusic(Sound music, bool loop, float volume) {
     StopMusic();
     Mixer& mixer = TheMixer();
     mixer.music = music;
+    mixer.musicVolume = volume;
     if (!mixer.isOpen || !music) return;
 
     mixer.stream = Mix_LoadMUS(music.Source().file.c_str());
@@ -105,6 +107,15 @@ void StopMusic() {
     if (mixer.stream) Mix_FreeMusic(std::exchange(mixer.stream, nullptr));
     mixer.music = {};
     mixer.paused = false;
+}
+
+void SetMusicVolume(float volume) {
+    TheMixer().musicVolume = volume;
+    if (TheMixer().stream) Mix_VolumeMusic(MixerVolume(volume));
+}
+
+float MusicVolume() {
+    return TheMixer().musicVolume;
 }
 
 void PauseMusic() {

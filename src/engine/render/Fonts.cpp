@@ -5,6 +5,9 @@
 
 #include <array>
 #include <filesystem>
+#include <fstream>
+#include <memory>
+#include <sstream>
 #include <unordered_map>
 #include <utility>
 
@@ -16,6 +19,8 @@ constexpr char32_t kZeroWidthSpace = 0x200b;
 
 // Two copies of one face: changing a font's size empties its caches, so the measuring one keeps its size.
 struct Typeface {
+    // The file, which both read from memory: read from the disk letter by letter, it took most of a letter's time.
+    std::unique_ptr<const std::string> file;
     TTF_Font* measuring;
     TTF_Font* drawing;
     // What the drawing one is set to. Setting it again, even to the same, costs more than drawing a small letter.
@@ -35,11 +40,18 @@ std::string FindFontFile(std::string_view fileName, std::string_view package) {
     throw std::runtime_error(fmt::format("the font {} is missing; install the package {}", fileName, package));
 }
 
+TTF_Font* OpenFont(const std::string& file) {
+    return TTF_OpenFontRW(SDL_RWFromConstMem(file.data(), static_cast<int>(file.size())), 1, kMeasuringSize);
+}
+
 Typeface OpenTypeface(std::string_view fileName, std::string_view package) {
-    const std::string file = FindFontFile(fileName, package);
+    const std::string path = FindFontFile(fileName, package);
     if (!TTF_WasInit()) TTF_Init();
-    const Typeface face{TTF_OpenFont(file.c_str(), kMeasuringSize), TTF_OpenFont(file.c_str(), kMeasuringSize)};
-    if (!face.measuring || !face.drawing) throw std::runtime_error(fmt::format("{}: {}", file, TTF_GetError()));
+    auto file = std::make_unique<const std::string>(
+        (std::ostringstream() << std::ifstream(path, std::ios::binary).rdbuf()).str());
+    Typeface face{.measuring = OpenFont(*file), .drawing = OpenFont(*file)};
+    face.file = std::move(file);
+    if (!face.measuring || !face.drawing) throw std::runtime_error(fmt::format("{}: {}", path, TTF_GetError()));
     TTF_SetFontHinting(face.measuring, TTF_HINTING_NONE);
     TTF_SetFontHinting(face.drawing, TTF_HINTING_NONE);
     return face;

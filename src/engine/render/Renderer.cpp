@@ -206,8 +206,8 @@ void Renderer::Prepare(const Node& node) {
 
 void Renderer::Prepare(const Node& original, const Node& parent) {
     for (int octaves = -kOctavesBelow; octaves <= 0; ++octaves) Prepare(original, &parent, {.octavesAbove = octaves});
-    // A picture of a pop would take four times the room; letters are small.
-    Prepare(original, &parent, {.octavesAbove = 1, .isLettersOnly = true});
+    // The picture of a pop takes four times the room, which only those of the interface are small enough for.
+    Prepare(original, &parent, {.octavesAbove = 1, .isLettersOnly = !parent.IsInterface()});
     mPictures.RasteriseMissing();
 }
 

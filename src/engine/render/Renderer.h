@@ -35,7 +35,8 @@ public:
     // Make ready what would be drawn, so that showing it later costs no more than drawing; nothing is drawn. The
     // first takes a node of the scene where it is, with all below it, and what is hidden of it also at every smaller
     // size that it passes through as it grows in. The second takes a template as though it were copied into the
-    // parent: at that size, at every smaller one, and its letters at the next larger one too, for a pop.
+    // parent: at that size, at every smaller one, and at the next larger one too, for a pop: only its letters, unless
+    // it is for the interface.
     void Prepare(const Node& node);
     void Prepare(const Node& original, const Node& parent);
 

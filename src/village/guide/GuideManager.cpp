@@ -86,12 +86,11 @@ const Node* TitleAbove(const Node& node) {
 
 // In the layer's space, whose origin is the middle of the screen. A tip in the top part keeps off the title of the
 // target's dialog or screen: above it where the screen leaves room, else just below it.
-Vec2 TipPosition(const GuideItem& item, const Node& layer) {
+Vec2 TipPosition(GuidePosition position, const Node* title, const Node& layer) {
     constexpr float kTipHalfHeight = 95, kGap = 16;
     const float offset = kTipOffset * layer.Size().y;
-    if (item.mGuideTipsPosition == GuidePosition::Center) return {};
-    if (item.mGuideTipsPosition == GuidePosition::Bottom) return {0, -offset};
-    const Node* title = item.mClickImage ? TitleAbove(*item.mClickImage) : nullptr;
+    if (position == GuidePosition::Center) return {};
+    if (position == GuidePosition::Bottom) return {0, -offset};
     if (!title) return {0, offset};
     const Rect rect = title->ScreenRect();
     const float middle = layer.ScreenRect().Center().y;
@@ -180,7 +179,9 @@ void GuideManager::ExecuteGuide() {
     IgnoreTapsFor(item.mMaskTouchDelayTime);
 
     const std::string& tip = item.GetGuideData()->Tip;
-    const Vec2 tipPosition = TipPosition(item, GetNode());
+    // Looked for once: the search may cover the whole screen.
+    mTipTitle = item.mClickImage ? TitleAbove(*item.mClickImage) : nullptr;
+    const Vec2 tipPosition = TipPosition(item.mGuideTipsPosition, mTipTitle.Get(), GetNode());
     mTipCtrl->Init(tip, tipPosition);
     switch (item.mGuideType) {
         case GuideType::Click: StartClickStep(item); break;
@@ -193,7 +194,7 @@ void GuideManager::ExecuteGuide() {
 void GuideManager::LateUpdate() {
     // The target's dialog may still be popping in when the step begins.
     if (mCurGuide && mCurGuide->mGuideTipsPosition == GuidePosition::Top && mTipCtrl->GetNode().IsActive())
-        mTipCtrl->GetNode().SetLocalPosition(TipPosition(*mCurGuide, GetNode()));
+        mTipCtrl->GetNode().SetLocalPosition(TipPosition(GuidePosition::Top, mTipTitle.Get(), GetNode()));
 }
 
 void GuideManager::IgnoreTapsFor(float seconds) {
