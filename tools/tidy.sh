@@ -3,7 +3,8 @@
 #
 # Nearly all of clang-tidy's time goes into the headers that every source shares, so sources are checked in batches,
 # each batch as one translation unit. A source whose private names clash with its batch is put off to a later one.
-# Unused using-declarations are found only in a source that is checked alone.
+# Unused using-declarations are found only in the unit's own file, so the few sources that have one are checked alone
+# for them as well.
 set -euo pipefail
 cd "$(dirname "$(readlink -f "$0")")/.."
 
@@ -49,12 +50,20 @@ check_batch() {
     ((${#later[@]} == 0)) || check_batch "${later[@]}"
 }
 
+check_using() {
+    CHECKS='-*,misc-unused-using-decls' tidy "$1" >"$(mktemp -p "$work" --suffix .log)"
+}
+
 # A missing tool or a faulty configuration must not look like a clean result.
 clang-tidy --config-file=.clang-tidy --list-checks >/dev/null
 (($# > 0)) || set -- src tools tests
 export work
-export -f tidy clashing check_batch
-find "$@" -name '*.cpp' | sort | xargs -r -n "$batch_size" -P "${JOBS:-$(nproc)}" bash -c 'check_batch "$@"' check_batch
+export -f tidy clashing check_batch check_using
+find "$@" -name '*.cpp' | sort >"$work/sources"
+xargs -r -n "$batch_size" -P "${JOBS:-$(nproc)}" bash -c 'check_batch "$@"' check_batch <"$work/sources"
+# A superset of the using-declarations: it takes directives too, and leaves out only aliases.
+{ xargs -r grep -lE '\busing\s+[^=;]*::[^=;]*;' <"$work/sources" || true; } |
+    xargs -r -n 1 -P "${JOBS:-$(nproc)}" bash -c 'check_using "$@"' check_using
 
 # A finding in a header comes once from each unit that includes it.
 cat "$work"/*.log >"$work/all"

@@ -19,6 +19,18 @@ std::vector<int16_t> SamplesOf(std::string_view path) {
     return samples;
 }
 
+int ChannelsOf(std::string_view path) {
+    constexpr size_t kChannelsAt = 22;
+    return static_cast<unsigned char>(Assets::Read(AssetKind::Sound, path).value().at(kChannelsAt));
+}
+
+// Every `step`-th sample from `first` on: one channel of interleaved samples.
+std::vector<int16_t> Every(std::span<const int16_t> samples, size_t first, size_t step) {
+    std::vector<int16_t> picked;
+    for (size_t i = first; i < samples.size(); i += step) picked.push_back(samples[i]);
+    return picked;
+}
+
 // The root mean square, in dB below full scale.
 double Loudness(std::span<const int16_t> samples) {
     double sum = 0;
@@ -39,6 +51,15 @@ TEST_F(SoundTest, EverySourceIsRenderedNeitherSilentNorClipped) {
         const auto [lowest, highest] = std::ranges::minmax(samples);
         EXPECT_LT(std::max<int>(-lowest, highest), 30'000) << path;
         EXPECT_NEAR(Loudness(samples), -19, 8) << path;
+    }
+}
+
+// A sound font may pan some notes of an instrument on its own, and a sound heard in one ear sounds wrong.
+TEST_F(SoundTest, StereoSoundsAreHeardInBothEars) {
+    for (const std::string& path : Assets::List(AssetKind::Sound, "Sound")) {
+        if (ChannelsOf(path) != 2) continue;
+        const std::vector<int16_t> samples = SamplesOf(path);
+        EXPECT_NEAR(Loudness(Every(samples, 0, 2)), Loudness(Every(samples, 1, 2)), 3) << path;
     }
 }
 

@@ -18,18 +18,24 @@ protected:
         std::filesystem::remove(mOutput);
     }
 
-    // Plays into a file, and answers whether anything but silence reached it.
-    bool IsHeard(const std::function<void()>& play) const {
-        constexpr size_t kBytesToHear = 40'000;
+    // Plays into a file, and returns the samples of both channels that reached it from then on.
+    std::vector<int16_t> Record(const std::function<void()>& play, size_t bytes = 40'000) const {
         setenv("SDL_AUDIODRIVER", "disk", 1);
         setenv("SDL_DISKAUDIOFILE", mOutput.c_str(), 1);
         if (!Audio::Open()) throw std::runtime_error("SDL lacks its disk driver");
+        const size_t start = std::filesystem::file_size(mOutput);
         play();
-        const size_t enough = std::filesystem::file_size(mOutput) + kBytesToHear;
-        while (std::filesystem::file_size(mOutput) < enough) usleep(5000);
+        while (std::filesystem::file_size(mOutput) < start + bytes) usleep(5000);
         Audio::Close();
-        std::ifstream samples(mOutput, std::ios::binary);
-        return std::any_of(std::istreambuf_iterator<char>(samples), {}, [](char byte) { return byte != 0; });
+        std::ifstream file(mOutput, std::ios::binary);
+        file.seekg(static_cast<std::streamoff>(start));
+        std::vector<int16_t> samples(bytes / sizeof(int16_t));
+        file.read(reinterpret_cast<char*>(samples.data()), static_cast<std::streamsize>(bytes));
+        return samples;
+    }
+
+    bool IsHeard(const std::function<void()>& play) const {
+        return std::ranges::any_of(Record(play), [](int16_t sample) { return sample != 0; });
     }
 
     const std::string mOutput = ::testing::TempDir() + "goldfeather-audio-" + std::to_string(getpid());
@@ -48,6 +54,20 @@ TEST_F(AudioTest, FrozenMusicStaysSilentUntilItIsThawed) {
         playFrozen();
         Audio::SetMusicFrozen(false);
     }));
+}
+
+// A piece that loops starts with the ringing of its end: at full volume, its first sample would click.
+TEST_F(AudioTest, MusicFadesIn) {
+    constexpr size_t kTenMilliseconds = 441 * 2;
+    const std::vector<int16_t> samples = Record([this] { Audio::PlayMusic(mMusic, true); }, 200'000);
+    const auto first = std::ranges::find_if(samples, [](int16_t sample) { return sample != 0; });
+    ASSERT_GT(samples.end() - first, 2 * kTenMilliseconds);
+    const auto loudness = [](int16_t sample) { return std::abs(static_cast<int>(sample)); };
+    const auto peak = [&](auto begin, auto end) {
+        return loudness(*std::ranges::max_element(begin, end, {}, loudness));
+    };
+    EXPECT_LT(peak(first, first + kTenMilliseconds), 300);
+    EXPECT_GT(peak(samples.end() - kTenMilliseconds, samples.end()), 1000);
 }
 
 TEST_F(AudioTest, EffectsPlayBeyondTheNumberOfChannels) {

@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "engine/assets/Assets.h"
 #include "engine/input/Input.h"
 #include "engine/render/Window.h"
 #include "engine/ui/Button.h"
@@ -132,6 +133,38 @@ TEST_F(InterfaceTest, TheWindowDrawsTheWorldByDepthUnderTheInterfaceAndFitsTheSc
     EXPECT_EQ(colorAt(280, 220), 0xff0000);
     EXPECT_EQ(colorAt(300, 20), 0x00ff00);
     EXPECT_NE(colorAt(20, 20), 0x00ff00) << "beside the virtual screen";
+}
+
+TEST_F(InterfaceTest, WhatWasPreparedShowsWithoutRasterisingAsItGrowsIn) {
+    for (const std::string name : {"Near", "Spark", "Far", "Late"}) {
+        Assets::AddText(AssetKind::Picture, "Test/" + name,
+                        R"(<svg width="64" height="64"><circle cx="32" cy="32" r="30" fill="#f80"/></svg>)");
+    }
+    Assets::AddText(AssetKind::Xml, "Test/Burst", R"(<Node><SpriteRenderer sprite="Test/Near" size="2 2"/>
+        <Particles sprite="Test/Spark" size="0.4 0.6" burst="9" life="1 2" speed="1 2"/></Node>)");
+    const Ref<Node> arena = Build(R"(<Node><Camera/><Node name="Hidden" active="false">
+                                       <SpriteRenderer sprite="Test/Far" size="3 3"/></Node></Node>)");
+    Window window({.width = 600, .height = 480, .offscreen = true});
+    window.BuildDrawList();
+    const Ref<Node> burst = Assets::LoadTemplate("Test/Burst");
+    window.Prepare(*burst, *arena);
+    window.Prepare(*arena);
+    const int prepared = window.PicturesMade();
+
+    const Ref<Node> copy = Instantiate(burst, arena.Get());
+    const Ref<Node> hidden = arena->FindDescendant("Hidden");
+    hidden->SetActive(true);
+    for (const float scale : {0.1f, 0.3f, 0.6f, 1.0f}) {
+        copy->SetLocalScale(scale);
+        hidden->SetLocalScale(scale);
+        StepFrames();
+        window.BuildDrawList();
+    }
+    EXPECT_EQ(window.PicturesMade(), prepared);
+    Build(R"(<SpriteRenderer sprite="Test/Late" size="2 2"/>)", arena.Get());
+    StepFrames();
+    window.BuildDrawList();
+    EXPECT_EQ(window.PicturesMade(), prepared + 1) << "what was not prepared is rasterised as it shows";
 }
 
 }  // namespace

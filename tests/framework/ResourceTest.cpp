@@ -12,20 +12,6 @@ struct ProbeRecord : CustomSerializedAsset {};
 
 class ResourceTest : public FrameworkTest {
 protected:
-    // Answers the entries reported, with a "|" for each pause.
-    std::string Preload(const std::string& folder) {
-        std::string trace;
-        bool done = false;
-        const auto report = [&](int count, int) { trace += std::to_string(count); };
-        Node::Create("Host")->AddComponent<Component>()->StartRoutine(
-            mResources.LoadAllResource(folder, report, [&](const auto&) { done = true; }));
-        for (int frame = 0; frame < 30 && !done; ++frame) {
-            trace += "|";
-            StepFrames();
-        }
-        return trace;
-    }
-
     ResourceManager& mResources = ResourceManager::Instance();
 };
 
@@ -52,19 +38,19 @@ TEST_F(ResourceTest, PreloadingPicksTypesByExtensionAndSkipsWhatLoadsNothing) {
                     "Pre/Skill/Peck.asset,Pre/Stray.asset, Pre/Layout,Pre/Layout,Art/Icon/Gold.png");
     mResources.Init({"Absent", "Pre"}, {{"Pre/Skill/", ResourceManager::TypeOf<ProbeRecord>()}});
     EXPECT_EQ(mResources.GetFileList("/Pre/Skill"), std::vector<std::string>{"Pre/Skill/Peck.asset"});
-    EXPECT_EQ(Preload(""), "14|5|");
+    // The record, the layout and the picture; not the stray record, nor the path with a space.
+    const std::vector<ResouceItem> loaded = mResources.LoadAllResource("");
+    ASSERT_EQ(loaded.size(), 3u);
     EXPECT_EQ(mResources.LoadResource<ProbeRecord>("Pre/Skill/Peck")->Id, "peck");
+    EXPECT_TRUE(std::any_cast<Sprite>(&loaded.back()));
 }
 
-TEST_F(ResourceTest, EveryEntryThatTheBuildListsLoadsWithinTwentyFrames) {
+TEST_F(ResourceTest, EveryEntryThatTheBuildListsLoads) {
     mResources.Init({"CSV", "Names", "Res", "Sound"});
     for (const char* folder : {"CSV", "Names", "Res", "Sound"}) {
-        std::string trace = Preload(folder), expected;
-        EXPECT_LT(std::erase(trace, '|'), 20u) << folder;
-        for (size_t entry = 1; entry <= mResources.GetFileList(folder).size(); ++entry)
-            expected += std::to_string(entry);
-        EXPECT_NE(expected, "") << folder;
-        EXPECT_EQ(trace, expected) << folder;
+        const size_t listed = mResources.GetFileList(folder).size();
+        EXPECT_NE(listed, 0u) << folder;
+        EXPECT_EQ(mResources.LoadAllResource(folder).size(), listed) << folder;
     }
 }
 
@@ -114,6 +100,25 @@ TEST_F(AudioManagerTest, ASoundWithoutDuplicatesWaitsForItsOwnEnd) {
     AudioManager::Instance->mSoundEnable = false;
     AudioManager::PlaySound("Sound/battleWin");
     EXPECT_FALSE(isPlaying());
+}
+
+TEST_F(AudioManagerTest, MusicStepsBackUntilTheLastFanfareHasPlayed) {
+    const float win = Sound::Load("Sound/battleWin").Length(), levelUp = Sound::Load("Sound/LevelUp").Length();
+    ASSERT_GT(win, levelUp);
+    AudioManager::PlayBgMusic("Sound/BattleBgm");
+    const float full = Audio::MusicVolume();
+    AudioManager::PlayFanfare("Sound/battleWin");
+    StepSeconds(win - levelUp * 0.5f);
+    AudioManager::PlayFanfare("Sound/LevelUp");
+    StepSeconds(levelUp * 0.3f);
+    EXPECT_LT(Audio::MusicVolume(), full * 0.5f);
+    // A piece that starts meanwhile steps back too.
+    AudioManager::PlayBgMusic("Sound/mainBgm");
+    EXPECT_LT(Audio::MusicVolume(), full * 0.5f);
+    StepSeconds(levelUp * 0.3f);
+    EXPECT_LT(Audio::MusicVolume(), full * 0.5f);
+    StepSeconds(levelUp * 0.5f);
+    EXPECT_EQ(Audio::MusicVolume(), full);
 }
 
 }  // namespace

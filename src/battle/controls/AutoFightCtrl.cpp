@@ -8,6 +8,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/OpacityGroup.h"
 #include "framework/Constant.h"
+#include "framework/core/AudioManager.h"
 #include "framework/dialogs/DialogManager.h"
 #include "model/GameFunction.h"
 #include "tables/StaticDataInterface.h"
@@ -51,6 +52,7 @@ void AutoFightCtrl::SwitchAuto(bool isAuto) {
 }
 
 void AutoFightCtrl::ButtonClick(const std::string& eventName) {
+    AudioManager::PlayDefaultClickSound();
     if (eventName == "StopAutoFight") return SwitchAuto(false);
     if (eventName != "AutoFight") return;
     const int unlockKey = StaticDataInterface::Configs.GetIntDataById("AutomaticGameLevel");

@@ -1,5 +1,7 @@
 #include "battle/hud/BattleAnim.h"
 
+#include "battle/BattleManager.h"
+#include "battle/FightPreparation.h"
 #include "engine/animation/Tween.h"
 #include "engine/data/Fields.h"
 #include "engine/ui/Image.h"
@@ -61,6 +63,7 @@ void BattleAnim::InitBattleAnim() {
 }
 
 void BattleAnim::StartMatch(Callback startBattle) {
+    PrepareFight();
     Node* icon = &mStartIcon->GetNode();
     Tween::Sequence(this)
         .Append(Dismiss(mMatchRoot))
@@ -110,10 +113,16 @@ void BattleAnim::StartRoundFight(int roundIndex, Callback atMidpoint, Callback a
     Tween::Sequence(this)
         .Append(Tween::LocalMoveX(banner, 0, kBannerSlideTime).SetEase(Ease::OutExpo))
         .AppendCallback(std::move(atMidpoint))
+        .AppendCallback([this] { PrepareFight(); })
         .Append(Tween::LocalMoveX(banner, -kBannerOffset, kBannerSlideTime).SetEase(Ease::InExpo))
         .Append(Tween::Scale(&mStartIcon->GetNode(), 2.0f, kIconGrowTime))
         .Join(Tween::Fade(mStartIcon, 0, kIconGrowTime).SetEase(Ease::InQuad))
         .AppendCallback(std::move(atEnd));
+}
+
+void BattleAnim::PrepareFight() {
+    FightPreparation::Start(*this, &BattleManager::Instance->GetNode(),
+                            {&mBattleRoot->GetNode(), &mFightUICanvas->GetNode()});
 }
 
 }  // namespace gf

@@ -28,6 +28,8 @@ public:
 
 private:
     void ResetStartIcon();
+    // While the fight screen comes in.
+    void PrepareFight();
 
     Ref<Image> mReadyRound;
     std::vector<Sprite> mReadyRoundSprite;

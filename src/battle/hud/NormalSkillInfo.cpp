@@ -9,6 +9,7 @@
 #include "combat/engine/units/UnitEntity.h"
 #include "engine/data/Fields.h"
 #include "engine/ui/Image.h"
+#include "framework/core/AudioManager.h"
 #include "widgets/Display.h"
 
 namespace gf {
@@ -58,7 +59,9 @@ void NormalSkillInfo::ShowIcons() {
 
 void NormalSkillInfo::ButtonClick(const std::string& button) {
     const AttackType attack = button == "CurAttack" ? Current() : Next();
-    if (IsMelee(attack)) Display::OpenAttackTip(Code(attack));
+    if (!IsMelee(attack)) return;
+    AudioManager::PlayDefaultClickSound();
+    Display::OpenAttackTip(Code(attack));
 }
 
 }  // namespace gf

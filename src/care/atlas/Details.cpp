@@ -108,7 +108,8 @@ void Details::OKOrNoText(Node& doneMark, Node& notDoneMark, bool isDone) {
 }
 
 void Details::DefaultTag() {
-    toggle->SetOn(true);
+    // Its only listener is the click, and the tap that led here has made its own.
+    toggle->SetOnWithoutNotify(true);
 }
 
 void Details::OnToggleClick(bool isOn) {
@@ -121,6 +122,7 @@ void Details::Skill_button(const std::string& key) {
     } else if (key == "Parser") {
         ShowTalent();
     } else if (key == "Fallback" || key == "Fallback2") {
+        AudioManager::PlayDefaultClickSound();
         HidePanels();
         manager->EndBattle();
     }

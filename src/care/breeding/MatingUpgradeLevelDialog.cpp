@@ -31,7 +31,7 @@ void MatingUpgradeLevelDialog::InitUI() {
 void MatingUpgradeLevelDialog::Upgrade() {
     ApiHelper::UpgradeMating([this](int code) {
         if (code != ResultCode::Done) return;
-        InitUI();
+        Upgraded();
         MessageManager::Instance().EmitMessage(Constant::MSG_UPGRADE_LEVEL_MATING);
     });
 }

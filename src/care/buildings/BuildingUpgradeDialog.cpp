@@ -31,6 +31,11 @@ void BuildingUpgradeDialog::ButtonClick(const std::string& button) {
     if (button == "close") Close();
 }
 
+void BuildingUpgradeDialog::Upgraded() {
+    AudioManager::PlayFanfare("Sound/LevelUp");
+    InitUI();
+}
+
 void BuildingUpgradeDialog::ShowLevel(int level, bool isMaxLevel) {
     mCueLevel->SetText(level);
     mNextLevel->SetText(level + 1);

@@ -58,7 +58,8 @@ private:
     void UpOnceLevel();
     // Points the player to more feed when there is none to select.
     bool RequireFeed() const;
-    void OnFed(int code);
+    void OnFed(int code, int levelBefore);
+    int CockLevel() const;
 
     Ref<Image> mCockIcon, mCockAttack0, mCockAttack1;
     std::vector<Sprite> mNormalAttackSprites;  // By attack kind from 1.

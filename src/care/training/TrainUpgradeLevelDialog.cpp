@@ -34,7 +34,7 @@ void TrainUpgradeLevelDialog::InitUI() {
 
 void TrainUpgradeLevelDialog::Upgrade() {
     ApiHelper::UpgradeLevelTrain([this](int code) {
-        if (code == ResultCode::Done) InitUI();
+        if (code == ResultCode::Done) Upgraded();
     });
 }
 

@@ -7,6 +7,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "framework/Constant.h"
+#include "framework/core/AudioManager.h"
 #include "framework/dialogs/DialogManager.h"
 #include "framework/util/RandomHelper.h"
 #include "framework/widgets/NumberComponent.h"
@@ -35,6 +36,7 @@ void BeautyDialog::OnDestroy() {
 }
 
 void BeautyDialog::ButtonClick(const std::string& button) {
+    AudioManager::PlayDefaultClickSound();
     if (button == "Select") OpenPicker();
     if (button == "Start") StartShow();
     if (button == "Close") Close();

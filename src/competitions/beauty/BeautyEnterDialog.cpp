@@ -15,12 +15,12 @@ void BeautyEnterDialog::Describe(Fields& fields) {
 }
 
 void BeautyEnterDialog::ButtonClick(const std::string& button) {
+    AudioManager::PlayDefaultClickSound();
     if (button == "Enter") Enter();
     if (button == "Close") Close();
 }
 
 void BeautyEnterDialog::Enter() {
-    AudioManager::PlayDefaultClickSound();
     if (!ModuleLock::Admit(OpenModuleType::Beauty)) return;
     ApiHelper::CheckBeautyInfo([this](int code) {
         if (code != ResultCode::Done) return;

@@ -11,6 +11,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "framework/Constant.h"
+#include "framework/core/AudioManager.h"
 #include "framework/dialogs/DialogManager.h"
 #include "framework/util/RandomHelper.h"
 #include "model/ApiHelper.h"
@@ -126,6 +127,7 @@ void GashaphonDialog::Init() {
 }
 
 void GashaphonDialog::ButtonClick(const std::string& type) {
+    AudioManager::PlayDefaultClickSound();
     if (type == "return") {
         Close();
     } else if (type == "luckDraw") {

@@ -27,6 +27,7 @@ void LotteryDialog::Describe(Fields& fields) {
 }
 
 void LotteryDialog::SubmitButtonClick() {
+    AudioManager::PlayDefaultClickSound();
     if (mNameInput->GetText().empty()) return DialogManager::AddTipDialog("收件人不能为空");
     if (mPhoneInput->GetText().empty()) return DialogManager::AddTipDialog("手机号不能为空");
     if (mAddressInput->GetText().empty()) return DialogManager::AddTipDialog("收件人地址不能为空");

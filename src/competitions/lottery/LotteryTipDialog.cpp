@@ -2,17 +2,24 @@
 
 #include "engine/data/Fields.h"
 #include "framework/Constant.h"
+#include "framework/core/AudioManager.h"
 #include "model/GameFunction.h"
 
 namespace gf {
 
 void LotteryTipDialog::Describe(Fields& fields) {
     BaseDialog::Describe(fields);
-    GF_HANDLER(fields, Close);
+    GF_HANDLER(fields, ButtonClick);
     GF_HANDLER(fields, Rule);
 }
 
+void LotteryTipDialog::ButtonClick() {
+    AudioManager::PlayDefaultClickSound();
+    Close();
+}
+
 void LotteryTipDialog::Rule() {
+    AudioManager::PlayDefaultClickSound();
     GameFunction::OpenUrl(Constant::LotteryRule_url());
 }
 

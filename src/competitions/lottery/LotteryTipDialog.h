@@ -11,6 +11,8 @@ public:
 
     // Opens the full rules in the browser.
     void Rule();
+    // The close button and the mask.
+    void ButtonClick();
 };
 
 }  // namespace gf

@@ -17,6 +17,8 @@ namespace {
 constexpr int kSampleRate = 44100;
 constexpr int kBufferFrames = 1024;
 constexpr int kChannelCount = 32;
+// A piece that loops begins with what rings on from its end, so it would start with a click at full volume.
+constexpr int kMusicFadeInMs = 600;
 
 struct Mixer {
     bool isOpen = false;
@@ -27,6 +29,7 @@ struct Mixer {
 
     Sound music;
     Mix_Music* stream = nullptr;
+    float musicVolume = 1;
     bool paused = false, frozen = false;
 };
 
@@ -87,13 +90,14 @@ void PlayMusic(Sound music, bool loop, float volume) {
     StopMusic();
     Mixer& mixer = TheMixer();
     mixer.music = music;
+    mixer.musicVolume = volume;
     if (!mixer.isOpen || !music) return;
 
     mixer.stream = Mix_LoadMUS(music.Source().file.c_str());
     if (!mixer.stream) return Log::Error("{}: {}", music.Source().file, Mix_GetError());
     // Silent until the hold is in place, or frozen music would be heard for a moment.
     Mix_VolumeMusic(0);
-    Mix_PlayMusic(mixer.stream, loop ? -1 : 1);
+    Mix_FadeInMusic(mixer.stream, loop ? -1 : 1, kMusicFadeInMs);
     ApplyHold();
     Mix_VolumeMusic(MixerVolume(volume));
 }
@@ -103,6 +107,15 @@ void StopMusic() {
     if (mixer.stream) Mix_FreeMusic(std::exchange(mixer.stream, nullptr));
     mixer.music = {};
     mixer.paused = false;
+}
+
+void SetMusicVolume(float volume) {
+    TheMixer().musicVolume = volume;
+    if (TheMixer().stream) Mix_VolumeMusic(MixerVolume(volume));
+}
+
+float MusicVolume() {
+    return TheMixer().musicVolume;
 }
 
 void PauseMusic() {

@@ -10,9 +10,12 @@ namespace gf::Audio {
 bool Open();
 void Close();
 
-// Replaces the music and ends a pause.
+// Replaces the music, fading it in, and ends a pause.
 void PlayMusic(Sound music, bool loop, float volume = 1);
 void StopMusic();
+// The volume of the music playing and of any that follows, until PlayMusic sets another.
+void SetMusicVolume(float volume);
+float MusicVolume();
 void PauseMusic();
 void ResumeMusic();
 // The player's switch. Frozen music keeps its place; unlike a pause, this outlasts PlayMusic and ResumeMusic.

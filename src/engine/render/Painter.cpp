@@ -63,6 +63,22 @@ float StretchOf(const Picture& picture, const Rect& rect) {
     return std::min(std::max(stretch.x, stretch.y), 2 * std::min(stretch.x, stretch.y));
 }
 
+// While preparing: what may later be drawn in the sprite's place.
+void PrepareVariants(PictureCache& pictures, const std::vector<Sprite>* swaps, Sprite sprite,
+                     PictureCache::Request request, FillFrom fillFrom) {
+    // Swaps are shown in its place, and so at its size.
+    if (swaps && std::ranges::find(*swaps, sprite) != swaps->end()) {
+        for (const Sprite& swap : *swaps) {
+            if (swap) pictures.Get(swap.Source(), request);
+        }
+    }
+    // A radial fill that is full now is a pie slice, and so untrimmed, once it runs down.
+    if (fillFrom >= FillFrom::Clockwise && request.trimmed) {
+        request.trimmed = false;
+        pictures.Get(sprite.Source(), request);
+    }
+}
+
 }  // namespace
 
 void Painter::ClipToNode() {
@@ -84,13 +100,19 @@ float Painter::Resolution() const {
     constexpr float kMostEnlarged = 1.25f;
     const float usual = mRenderer->ScreenToWindow().x.x;
     const float longest = std::max(glm::dot(mToWindow.x, mToWindow.x), glm::dot(mToWindow.y, mToWindow.y));
-    const float octave = std::ceil(std::log2(std::sqrt(longest) / (usual * kMostEnlarged)));
+    const float octave = std::ceil(std::log2(std::sqrt(longest) / (usual * kMostEnlarged))) +
+                         (mPreparing ? mPreparing->octavesAbove : 0);
     return usual * std::exp2(std::max(octave, -3.0f));
+}
+
+bool Painter::IsPassedOver(bool isLetter) const {
+    return mPreparing &&
+           ((mPreparing->isLettersOnly && !isLetter) || (mPreparing->isHiddenOnly && !mPreparing->isHidden));
 }
 
 void Painter::DrawSprite(Sprite sprite, Rect rect, const SpriteStyle& style, const Affine& placement) const {
     Mesh mesh{.toWindow = mToWindow * placement, .color = mTint * style.color};
-    if (rect.IsEmpty() || style.fill <= 0 || mesh.color.a <= 0) return;
+    if (rect.IsEmpty() || style.fill <= 0 || (mesh.color.a <= 0 && !mPreparing) || IsPassedOver(false)) return;
     if (mesh.toWindow.Apply(rect).Intersection(mClip).IsEmpty()) return;
     mesh.blend = style.additive ? SDL_BLENDMODE_ADD : SDL_BLENDMODE_BLEND;
 
@@ -101,10 +123,12 @@ void Painter::DrawSprite(Sprite sprite, Rect rect, const SpriteStyle& style, con
     bool isOpaque = true;
     if (sprite) {
         const float stretch = isSliced ? 1 / style.pixelsPerUnit : StretchOf(sprite.Source(), rect);
-        const auto& raster =
-            mRenderer->Pictures().Get(sprite.Source(), {Resolution() * stretch, style.greyed, !isSliced && !isSector});
+        const PictureCache::Request request{Resolution() * stretch, style.greyed, !isSliced && !isSector};
+        const auto& raster = mRenderer->Pictures().Get(sprite.Source(), request);
+        if (mPreparing) PrepareVariants(mRenderer->Pictures(), mPreparing->swaps, sprite, request, style.fillFrom);
         if (!raster.texture) return;
         mesh.texture = raster.texture.get();
+        mesh.texturePart = raster.place;
         textured = {rect.At(raster.part.min), rect.At(raster.part.max)};
         isOpaque = raster.isOpaque;
     }
@@ -128,12 +152,18 @@ void Painter::DrawGlyph(const GlyphStyle& style, Vec2 pen, Color color) const {
     constexpr float kLargestPixelSize = 400;
     const Vec2 penInWindow = mToWindow.Apply(pen);
     const Rect reach = mToWindow.Apply(Rect{pen - style.size, pen + 2 * style.size});
-    if (color.a <= 0 || reach.Intersection(mClip).IsEmpty()) return;
+    if ((color.a <= 0 && !mPreparing) || reach.Intersection(mClip).IsEmpty() || IsPassedOver(true)) return;
 
     const float resolution = std::min(Resolution(), kLargestPixelSize / style.size);
     const int pixelSize = std::max(static_cast<int>(std::lround(style.size * resolution)), 1);
     const int outline = style.outline > 0 ? std::max(static_cast<int>(std::lround(style.outline * resolution)), 1) : 0;
     const GlyphAtlas::Glyph& glyph = mRenderer->Glyphs().Get(style.face, style.code, pixelSize, outline);
+    // A number that shows one digit will show the others.
+    if (mPreparing && style.code >= '0' && style.code <= '9') {
+        for (char32_t digit = '0'; digit <= '9'; ++digit) {
+            mRenderer->Glyphs().Get(style.face, digit, pixelSize, outline);
+        }
+    }
     if (!glyph.page) return;
 
     // From the glyph's pixels. Drawn one to one, it is sharp only on the window's own grid.

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <optional>
 #include <span>
+#include <vector>
 
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
@@ -26,6 +28,8 @@ public:
     };
 
     const Rect& NodeRect() const { return mNodeRect; }
+    // Making ready what would be drawn, rather than drawing: see Renderer::Prepare.
+    bool IsPreparing() const { return mPreparing.has_value(); }
 
     // These hold for the rest of this node and for all below it.
     void Tint(Color color) { mTint = mTint * color; }
@@ -45,6 +49,8 @@ private:
     explicit Painter(Renderer& renderer) : mRenderer(&renderer) {}
     // Texture pixels for each unit of the node's space.
     float Resolution() const;
+    // While preparing, this pass leaves it alone.
+    bool IsPassedOver(bool isLetter) const;
 
     Renderer* mRenderer;
     // To the window's pixels, y down; the clip is in those too.
@@ -53,6 +59,16 @@ private:
     Color mTint;
     float mDepth = 0;
     bool mIsInterface = false;
+    // Set while preparing rather than drawing: see Renderer::Prepare.
+    struct Preparing {
+        // Pictures and letters are made that many octaves larger than they are shown. A pass may be for letters only,
+        // or for what is hidden now, and the node may be hidden.
+        int octavesAbove = 0;
+        bool isLettersOnly = false, isHiddenOnly = false, isHidden = false;
+        // Sprites that a component keeps to swap in, as a number does its digits: made wherever one of them is drawn.
+        const std::vector<Sprite>* swaps = nullptr;
+    };
+    std::optional<Preparing> mPreparing;
 };
 
 }  // namespace gf

@@ -62,6 +62,10 @@ void Particles::Draw(Painter& painter) {
     if (!mSprite) return;
     // Drawn in one size and scaled, so that all the particles share one texture.
     const Vec2 half = mSprite.NativeSize() / mSprite.NativeSize().x * mSize.y * 0.5f;
+    // Before any is emitted, one stands for them all, so that their texture can be made ahead.
+    if (mParticles.empty() && painter.IsPreparing()) {
+        painter.DrawSprite(mSprite, {-half, half}, {.color = GetColor(), .additive = mAdditive});
+    }
     for (const Particle& particle : mParticles) {
         const float progress = particle.age / particle.life;
         const float alpha = mFadeOut > 0 ? Clamp01((1 - progress) / mFadeOut) : 1;

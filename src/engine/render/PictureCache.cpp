@@ -52,6 +52,7 @@ bool PictureCache::RasteriseMissing() {
     std::vector<SvgJob> jobs;
     for (const auto& [picture, raster] : mMissing) jobs.push_back({picture, raster->made.scale});
     RasteriseSvgs(jobs);
+    mMadeCount += static_cast<int>(jobs.size());
     for (size_t i = 0; i < jobs.size(); ++i) {
         Raster& raster = *mMissing[i].second;
         if (jobs[i].result) Guarded("", [&] { Upload(*jobs[i].result, raster); });
@@ -61,7 +62,7 @@ bool PictureCache::RasteriseMissing() {
     return true;
 }
 
-void PictureCache::Upload(SDL_Surface& surface, Raster& raster) const {
+void PictureCache::Upload(SDL_Surface& surface, Raster& raster) {
     if (raster.made.greyed) MakeGrey(surface);
 
     const SDL_Rect whole{0, 0, surface.w, surface.h};
@@ -71,13 +72,18 @@ void PictureCache::Upload(SDL_Surface& surface, Raster& raster) const {
     const SDL_Rect padded{kept.x - 1, kept.y - 1, kept.w + 2, kept.h + 2};
     SDL_IntersectRect(&padded, &whole, &kept);
 
+    const Vec2 size(whole.w, whole.h);
+    raster.part = {Vec2(kept.x, whole.h - kept.y - kept.h) / size, Vec2(kept.x + kept.w, whole.h - kept.y) / size};
+    raster.isOpaque = std::ranges::all_of(Pixels(surface), [](Uint32 pixel) { return pixel >> 24 == 255; });
+    if (TextureAtlas::Piece piece = mAtlas.Add(surface, kept); piece.page) {
+        raster.texture = std::move(piece.page);
+        raster.place = piece.part;
+        return;
+    }
     raster.texture = Own(SDL_CreateTexture(mRenderer, surface.format->format, SDL_TEXTUREACCESS_STATIC, kept.w, kept.h),
                          "making a picture's texture");
     SDL_UpdateTexture(raster.texture.get(), nullptr, &Pixels(surface)[kept.y * (surface.pitch / 4) + kept.x],
                       surface.pitch);
-    const Vec2 size(whole.w, whole.h);
-    raster.part = {Vec2(kept.x, whole.h - kept.y - kept.h) / size, Vec2(kept.x + kept.w, whole.h - kept.y) / size};
-    raster.isOpaque = std::ranges::all_of(Pixels(surface), [](Uint32 pixel) { return pixel >> 24 == 255; });
     raster.bytes = size_t{4} * kept.w * kept.h;
 }
 
@@ -86,7 +92,7 @@ void PictureCache::BeginFrame(float windowPixels) {
     mWindowPixels = windowPixels;
     if (++mFrame % kFramesBetweenSweeps != 0) return;
     const auto budget = static_cast<size_t>(4 * kBudgetShare * windowPixels);
-    for (int age = 1 << 14; age > 1 && mBytes > budget; age /= 2) {
+    for (int age = 1 << 14; age > 1 && mBytes + mAtlas.Bytes() > budget; age /= 2) {
         for (auto& [picture, rasters] : mRasters) {
             rasters.remove_if([&](const Raster& raster) {
                 const bool isStale = mFrame - raster.lastFrame > age;

@@ -6,6 +6,7 @@
 
 #include "engine/assets/Picture.h"
 #include "engine/render/Sdl.h"
+#include "engine/render/TextureAtlas.h"
 
 namespace gf {
 
@@ -18,30 +19,36 @@ public:
         bool trimmed;  // Without its transparent margins.
     };
     struct Raster {
-        SdlPtr<SDL_Texture> texture;  // Null while it is missing, and for a picture that is blank or broken.
-        Rect part;                    // What the texture covers, in fractions of the picture, y up.
+        // Null while it is missing, and for a picture that is blank or broken. Small pictures share one.
+        std::shared_ptr<SDL_Texture> texture;
+        Rect part;                   // What the texture covers, in fractions of the picture, y up.
+        Rect place{{0, 0}, {1, 1}};  // Where in the texture it lies, in fractions of it, y down.
         bool isOpaque = false;
         Request made;
-        size_t bytes = 0;
+        size_t bytes = 0;  // Of a texture of its own.
         int lastFrame = 0;
     };
 
-    explicit PictureCache(SDL_Renderer* renderer) : mRenderer(renderer) {}
+    explicit PictureCache(SDL_Renderer* renderer) : mRenderer(renderer), mAtlas(renderer) {}
 
     const Raster& Get(const Picture& picture, Request request);
     // Makes what Get has found missing, all at once, and answers whether there was any.
     bool RasteriseMissing();
     // Frees the longest unused textures once they take more room than a window of that many pixels warrants.
     void BeginFrame(float windowPixels);
+    // Each was waited for by the frame that wanted it.
+    int MadeCount() const { return mMadeCount; }
 
 private:
-    void Upload(SDL_Surface& surface, Raster& raster) const;
+    void Upload(SDL_Surface& surface, Raster& raster);
 
     SDL_Renderer* mRenderer;
+    TextureAtlas mAtlas;
     std::unordered_map<const Picture*, std::list<Raster>> mRasters;
     std::vector<std::pair<const Picture*, Raster*>> mMissing;
-    size_t mBytes = 0;
+    size_t mBytes = 0;  // Of the textures of their own, beside the atlas's.
     int mFrame = 0;
+    int mMadeCount = 0;
     float mWindowPixels = 0;
 };
 

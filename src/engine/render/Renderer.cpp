@@ -4,12 +4,16 @@
 #include <array>
 
 #include "engine/core/Log.h"
+#include "engine/data/Fields.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/Scenes.h"
 #include "engine/ui/Canvas.h"
 
 namespace gf {
 namespace {
+
+// Shrinking away from about a window's size, a picture passes through as many octaves as the smallest allowed.
+constexpr int kOctavesBelow = 4;
 
 // Beside the virtual screen, in a window of another shape: a dark ground, lighter above, and a wooden frame round
 // the screen that casts a shadow. Widths are in units of the virtual screen.
@@ -85,7 +89,9 @@ void Renderer::Mesh::AddFanPoint(Vec2 point, Vec2 uv) {
     std::vector<SDL_Vertex>& vertices = renderer->mVertices;
     const int index = static_cast<int>(vertices.size());
     const Vec2 place = toWindow.Apply(point);
-    vertices.push_back({{place.x, place.y}, index == firstVertex ? ToSdl(color) : vertices.back().color, {uv.x, uv.y}});
+    const Vec2 texel = texturePart.At(uv);
+    vertices.push_back(
+        {{place.x, place.y}, index == firstVertex ? ToSdl(color) : vertices.back().color, {texel.x, texel.y}});
     if (index < firstVertex + 2) return;
     // Counted from the batch's own first vertex, so that SDL need look at no others.
     Batch& batch = renderer->mBatches.back();
@@ -117,6 +123,125 @@ void Renderer::BuildDrawList(const Rect& viewport) {
     std::ranges::stable_sort(mBatches, std::greater(), &Batch::depth);
     const auto backdrop = std::ranges::find(mBatches.rbegin(), mBatches.rend(), true, &Batch::coversScreen);
     if (backdrop != mBatches.rend()) mBatches.erase(mBatches.begin(), backdrop.base() - 1);
+    Coalesce();
+}
+
+// Batches that share no pixel may be drawn in either order. So each joins the latest run of its kind that nothing
+// drawn since overlaps, and SDL, which draws a run of one texture at once, switches textures less often.
+void Renderer::Coalesce() {
+    std::vector<size_t> next;
+    const std::vector<Run> runs = FindRuns(next);
+    if (runs.size() < mBatches.size()) Rearrange(runs, next);
+}
+
+std::vector<Renderer::Run> Renderer::FindRuns(std::vector<size_t>& next) const {
+    constexpr size_t kLookBack = 64;
+    std::vector<Run> runs;
+    next.assign(mBatches.size(), kEndOfRun);
+    for (size_t i = 0; i < mBatches.size(); ++i) {
+        const Batch& batch = mBatches[i];
+        const Rect bounds = BoundsOf(batch);
+        Run* joined = nullptr;
+        for (size_t back = 1; back <= std::min(runs.size(), kLookBack) && !joined; ++back) {
+            Run& run = runs[runs.size() - back];
+            const Batch& kind = mBatches[run.first];
+            if (kind.texture == batch.texture && kind.blend == batch.blend && kind.clip == batch.clip) {
+                joined = &run;
+            } else if (!run.bounds.Intersection(bounds).IsEmpty()) {
+                break;
+            }
+        }
+        if (!joined) {
+            runs.push_back({i, i, bounds});
+            continue;
+        }
+        next[std::exchange(joined->last, i)] = i;
+        joined->bounds = {glm::min(joined->bounds.min, bounds.min), glm::max(joined->bounds.max, bounds.max)};
+    }
+    return runs;
+}
+
+void Renderer::Rearrange(const std::vector<Run>& runs, const std::vector<size_t>& next) {
+    mSpareVertices.clear();
+    mSpareIndices.clear();
+    std::vector<Batch> merged;
+    for (const Run& run : runs) {
+        Batch& into = merged.emplace_back(mBatches[run.first]);
+        into.firstVertex = static_cast<int>(mSpareVertices.size());
+        into.firstIndex = static_cast<int>(mSpareIndices.size());
+        for (size_t member = run.first; member != kEndOfRun; member = next[member]) {
+            const Batch& batch = mBatches[member];
+            const int offset = static_cast<int>(mSpareVertices.size()) - into.firstVertex;
+            const auto vertices = mVertices.begin() + batch.firstVertex;
+            mSpareVertices.insert(mSpareVertices.end(), vertices, vertices + batch.vertexCount);
+            const auto indices = mIndices.begin() + batch.firstIndex;
+            std::transform(indices, indices + batch.indexCount, std::back_inserter(mSpareIndices),
+                           [offset](int index) { return index + offset; });
+        }
+        into.vertexCount = static_cast<int>(mSpareVertices.size()) - into.firstVertex;
+        into.indexCount = static_cast<int>(mSpareIndices.size()) - into.firstIndex;
+    }
+    mVertices.swap(mSpareVertices);
+    mIndices.swap(mSpareIndices);
+    mBatches = std::move(merged);
+}
+
+// Where the batch may draw: round its corners, within its clip.
+Rect Renderer::BoundsOf(const Batch& batch) const {
+    Rect bounds{Vec2(std::numeric_limits<float>::max()), Vec2(std::numeric_limits<float>::lowest())};
+    for (int k = batch.firstVertex; k < batch.firstVertex + batch.vertexCount; ++k) {
+        const Vec2 corner(mVertices[k].position.x, mVertices[k].position.y);
+        bounds = {glm::min(bounds.min, corner), glm::max(bounds.max, corner)};
+    }
+    return bounds.Intersection(batch.clip);
+}
+
+void Renderer::Prepare(const Node& node) {
+    // What is hidden now may grow in as it appears.
+    for (int octaves = -kOctavesBelow; octaves <= 0; ++octaves) {
+        Prepare(node, node.Parent().Get(), {.octavesAbove = octaves, .isHiddenOnly = octaves != 0});
+    }
+    mPictures.RasteriseMissing();
+}
+
+void Renderer::Prepare(const Node& original, const Node& parent) {
+    for (int octaves = -kOctavesBelow; octaves <= 0; ++octaves) Prepare(original, &parent, {.octavesAbove = octaves});
+    // The picture of a pop takes four times the room, which only those of the interface are small enough for.
+    Prepare(original, &parent, {.octavesAbove = 1, .isLettersOnly = !parent.IsInterface()});
+    mPictures.RasteriseMissing();
+}
+
+void Renderer::Prepare(const Node& node, const Node* parent, const Painter::Preparing& pass) {
+    // Before the first frame there is no window to fit.
+    if (mViewport.IsEmpty()) return;
+    const size_t vertices = mVertices.size(), indices = mIndices.size(), batches = mBatches.size();
+    Painter painter = PainterWithin(parent);
+    painter.mPreparing = pass;
+    Guarded("preparing: ", [&] { Walk(node, painter); });
+    mVertices.resize(vertices);
+    mIndices.resize(indices);
+    mBatches.resize(batches);
+}
+
+Painter Renderer::PainterWithin(const Node* place) {
+    std::vector<const Node*> line;
+    for (const Node* node = place; node; node = node->Parent().Get()) line.push_back(node);
+    Painter painter(*this);
+    painter.mToWindow = mScreenToWindow * Camera::WorldToScreenTransform();
+    constexpr float kEverywhere = 1e9f;
+    painter.mClip = {Vec2(-kEverywhere), Vec2(kEverywhere)};
+    for (auto node = line.rbegin(); node != line.rend(); ++node) painter = Enter(**node, painter);
+    return painter;
+}
+
+void Renderer::FindSwaps(Component& component, Painter::Preparing& preparing) {
+    const Fields fields = Fields::Of(component);
+    for (const Field& field : fields.All()) {
+        const FieldType& type = *field.type;
+        if (type.kind == FieldKind::List && &type.element() == &FieldTypeOf<Sprite>()) {
+            preparing.swaps = &field.As<std::vector<Sprite>>();
+        }
+    }
 }
 
 void Renderer::NoteOpaque(const Rect& area) {
@@ -133,20 +258,28 @@ void Renderer::WalkScene() {
     Guarded("drawing: ", [&] { Walk(Scenes::Root(), painter); });
 }
 
-void Renderer::Walk(const Node& node, const Painter& parentPainter) {
+Painter Renderer::Enter(const Node& node, const Painter& parentPainter) const {
     Painter painter = parentPainter;
     painter.mToWindow = parentPainter.mToWindow * node.ToParent(parentPainter.mNodeRect);
     painter.mNodeRect = node.LocalRect(parentPainter.mNodeRect);
     if (!painter.mIsInterface) painter.mDepth += node.mData.position.z;
     for (const auto& component : node.mComponents) {
         if (component->mEnabled) component->Affect(painter);
+        if (painter.mPreparing) FindSwaps(*component, *painter.mPreparing);
     }
-    if (painter.mTint.a <= 0 || painter.mClip.IsEmpty() || painter.mToWindow.Determinant() == 0) return;
+    return painter;
+}
+
+void Renderer::Walk(const Node& node, const Painter& parentPainter) {
+    Painter painter = Enter(node, parentPainter);
+    if (painter.mPreparing && (!node.mData.active || painter.mTint.a <= 0)) painter.mPreparing->isHidden = true;
+    const bool isHidden = painter.mTint.a <= 0 && !painter.mPreparing;
+    if (isHidden || painter.mClip.IsEmpty() || painter.mToWindow.Determinant() == 0) return;
     for (const auto& component : node.mComponents) {
         if (component->mEnabled) component->Draw(painter);
     }
     for (const auto& child : node.mChildren) {
-        if (child->mData.active) Walk(*child, painter);
+        if (child->mData.active || painter.mPreparing) Walk(*child, painter);
     }
 }
 

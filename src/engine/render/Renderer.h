@@ -16,6 +16,8 @@ public:
         Affine toWindow;
         Color color;
         SDL_Texture* texture = nullptr;
+        // Where the coordinates given lie in the texture, in fractions of it: a picture may share one with others.
+        Rect texturePart{{0, 0}, {1, 1}};
         SDL_BlendMode blend = SDL_BLENDMODE_BLEND;
         Renderer* renderer = nullptr;
         int firstVertex = 0;
@@ -30,6 +32,13 @@ public:
     // `viewport` is where the virtual screen lies in the window's pixels.
     void BuildDrawList(const Rect& viewport);
     void Submit();
+    // Make ready what would be drawn, so that showing it later costs no more than drawing; nothing is drawn. The
+    // first takes a node of the scene where it is, with all below it, and what is hidden of it also at every smaller
+    // size that it passes through as it grows in. The second takes a template as though it were copied into the
+    // parent: at that size, at every smaller one, and at the next larger one too, for a pop: only its letters, unless
+    // it is for the interface.
+    void Prepare(const Node& node);
+    void Prepare(const Node& original, const Node& parent);
 
     // For Painter.
     const Affine& ScreenToWindow() const { return mScreenToWindow; }
@@ -51,6 +60,23 @@ private:
 
     void WalkScene();
     void Walk(const Node& node, const Painter& parentPainter);
+    Painter Enter(const Node& node, const Painter& parentPainter) const;
+    // What the children of `place` are drawn with, or the world without one, with nothing clipped.
+    Painter PainterWithin(const Node* place);
+    static void FindSwaps(Component& component, Painter::Preparing& preparing);
+    // One pass, which leaves the pictures that it finds missing to be rasterised together.
+    void Prepare(const Node& node, const Node* parent, const Painter::Preparing& pass);
+    // Batches drawn as one: from the first, each links to the next, up to the last.
+    struct Run {
+        size_t first, last;
+        Rect bounds;
+    };
+    static constexpr size_t kEndOfRun = std::numeric_limits<size_t>::max();
+
+    void Coalesce();
+    std::vector<Run> FindRuns(std::vector<size_t>& next) const;
+    void Rearrange(const std::vector<Run>& runs, const std::vector<size_t>& next);
+    Rect BoundsOf(const Batch& batch) const;
     void Clear() const;
 
     SDL_Renderer* mSdl;
@@ -60,6 +86,9 @@ private:
     Affine mScreenToWindow;
     std::vector<SDL_Vertex> mVertices;
     std::vector<int> mIndices;
+    // What Coalesce rearranges them into, kept for the next frame's.
+    std::vector<SDL_Vertex> mSpareVertices;
+    std::vector<int> mSpareIndices;
     std::vector<Batch> mBatches;
 };
 

@@ -134,6 +134,18 @@ void Window::Present() {
     SDL_RenderPresent(mDevices->sdl.get());
 }
 
+void Window::Prepare(const Node& node) {
+    mDevices->renderer->Prepare(node);
+}
+
+void Window::Prepare(const Node& original, const Node& parent) {
+    mDevices->renderer->Prepare(original, parent);
+}
+
+int Window::PicturesMade() const {
+    return mDevices->renderer->Pictures().MadeCount();
+}
+
 Bitmap Window::Capture() {
     BuildDrawList();
     mDevices->renderer->Submit();

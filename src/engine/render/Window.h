@@ -10,6 +10,8 @@ union SDL_Event;
 
 namespace gf {
 
+class Node;
+
 // Shows the virtual screen, as large as fits, and feeds Input. There is at most one.
 class Window {
 public:
@@ -35,6 +37,12 @@ public:
     // A frame's drawing in its two halves: the game's work, and the graphics driver's.
     void BuildDrawList();
     void Present();
+    // Rasterise now what a node of the scene, or a template as a copy under the parent, will draw, so that showing it
+    // later costs no more than drawing: see Renderer::Prepare.
+    void Prepare(const Node& node);
+    void Prepare(const Node& original, const Node& parent);
+    // How many pictures have been rasterised so far.
+    int PicturesMade() const;
     // Draws a frame and reads it back.
     Bitmap Capture();
 

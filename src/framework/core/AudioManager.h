@@ -27,6 +27,8 @@ public:
     static void StopSound(std::string_view audioPath);
 
     static void PlayBgMusic(std::string_view audioPath, bool loop = true, float volume = 0.5f);
+    // A sound that the music steps back for, until it has played: a win, a loss, a catch, a level gained.
+    static void PlayFanfare(std::string_view audioPath);
     static void StopBgMusic();
     static void PauseMusic();
     static void ResumePause();
@@ -52,6 +54,7 @@ public:
 protected:
     void Awake() override;
     void Start() override { Init(); }
+    void Update() override;
 
 private:
     struct PlayingSound {
@@ -63,8 +66,13 @@ private:
     const PlayingSound* FindSound(std::string_view soundName) const;
     void StartSound(const Sound& clip, bool isDuplicate, float volume);
 
+    // The music's volume when no fanfare plays.
+    float MusicVolume() const;
+
     std::vector<PlayingSound> mSounds;
     bool mBgmEnable = true;
+    float mMusicVolume = 0.5f;
+    double mFanfareEndsAt = 0;  // Real time.
 };
 
 }  // namespace gf

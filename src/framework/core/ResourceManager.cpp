@@ -10,8 +10,6 @@
 namespace gf {
 namespace {
 
-constexpr int kMaxPreloadFrames = 20;
-
 std::string_view WithoutExtension(std::string_view path) {
     return path.substr(0, path.find('.'));
 }
@@ -99,24 +97,14 @@ AssetType ResourceManager::TypeOfEntry(std::string_view entry) const {
     return nullptr;
 }
 
-Routine ResourceManager::LoadAllResource(std::string path, std::function<void(int, int)> progressCallback,
-                                         std::function<void(const std::vector<ResouceItem>&)> completeCallback) {
-    const std::vector<std::string> entries = GetFileList(path);
-    const int total = static_cast<int>(entries.size());
-    const int batch = (total + kMaxPreloadFrames - 1) / kMaxPreloadFrames;
+std::vector<ResouceItem> ResourceManager::LoadAllResource(std::string_view path) {
     std::vector<ResouceItem> loaded;
-    for (int index = 0, sincePause = 0; index < total; ++index, ++sincePause) {
-        const AssetType type = TypeOfEntry(entries[index]);
-        ResouceItem item = type ? LoadResource(entries[index], type) : ResouceItem();
-        if (!item.has_value()) continue;
-        loaded.push_back(std::move(item));
-        if (progressCallback) progressCallback(index + 1, total);
-        if (sincePause >= batch) {
-            co_await NextFrame{};
-            sincePause = 0;
-        }
+    for (const std::string& entry : GetFileList(path)) {
+        const AssetType type = TypeOfEntry(entry);
+        ResouceItem item = type ? LoadResource(entry, type) : ResouceItem();
+        if (item.has_value()) loaded.push_back(std::move(item));
     }
-    if (completeCallback) completeCallback(loaded);
+    return loaded;
 }
 
 }  // namespace gf

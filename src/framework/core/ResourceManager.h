@@ -2,7 +2,6 @@
 
 #include <any>
 #include <cstdint>
-#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -11,7 +10,6 @@
 
 #include "engine/assets/Assets.h"
 #include "engine/scene/Node.h"
-#include "engine/scene/Routine.h"
 
 namespace gf {
 
@@ -67,9 +65,9 @@ public:
     void Init(const std::vector<std::string>& resourcesFileList, TypesByFolder specialLoadCalssType = {});
     // The preload entries below a folder; all of them for an empty path.
     std::vector<std::string> GetFileList(std::string_view path) const;
-    // Preloads GetFileList(path), spread over at most twenty frames.
-    Routine LoadAllResource(std::string path, std::function<void(int done, int total)> progressCallback = {},
-                            std::function<void(const std::vector<ResouceItem>&)> completeCallback = {});
+    // Preloads GetFileList(path) at once and answers what loaded. The whole list loads in about a frame's time: spread
+    // over frames, it would wait longer for them than it loads.
+    std::vector<ResouceItem> LoadAllResource(std::string_view path);
     // Nothing is ever evicted.
     void ClearCache() {}
 

@@ -49,13 +49,14 @@ public:
     static void AddLoadingCricle(float delay = 0);
     static void RemoveLoadingCricle();
 
+    // From the top down, without those that are closing.
+    std::vector<Ref<BaseDialog>> Stack() const;
+
 protected:
     void Awake() override { Instance = this; }
 
 private:
     Ref<BaseDialog> InstantiateDialog(const std::string& dialogRes);
-    // From the top down, without those that are closing.
-    std::vector<Ref<BaseDialog>> Stack() const;
     void SetAllActive(bool active);
 
     std::map<std::string, Ref<BaseDialog>> createdDialogs;

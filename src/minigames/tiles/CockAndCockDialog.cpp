@@ -37,6 +37,7 @@ void CockAndCockDialog::Describe(Fields& fields) {
 }
 
 void CockAndCockDialog::ButtonClick(const std::string& name) {
+    AudioManager::PlayDefaultClickSound();
     if (name == "RemoveBtn") PressTool(kRemove);
     if (name == "RepentanceBtn") PressTool(kUndo);
     if (name == "RefreshRemainBtn") PressTool(kShuffle);
@@ -44,11 +45,9 @@ void CockAndCockDialog::ButtonClick(const std::string& name) {
 }
 
 void CockAndCockDialog::CloseBtnClick() {
-    const auto leave = [] {
-        AudioManager::PlayDefaultClickSound();
-        DialogManager::Instance->DestroyAllDialog();
-    };
-    DialogManager::AddPopDialog("是否确定退出？", leave, [] {});
+    AudioManager::PlayDefaultClickSound();
+    DialogManager::AddPopDialog(
+        "是否确定退出？", [] { DialogManager::Instance->DestroyAllDialog(); }, [] {});
 }
 
 void CockAndCockDialog::Init() {

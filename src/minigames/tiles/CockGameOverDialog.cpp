@@ -24,7 +24,7 @@ void CockGameOverDialog::Start() {
     Animator& banner = isWin ? *mWinSkeleton : *mLoseSkeleton;
     banner.Play("start");
     banner.Queue("idle");
-    AudioManager::PlaySound(isWin ? "Sound/battleWin" : "Sound/battleLose");
+    AudioManager::PlayFanfare(isWin ? "Sound/battleWin" : "Sound/battleLose");
     if (isWin) cocklimit->Init(GetParameter<int64_t>("id"));
 }
 

@@ -13,6 +13,7 @@
 #include "engine/scene/Node.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "framework/core/AudioManager.h"
 #include "services/local/Later.h"
 
 namespace gf {
@@ -51,6 +52,11 @@ void VideoScreen::Update() {
     if (mElapsed >= mSeconds) return End(true);
     mProgress->SetFillAmount(mElapsed / mSeconds);
     mCountdown->SetText(fmt::format("{:.0f} 秒后获得奖励", std::ceil(mSeconds - mElapsed)));
+}
+
+void VideoScreen::Skip() {
+    AudioManager::PlayDefaultClickSound();
+    End(false);
 }
 
 void VideoScreen::End(bool watched) {

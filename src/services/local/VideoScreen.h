@@ -26,7 +26,7 @@ protected:
 private:
     void Update() override;
     void PlayHatching();
-    void Skip() { End(false); }
+    void Skip();
     void End(bool watched);
 
     float mSeconds = 0;

@@ -3,6 +3,7 @@
 #include "engine/data/Fields.h"
 #include "engine/ui/TextInput.h"
 #include "framework/Constant.h"
+#include "framework/core/AudioManager.h"
 #include "framework/dialogs/DialogManager.h"
 #include "model/ApiHelper.h"
 #include "model/records/PropsAmount.h"
@@ -22,6 +23,7 @@ void GiftBagExchangeDialog::Describe(Fields& fields) {
 }
 
 void GiftBagExchangeDialog::ButtonClick(const std::string& type) {
+    AudioManager::PlayDefaultClickSound();
     if (type == "close") Close();
     if (type == "exchange") RequestGiftCode();
 }

@@ -2,6 +2,7 @@
 
 #include "engine/data/Fields.h"
 #include "engine/ui/Text.h"
+#include "framework/core/AudioManager.h"
 #include "framework/dialogs/DialogManager.h"
 #include "services/NetConfigManager.h"
 #include "services/PlatformHelper.h"
@@ -22,6 +23,7 @@ void QQGroupWidget::Start() {
 }
 
 void QQGroupWidget::AddGroup() {
+    AudioManager::PlayDefaultClickSound();
     DialogManager::AddTipDialog("QQ群已复制");
     PlatformHelper::CopyText(mQQRealNum);
     PlatformHelper::AddQQClub(mQQRealNum, mQQRealKey);

@@ -4,6 +4,7 @@
 
 #include "engine/data/Fields.h"
 #include "engine/ui/Text.h"
+#include "framework/core/AudioManager.h"
 #include "framework/overlays/TransitionScene.h"
 #include "model/GameFunction.h"
 #include "tables/StaticDataInterface.h"
@@ -21,6 +22,11 @@ void AchievementDialog::Describe(Fields& fields) {
     GF_FIELDS(fields, mAchievePrefab, mAchieveParentTran, mPowerTxt, mArchitectureTxt, mCommodityTxt, mSlingshotTxt);
     GF_HANDLER(fields, ToggleButtonClick);
     GF_HANDLER(fields, ButtonClick);
+}
+
+void AchievementDialog::ButtonClick() {
+    AudioManager::PlayDefaultClickSound();
+    Close();
 }
 
 void AchievementDialog::Start() {

@@ -19,7 +19,7 @@ public:
 
     // "collect", "growup" or "course".
     void ToggleButtonClick(const std::string& type, bool isOn);
-    void ButtonClick() { Close(); }
+    void ButtonClick();
 
 protected:
     void Start() override;

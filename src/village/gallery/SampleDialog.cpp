@@ -99,6 +99,7 @@ void SampleDialog::ButtonClick(const std::string& parameter) {
 }
 
 void SampleDialog::GMButtonClick(const std::string& parameter) {
+    AudioManager::PlayDefaultClickSound();
     const Static_Cock_t* species = Selected();
     if (!species) return;
     if (parameter == "gain") {

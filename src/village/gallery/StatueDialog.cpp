@@ -27,14 +27,17 @@ const std::map<std::string_view, CockQuality> kQualityOfTab = {
 
 void StatueDialog::Describe(Fields& fields) {
     BaseDialog::Describe(fields);
-    GF_FIELDS(fields, Statue, Partent, Button_Choose, Button_Left, Button_Right, GMButton1, text);
+    GF_FIELDS(fields, Statue, Partent, Button_Choose, Button_Left, Button_Right, GMButton1, text, mGainHint);
     GF_HANDLER(fields, ButtonClick);
     GF_HANDLER(fields, GMButtonClick);
 }
 
 void StatueDialog::Start() {
     SetStatues(Code(CockQuality::Ordinary), 1);
-    Button_Choose->SetActive(GetParameter<std::string>("tittle") == "Auction");
+    // From the auction house it sends statues there; from elsewhere it says where they come from.
+    const bool fromAuction = GetParameter<std::string>("tittle") == "Auction";
+    Button_Choose->SetActive(fromAuction);
+    mGainHint->SetActive(!fromAuction);
     GMButton1->SetActive(false);
 }
 
@@ -82,6 +85,7 @@ void StatueDialog::Consign() {
 }
 
 void StatueDialog::GMButtonClick() {
+    AudioManager::PlayDefaultClickSound();
     ApiHelper::ReceiveCockStatue(mSelectID, 1);
     DialogManager::AddTipDialog("获得了雕像");
 }

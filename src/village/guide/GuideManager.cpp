@@ -62,23 +62,35 @@ void RecordProgress(const Static_Guide_t& row) {
     if (row.SkipGuideGroupID > 0) ApiHelper::AddFinishedGuideGroupID(row.SkipGuideGroupID);
 }
 
-// The title of the dialog that holds a node, if any.
+// The first title showing below a node, depth first.
+const Node* ActiveTitleIn(const Node& node) {
+    for (const Ref<Node>& child : node.Children()) {
+        if (!child->IsActiveInHierarchy()) continue;
+        if (child->Name() == "Title") return child.Get();
+        if (const Node* title = ActiveTitleIn(*child)) return title;
+    }
+    return nullptr;
+}
+
+// The title of the dialog that holds a node, or else of the screen that it is on, if any.
 const Node* TitleAbove(const Node& node) {
     for (Ref<Node> panel = node.Parent(); panel; panel = panel->Parent()) {
         if (panel->Name() != "Panel") continue;
         if (const Ref<Node> title = panel->Find("Title")) return title.Get();
     }
+    for (Ref<Node> above = node.Parent(); above; above = above->Parent()) {
+        if (const Node* title = ActiveTitleIn(*above)) return title;
+    }
     return nullptr;
 }
 
 // In the layer's space, whose origin is the middle of the screen. A tip in the top part keeps off the title of the
-// target's dialog: above it where the screen leaves room, else just below it.
-Vec2 TipPosition(const GuideItem& item, const Node& layer) {
+// target's dialog or screen: above it where the screen leaves room, else just below it.
+Vec2 TipPosition(GuidePosition position, const Node* title, const Node& layer) {
     constexpr float kTipHalfHeight = 95, kGap = 16;
     const float offset = kTipOffset * layer.Size().y;
-    if (item.mGuideTipsPosition == GuidePosition::Center) return {};
-    if (item.mGuideTipsPosition == GuidePosition::Bottom) return {0, -offset};
-    const Node* title = item.mClickImage ? TitleAbove(*item.mClickImage) : nullptr;
+    if (position == GuidePosition::Center) return {};
+    if (position == GuidePosition::Bottom) return {0, -offset};
     if (!title) return {0, offset};
     const Rect rect = title->ScreenRect();
     const float middle = layer.ScreenRect().Center().y;
@@ -167,7 +179,9 @@ void GuideManager::ExecuteGuide() {
     IgnoreTapsFor(item.mMaskTouchDelayTime);
 
     const std::string& tip = item.GetGuideData()->Tip;
-    const Vec2 tipPosition = TipPosition(item, GetNode());
+    // Looked for once: the search may cover the whole screen.
+    mTipTitle = item.mClickImage ? TitleAbove(*item.mClickImage) : nullptr;
+    const Vec2 tipPosition = TipPosition(item.mGuideTipsPosition, mTipTitle.Get(), GetNode());
     mTipCtrl->Init(tip, tipPosition);
     switch (item.mGuideType) {
         case GuideType::Click: StartClickStep(item); break;
@@ -180,7 +194,7 @@ void GuideManager::ExecuteGuide() {
 void GuideManager::LateUpdate() {
     // The target's dialog may still be popping in when the step begins.
     if (mCurGuide && mCurGuide->mGuideTipsPosition == GuidePosition::Top && mTipCtrl->GetNode().IsActive())
-        mTipCtrl->GetNode().SetLocalPosition(TipPosition(*mCurGuide, GetNode()));
+        mTipCtrl->GetNode().SetLocalPosition(TipPosition(GuidePosition::Top, mTipTitle.Get(), GetNode()));
 }
 
 void GuideManager::IgnoreTapsFor(float seconds) {

@@ -83,6 +83,8 @@ private:
 
     // A copy, because the layout that offered the step may close before the step ends.
     std::optional<GuideItem> mCurGuide;
+    // The title that the current step's tip keeps off, if any.
+    Ref<const Node> mTipTitle;
     Ref<EventTriggerListener> mListener;
     GuideCommand mGuideFinishedCommand = GuideCommand::None;
     GuideCommand mGuideTriggerCommand = GuideCommand::None;

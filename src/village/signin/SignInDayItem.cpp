@@ -94,6 +94,7 @@ void SignInDayItem::ShowReward() const {
 }
 
 void SignInDayItem::ShowCockInfo() {
+    AudioManager::PlayDefaultClickSound();
     RunningManager::Instance->AtlasCockID = mCockID;
     DialogManager::Instance->DestroyAllDialog();
     EngineHelper::LoadSceneAsync(Constant::SampleScene);

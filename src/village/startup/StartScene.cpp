@@ -28,13 +28,10 @@ namespace {
 
 constexpr const char* kSkillBenchScene = "TestSkill";
 
-// Where the bar stands while each stage runs. Preloading fills the rest.
+// Where the bar stands while the game waits for the SDK and then for the time. The rest is done within one frame, so
+// the enter button takes the bar's place before any other value could be seen.
 constexpr float kSdkProgress = 0.03f;
 constexpr float kClockProgress = 0.06f;
-constexpr float kPreloadProgress = 0.1f;
-constexpr float kPreloadShare = 0.9f;
-// Lets the bar be drawn between two stages.
-constexpr float kBreathSeconds = 0.01f;
 
 void Report(DataGameInitSetp step) {
     DataAnalyticsManager::Instance().OnGameInit(step);
@@ -84,11 +81,9 @@ void StartScene::Start() {
 Routine StartScene::StartInit() {
     const Ref<LoadingComponent> loading = LoadingComponent::Instance;
     loading->SetProgress(kSdkProgress);
-    co_await WaitSeconds{kBreathSeconds};
     co_await MarletHelper::Init();
     Report(DataGameInitSetp::Open);
     AdManager::Instance->Init();
-    co_await WaitSeconds{kBreathSeconds};
 
     loading->SetVersion();
     loading->SetProgress(kClockProgress);
@@ -97,15 +92,12 @@ Routine StartScene::StartInit() {
     WorldTimeManager::Instance->Init();
     Report(DataGameInitSetp::InitTime);
 
-    loading->SetProgress(kPreloadProgress);
     NetConfigManager::Instance->Init();
     StaticDataInterface::PreInit();
     Report(DataGameInitSetp::LoadRes);
-    co_await PreloadRes();
+    PreloadRes();
     if (!LoadTables()) co_return;
     Report(DataGameInitSetp::LoadData);
-    loading->SetProgress(1);
-    co_await NextFrame{};
 
     Report(DataGameInitSetp::LoadSaveData);
     LoadPlayer();
@@ -114,17 +106,13 @@ Routine StartScene::StartInit() {
     LocalNotificationManager::Instance->ResetNotification();
 }
 
-Routine StartScene::PreloadRes() {
+void StartScene::PreloadRes() {
     // Each combat record names its own class, so one loader serves all four folders.
     const AssetType record = ResourceManager::TypeOf<Record>();
     ResourceManager& resources = ResourceManager::Instance();
     resources.Init(mResourcesPathList,
                    {{"Data/Skill/", record}, {"Data/Buff/", record}, {"Data/Unit/", record}, {"Data/Prop/", record}});
-    Routine loading = resources.LoadAllResource("", [](int done, int total) {
-        LoadingComponent::Instance->SetProgress(
-            total == 0 ? 1 : kPreloadProgress + kPreloadShare * static_cast<float>(done) / static_cast<float>(total));
-    });
-    co_await std::move(loading);
+    resources.LoadAllResource("");
     Log::Debug("资源加载完成");
 }
 

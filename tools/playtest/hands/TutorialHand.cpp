@@ -1,6 +1,9 @@
 #include "playtest/hands/TutorialHand.h"
 
 #include "engine/scene/Scenes.h"
+#include "engine/ui/Canvas.h"
+#include "framework/dialogs/BaseDialog.h"
+#include "framework/dialogs/DialogManager.h"
 #include "model/UserModel.h"
 #include "playtest/Selector.h"
 #include "playtest/script/Script.h"
@@ -36,6 +39,49 @@ void AwaitStep(Driver& driver) {
                                       Scenes::CurrentName(), user.mGuideGroupID, user.mGuideIndexID));
 }
 
+// All that a node and its active children cover.
+Rect DrawnRect(const Node& node) {
+    Rect drawn = node.ScreenRect();
+    for (const Ref<Node>& child : node.Children()) {
+        if (!child->IsActive()) continue;
+        const Rect inner = DrawnRect(*child);
+        if (inner.IsEmpty()) continue;
+        drawn = drawn.IsEmpty() ? inner : Rect{glm::min(drawn.min, inner.min), glm::max(drawn.max, inner.max)};
+    }
+    return drawn;
+}
+
+// The titles that a player reads together with the tip: the one of the dialog in front, or else the scene's.
+std::vector<Ref<Node>> FrontTitles() {
+    const std::vector<Ref<BaseDialog>> dialogs =
+        DialogManager::Instance ? DialogManager::Instance->Stack() : std::vector<Ref<BaseDialog>>{};
+    for (const Ref<BaseDialog>& dialog : dialogs) {
+        if (!dialog->GetNode().IsActiveInHierarchy()) continue;
+        const Ref<Node> title = dialog->GetNode().FindDescendant("Title");
+        if (title && title->IsActiveInHierarchy()) return {title};
+        return {};
+    }
+    return Select("Title");
+}
+
+// The hand and the tip are seen whole, in a window of any shape, and the tip leaves the title in front readable.
+void CheckPlacement(const std::string& id) {
+    const Rect screen{{0, 0}, kScreenSize};
+    for (const char* view : {"Tutorial > GuideHand > Finger", "Tutorial > GuideTip > Bubble"}) {
+        for (const Ref<Node>& node : Select(view)) {
+            const Rect drawn = DrawnRect(*node);
+            if (drawn.Intersection(screen) != drawn)
+                throw PlaytestFailure(fmt::format("{}: {} reaches beyond the screen", id, node->Path()));
+        }
+    }
+    for (const Ref<Node>& tip : Select("Tutorial > GuideTip > Bubble")) {
+        for (const Ref<Node>& title : FrontTitles()) {
+            if (!DrawnRect(*tip).Intersection(DrawnRect(*title)).IsEmpty())
+                throw PlaytestFailure(fmt::format("{}: the tip covers {}", id, title->Path()));
+        }
+    }
+}
+
 // Until a player would have read the step and may act on it.
 void AwaitLegibleStep(Driver& driver) {
     AwaitStep(driver);
@@ -43,6 +89,7 @@ void AwaitLegibleStep(Driver& driver) {
     driver.Wait(CurrentStep()->mDelayTime + kReadingTime);
     if (!driver.WaitUntil(TakesInput, kLongestDelay))
         throw PlaytestFailure(id + " never shows its tip and takes input");
+    CheckPlacement(id);
 }
 
 void Obey(Driver& driver, const GuideItem& step) {

@@ -6,6 +6,7 @@
 #include "engine/core/Strings.h"
 #include "engine/data/JsonForm.h"
 #include "engine/scene/Scenes.h"
+#include "framework/core/AudioManager.h"
 #include "model/UserModel.h"
 #include "playtest/Selector.h"
 #include "playtest/script/Script.h"
@@ -60,6 +61,11 @@ std::optional<bool> Compare(const std::function<std::pair<Json, Json>()>& operan
     return found->second(actual, expected);
 }
 
+// Whether a sound of that name, as in `Sound/<name>`, is playing now.
+bool IsPlaying(std::string_view sound) {
+    return AudioManager::Instance && AudioManager::Instance->HasDuplicateSound(fmt::format("Sound_{}", sound));
+}
+
 // `detail` gets what a failure should add.
 bool Holds(Driver& driver, std::string_view condition, std::string& detail) {
     std::string_view rest = condition;
@@ -68,6 +74,7 @@ bool Holds(Driver& driver, std::string_view condition, std::string& detail) {
     if (first == "no") return !Holds(driver, rest, detail);
     if (first == "scene") return Scenes::CurrentName() == rest;
     if (first == "logged") return driver.HasLogged(rest);
+    if (first == "heard") return IsPlaying(rest);
 
     const std::string_view comparison = TakeWord(rest);
     const auto operands = [&] {

@@ -150,6 +150,12 @@ void CustomGameUnitView::AttachSkill(const std::string& skillId) {
     skill.ActivateAbility();
 }
 
+std::shared_ptr<const BuffDataObject> CustomGameUnitView::TalentBuff(const Static_Talent_t& row,
+                                                                     const std::string& talentID) {
+    return Assets::LoadRecord<BuffDataObject>(
+        fmt::format("Data/Buff/{}/Buff_{}", row.IsCard != 0 ? "Card" : "Talent", talentID));
+}
+
 void CustomGameUnitView::AttachTalents() {
     for (const CockTalentInfo& talent : mCockInfo->talents) {
         const Static_Talent_t* row = StaticDataInterface::Talent.GetTalent(talent.talentID);
@@ -157,8 +163,7 @@ void CustomGameUnitView::AttachTalents() {
             Log::Error("天赋不存在：{}", talent.talentID);
             continue;
         }
-        auto data = Assets::LoadRecord<BuffDataObject>(
-            fmt::format("Data/Buff/{}/Buff_{}", row->IsCard != 0 ? "Card" : "Talent", talent.talentID));
+        auto data = TalentBuff(*row, talent.talentID);
         if (!data) {
             Log::Error("天赋数据不存在：{}", talent.talentID);
             continue;

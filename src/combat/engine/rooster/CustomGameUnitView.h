@@ -3,6 +3,7 @@
 #include "combat/engine/view/UnitViewBase.h"
 
 namespace gf {
+struct Static_Talent_t;
 class Animator;
 class CockInfo;
 class RigidBody;
@@ -11,6 +12,7 @@ class RigidBody;
 namespace gf::Brav::Combat {
 
 class AnimationConfig;
+struct BuffDataObject;
 class AttackListenner;
 class FallNumCtrl;
 
@@ -21,6 +23,8 @@ public:
     void Describe(Fields& fields) override;
 
     void OnGameStart() override;
+    // The record that OnGameStart attaches for a talent of that row, or null.
+    static std::shared_ptr<const BuffDataObject> TalentBuff(const Static_Talent_t& row, const std::string& talentID);
     void OnDead() override { TriggerDead(); }
     Ref<Node> GetPointObject(ViewPointType type) const override;
     // For a view that has not started yet.

@@ -106,7 +106,9 @@ void CacthUpgradeLevelDialog::ButtonClick(const std::string& parameter) {
     if (parameter == "close") Close();
     if (parameter == "upgradeLevelCatch") {
         ApiHelper::UpgradeLevelCatch(mIsHasGuide, [this](int code) {
-            if (code == ResultCode::Done) InitUI(true);
+            if (code != ResultCode::Done) return;
+            AudioManager::PlayFanfare("Sound/LevelUp");
+            InitUI(true);
         });
     }
 }

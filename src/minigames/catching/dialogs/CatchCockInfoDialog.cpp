@@ -29,7 +29,8 @@ namespace {
 constexpr float kStepSeconds = 0.3f;
 constexpr float kSummarySeconds = 0.5f;
 constexpr float kPairX = 255, kPairY = -19;
-constexpr float kThirdCardX = 355;
+// Three cards shrink to the width of the panel below them, clear of the screen's edges.
+constexpr float kTrioX = 310, kTrioScale = 1.04f;
 
 Ref<OpacityGroup> OpacityOf(const SampleCockItem& card) {
     return card.GetComponent<OpacityGroup>();
@@ -157,8 +158,14 @@ void CatchCockInfoDialog::InitAllCock(const std::vector<int64_t>& cocks) {
     }
 
     // The third catch is already there, in the middle, and makes room.
-    Tween::LocalMoveX(&mSampleCockItems.back()->GetNode(), kThirdCardX, kSummarySeconds).SetEase(Ease::InOutBack);
-    for (const SampleCockItem* card : {&left, &middle}) Tween::Fade(OpacityOf(*card), 1, kSummarySeconds);
+    Node& third = mSampleCockItems.back()->GetNode();
+    Tween::LocalMoveX(&third, kTrioX, kSummarySeconds).SetEase(Ease::InOutBack);
+    Tween::Scale(&third, kTrioScale, kSummarySeconds);
+    left.GetNode().SetLocalPosition(Vec2(-kTrioX, kPairY));
+    for (SampleCockItem* card : {&left, &middle}) {
+        card->GetNode().SetLocalScale(kTrioScale);
+        Tween::Fade(OpacityOf(*card), 1, kSummarySeconds);
+    }
     Tween::Fade(mQuality, 0, kSummarySeconds);
 }
 

@@ -6,6 +6,7 @@
 #include "engine/data/Fields.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "framework/core/AudioManager.h"
 #include "framework/core/EngineHelper.h"
 #include "framework/dialogs/DialogManager.h"
 #include "framework/util/Utils.h"
@@ -63,6 +64,7 @@ void UnlockCockItem::InitItem(int eggID) {
 }
 
 void UnlockCockItem::ButtonCliick() {
+    AudioManager::PlayDefaultClickSound();
     DialogManager::AddTipDialog(IsUnlocked(mEggID) ? "蛋已解锁，会随机出现在蛋诞山呢~"
                                                    : fmt::format("蛋诞山升级到{}级才会出现哟~", UnlockLevel(mEggID)));
 }

@@ -6,6 +6,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Toggle.h"
 #include "framework/DataConstant.h"
+#include "framework/core/AudioManager.h"
 #include "framework/core/EngineHelper.h"
 #include "framework/dialogs/DialogManager.h"
 #include "minigames/catching/dialogs/EggCards.h"
@@ -52,6 +53,7 @@ void PrayDialog::Init() {
 }
 
 void PrayDialog::ButtonClick(const std::string& name) {
+    AudioManager::PlayDefaultClickSound();
     if (name == "CloseBtn") Close();
     if (name == "FixBtn") Pray();
 }
