@@ -88,11 +88,8 @@ private:
     }
     // Every button handler begins with the click, so that the player knows the tap was taken.
     void ReportSilence() {
-        std::string path;
-        for (const Node* node = Button::LastClicked() ? &Button::LastClicked()->GetNode() : nullptr; node;
-             node = node->Parent())
-            path = "/" + node->Name() + path;
-        fmt::print("a silent click on {}\n", path);
+        const auto button = Button::LastClicked();
+        fmt::print("a silent click on {}\n", button ? button->GetNode().Path() : std::string());
         ++Count("silent");
     }
     void TapTarget() { TapAt(AnyTarget()); }
