@@ -2,6 +2,8 @@
 
 #include <fmt/core.h>
 
+#include <optional>
+
 namespace gf::RoosterPainter {
 namespace {
 
@@ -71,15 +73,32 @@ std::string Style(Palette palette) {
     return style;
 }
 
+// Declaring the colours took most of the time of painting a bird, so a bird of many layers declares them once for
+// its near side and once, in shadow, for its far side.
+class Styles {
+public:
+    explicit Styles(const Palette& colors) : mColors(colors) {}
+
+    const std::string& Of(bool isFar) {
+        std::optional<std::string>& style = isFar ? mFar : mNear;
+        if (!style) style = Style(isFar ? Recolor(mColors, Shade) : mColors);
+        return *style;
+    }
+
+private:
+    const Palette& mColors;
+    std::optional<std::string> mNear, mFar;
+};
+
 std::string Use(std::string_view drawing) {
     return fmt::format(R"(<use href="{}"/>)", drawing);
 }
 
 // The outline keeps its weight however the build scales a part.
-std::string Group(const Affine& place, const Palette& palette, const std::string& content) {
+std::string Group(const Affine& place, const std::string& style, const std::string& content) {
     return fmt::format(R"svg(<g transform="matrix({} 0 0 {} {} {})" stroke-width="{}" style="{}">{}</g>)svg", place.x.x,
-                       place.y.y, place.origin.x, place.origin.y, kOutlineWidth / std::sqrt(place.Determinant()),
-                       Style(palette), content);
+                       place.y.y, place.origin.x, place.origin.y, kOutlineWidth / std::sqrt(place.Determinant()), style,
+                       content);
 }
 
 std::string Document(Vec2 size, const Rect& view, const std::string& content) {
@@ -88,12 +107,11 @@ std::string Document(Vec2 size, const Rect& view, const std::string& content) {
                        size.x, size.y, view.min.x, view.min.y, view.Size().x, view.Size().y, Hex(kOutline), content);
 }
 
-std::string Draw(const RoosterLook& look, const RoosterLayer& layer) {
+std::string Draw(const RoosterLook& look, const RoosterLayer& layer, Styles& styles) {
     std::string content;
     for (const std::string& drawing : layer.Drawings(look)) content += Use(drawing);
     if (content.empty()) return content;
-    const bool isFar = layer.farShift != Vec2(0);
-    return Group(PlaceRoosterLayer(layer, look.build), isFar ? Recolor(look.colors, Shade) : look.colors, content);
+    return Group(PlaceRoosterLayer(layer, look.build), styles.Of(layer.farShift != Vec2(0)), content);
 }
 
 // How much a bird must shrink, about its feet, for its crest and its tail to stay inside a portrait.
@@ -110,9 +128,10 @@ float FitFactor(const RoosterLook& look) {
 
 std::string DrawStanding(RoosterLook look, float fit) {
     look.build.size *= fit;
+    Styles styles(look.colors);
     std::string content;
     for (const RoosterLayer& layer : RoosterLayers()) {
-        if (!layer.isHidden) content += Draw(look, layer);
+        if (!layer.isHidden) content += Draw(look, layer, styles);
     }
     return content;
 }
@@ -123,7 +142,8 @@ std::string Layer(const RoosterLook& look, const RoosterLayer& layer) {
     const Affine place = PlaceRoosterLayer(layer, look.build);
     const Vec2 pivot = place.Apply(layer.pivot);
     const Vec2 reach = glm::ceil(place.Apply(layer.pivot + layer.reach) - pivot);
-    return Document(reach * 2.0f, {pivot - reach, pivot + reach}, Draw(look, layer));
+    Styles styles(look.colors);
+    return Document(reach * 2.0f, {pivot - reach, pivot + reach}, Draw(look, layer, styles));
 }
 
 std::string Portrait(const RoosterLook& look) {
@@ -141,11 +161,11 @@ std::string Statue(const RoosterLook& look, int variant) {
         part = part == forgery.wrong ? forgery.otherwise : forgery.wrong;
     }
     return Document(kStatueSize, kStatueView,
-                    Group({}, {}, Use("Rooster/Props#plinth")) + DrawStanding(cast, FitFactor(cast)));
+                    Group({}, Style({}), Use("Rooster/Props#plinth")) + DrawStanding(cast, FitFactor(cast)));
 }
 
 std::string Feather(const RoosterLook& look) {
-    return Document(kFeatherSize, {{0, 0}, kFeatherSize}, Group({}, look.colors, Use("Rooster/Props#feather")));
+    return Document(kFeatherSize, {{0, 0}, kFeatherSize}, Group({}, Style(look.colors), Use("Rooster/Props#feather")));
 }
 
 }  // namespace gf::RoosterPainter

@@ -100,7 +100,7 @@ TEST_F(TextureAtlasTest, GivesAPageBackWithItsLastPiece) {
 }
 
 TEST_F(TextureAtlasTest, LeavesBigPicturesToTexturesOfTheirOwn) {
-    EXPECT_FALSE(mAtlas.Add(*Picture(600, 20, 7), {0, 0, 600, 20}).page);
+    EXPECT_FALSE(mAtlas.Add(*Picture(300, 20, 7), {0, 0, 300, 20}).page);
     EXPECT_EQ(mAtlas.Bytes(), 0);
 }
 

@@ -116,8 +116,8 @@ void SelectTalentDialog::Answer(const Talents& granted) {
 }
 
 void SelectTalentDialog::ButtonClick(const std::string& button) {
-    if (mIsSelected || mCockTalentList.empty()) return;
     AudioManager::PlayDefaultClickSound();
+    if (mIsSelected || mCockTalentList.empty()) return;
     if (button == "Reflash") {
         GameFunction::ShowRewardAd(DataConstant::AdPosition_ReflashTalent, WhileAlive(this, [this] { InitTalent(); }));
     } else if (button == "All") {

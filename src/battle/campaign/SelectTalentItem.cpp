@@ -4,6 +4,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "framework/Constant.h"
+#include "framework/core/AudioManager.h"
 #include "framework/core/EngineHelper.h"
 #include "model/GameFunction.h"
 #include "tables/StaticDataInterface.h"
@@ -51,6 +52,7 @@ void SelectTalentItem::ShowLight() {
 }
 
 void SelectTalentItem::ButtonClick() {
+    AudioManager::PlayDefaultClickSound();
     if (const auto callback = std::exchange(mCallback, {})) callback(mData->ID, mStar);
 }
 

@@ -6,8 +6,9 @@
 namespace gf {
 namespace {
 
-// A page stays while any picture on it is in use, so the pages are small: larger ones held twice the memory.
-constexpr int kPageSide = 512, kLargestPiece = 256;
+// A page stays while any picture on it is in use, so pages are small and so are the pictures shared. Larger ones held
+// a tenth more memory after every screen was seen, for a few texture switches less.
+constexpr int kPageSide = 512, kLargestPicture = 192;
 constexpr Uint32 kFormat = SDL_PIXELFORMAT_RGBA32;
 // Round each picture, a copy of its edge: filtering then sees beyond the edge what it sees in a texture of its own.
 constexpr int kBorder = 1;
@@ -31,7 +32,7 @@ std::vector<Uint32> Bordered(const SDL_Surface& surface, const SDL_Rect& part) {
 
 TextureAtlas::Piece TextureAtlas::Add(const SDL_Surface& surface, const SDL_Rect& part) {
     const int width = part.w + 2 * kBorder, height = part.h + 2 * kBorder;
-    if (width > kLargestPiece || height > kLargestPiece || surface.format->format != kFormat) return {};
+    if (part.w > kLargestPicture || part.h > kLargestPicture || surface.format->format != kFormat) return {};
     SDL_Point at{};
     std::shared_ptr<SDL_Texture> page = Reserve(width, height, at);
     const SDL_Rect place{at.x, at.y, width, height};

@@ -9,4 +9,10 @@ void Button::Describe(Fields& fields) {
     fields.Add("click", mClicked);
 }
 
+void Button::OnClick() {
+    ++sClickCount;
+    sLastClicked = this;
+    mClicked.Raise();
+}
+
 }  // namespace gf

@@ -12,10 +12,16 @@ public:
 
     Event& Clicked() { return mClicked; }
 
+    // Of all buttons, for a tool that checks what each click does.
+    static int64_t ClickCount() { return sClickCount; }
+    static Ref<Button> LastClicked() { return sLastClicked; }
+
 private:
-    void OnClick() override { mClicked.Raise(); }
+    void OnClick() override;
 
     Event mClicked;
+    static inline int64_t sClickCount = 0;
+    static inline Ref<Button> sLastClicked;
 };
 
 }  // namespace gf

@@ -64,6 +64,7 @@ void AudioManager::PlayBgMusic(std::string_view audioPath, bool loop, float volu
 }
 
 void AudioManager::PlayFanfare(std::string_view audioPath) {
+    ++sSoundsAsked;
     if (!Instance || !Instance->mSoundEnable || audioPath.empty()) return;
     const Sound clip = LoadClip(audioPath);
     if (!clip) return;
@@ -101,11 +102,13 @@ void AudioManager::PlayDefaultClickSound() {
 }
 
 void AudioManager::PlaySound(std::string_view audioPath, bool isDuplicate, float volume) {
+    ++sSoundsAsked;
     if (Instance && Instance->mSoundEnable && !audioPath.empty())
         Instance->StartSound(LoadClip(audioPath), isDuplicate, volume);
 }
 
 void AudioManager::PlaySound(const Sound& audioClip) {
+    ++sSoundsAsked;
     if (Instance && Instance->mSoundEnable) Instance->StartSound(audioClip, true, 1);
 }
 

@@ -23,6 +23,8 @@ public:
     // Without `isDuplicate`, a sound that is still playing does not start again.
     static void PlaySound(std::string_view audioPath, bool isDuplicate = true, float volume = 1);
     static void PlaySound(const Sound& audioClip);
+    // How many sounds the game has asked for, switched off or not: a tool checks by it that a tap is heard.
+    static int64_t SoundsAsked() { return sSoundsAsked; }
     // Stops the oldest playing instance of that clip.
     static void StopSound(std::string_view audioPath);
 
@@ -69,6 +71,7 @@ private:
     // The music's volume when no fanfare plays.
     float MusicVolume() const;
 
+    static inline int64_t sSoundsAsked = 0;
     std::vector<PlayingSound> mSounds;
     bool mBgmEnable = true;
     float mMusicVolume = 0.5f;

@@ -113,8 +113,8 @@ void CockAndCockDialog::RefreshAllCockCard() {
 }
 
 void CockAndCockDialog::Clicked(CardItem& card) {
-    if (mIsOver || !CheckEnableClick(card.Place()) || !mSlotMgr->AddToSlot(card)) return;
     AudioManager::PlayDefaultClickSound();
+    if (mIsOver || !CheckEnableClick(card.Place()) || !mSlotMgr->AddToSlot(card)) return;
     card.SetCanClick(false);
     // A parked card is not on the board, and so cannot be its last. What the bar still holds does not matter.
     const bool wasOnBoard = std::erase(cockItemDic, &card) > 0;

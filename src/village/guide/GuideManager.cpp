@@ -239,9 +239,9 @@ EventTriggerListener& GuideManager::ListenOn(Node& node) {
 }
 
 void GuideManager::DialogClickEvent() {
+    AudioManager::PlayDefaultClickSound();
     if (!mCurGuide || mCurGuide->mGuideType != GuideType::Dialogue) return;
     if (mGuideFinishedCommand != GuideCommand::None || !mDialogueGuideCtrl->mIsVailed) return;
-    AudioManager::PlayDefaultClickSound();
     CurGuideFinished();
 }
 

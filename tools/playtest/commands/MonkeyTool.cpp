@@ -4,7 +4,9 @@
 #include "engine/core/Random.h"
 #include "engine/scene/Scenes.h"
 #include "engine/storage/Prefs.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
+#include "framework/core/AudioManager.h"
 #include "framework/dialogs/BaseDialog.h"
 #include "playtest/Selector.h"
 #include "playtest/script/Script.h"
@@ -80,7 +82,18 @@ private:
 
     void TapAt(Vec2 point) {
         ++Count("taps");
+        const int64_t clicks = Button::ClickCount(), sounds = AudioManager::SoundsAsked();
         mDriver.TapAt(point);
+        if (Button::ClickCount() != clicks && AudioManager::SoundsAsked() == sounds) ReportSilence();
+    }
+    // Every button handler begins with the click, so that the player knows the tap was taken.
+    void ReportSilence() {
+        std::string path;
+        for (const Node* node = Button::LastClicked() ? &Button::LastClicked()->GetNode() : nullptr; node;
+             node = node->Parent())
+            path = "/" + node->Name() + path;
+        fmt::print("a silent click on {}\n", path);
+        ++Count("silent");
     }
     void TapTarget() { TapAt(AnyTarget()); }
     void TapAnywhere() { TapAt(AnyPoint()); }
@@ -155,7 +168,8 @@ bool RunMonkey(const ToolArguments& arguments, ToolReport& report) {
     report["stuck"] = static_cast<double>(monkey.Count("stuck"));
     report["dialogs"] = static_cast<double>(std::ranges::count_if(driver.Memory(), isDialog));
     report["restarts"] = static_cast<double>(monkey.Count("restarts"));
-    return report["errors"] + report["stuck"] == 0;
+    report["silent"] = static_cast<double>(monkey.Count("silent"));
+    return report["errors"] + report["stuck"] + report["silent"] == 0;
 }
 
 const ToolCommand kMonkey("monkey", "Tap, drag, type, skip time and restart at random",
