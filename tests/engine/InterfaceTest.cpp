@@ -156,7 +156,6 @@ TEST_F(InterfaceTest, WhatWasPreparedShowsWithoutRasterisingAsItGrowsIn) {
     hidden->SetActive(true);
     for (const float scale : {0.1f, 0.3f, 0.6f, 1.0f}) {
         copy->SetLocalScale(scale);
-        hidden->SetLocalScale(scale);
         StepFrames();
         window.BuildDrawList();
     }

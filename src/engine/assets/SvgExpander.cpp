@@ -74,17 +74,12 @@ std::string ReadStyle(pugi::xml_node element, Scope& scope) {
 
 class SvgExpander {
 public:
-    // The picture is parsed for the expansion, and let go with it.
-    explicit SvgExpander(const Picture& picture) : mPicture(XmlFile::Parse(AssetKind::Picture, picture.path)) {
-        if (!mPicture) throw AssetError(picture.path + ".svg: cannot be read");
+    // Each file is parsed once for the expansion, and let go with it.
+    const XmlFile* Open(std::string_view path) {
+        std::unique_ptr<const XmlFile>& file = mFiles[Strings::ToLowerAscii(path)];
+        if (!file) file = XmlFile::Parse(AssetKind::Picture, path);
+        return file.get();
     }
-
-    std::string Expand(Vec2 size) { return Expand(*mPicture, size); }
-
-private:
-    // What pictures use is a small library of parts and scenery, which a screen of roosters would otherwise read
-    // and parse again for each of them: so it stays parsed.
-    const XmlFile* Open(std::string_view path) { return XmlFile::Load(AssetKind::Picture, path); }
 
     std::string Expand(const XmlFile& file, Vec2 size) {
         mGradients = mOutput.append_child("defs");
@@ -100,6 +95,7 @@ private:
         return text.str();
     }
 
+private:
     pugi::xml_node Copy(pugi::xml_node element, pugi::xml_node parent, const Scope& inherited) {
         std::optional<Scope> styled;
         std::string style;
@@ -167,7 +163,7 @@ private:
         return {};
     }
 
-    std::unique_ptr<const XmlFile> mPicture;
+    std::map<std::string, std::unique_ptr<const XmlFile>> mFiles;
     pugi::xml_document mOutput;
     pugi::xml_node mGradients;
     int mGradientCount = 0;
@@ -176,7 +172,10 @@ private:
 }  // namespace
 
 std::string ExpandSvg(const Picture& picture) {
-    return SvgExpander(picture).Expand(picture.size);
+    SvgExpander expander;
+    const XmlFile* file = expander.Open(picture.path);
+    if (!file) throw AssetError(picture.path + ".svg: cannot be read");
+    return expander.Expand(*file, picture.size);
 }
 
 }  // namespace gf

@@ -106,8 +106,7 @@ float Painter::Resolution() const {
 }
 
 bool Painter::IsPassedOver(bool isLetter) const {
-    return mPreparing &&
-           ((mPreparing->isLettersOnly && !isLetter) || (mPreparing->isHiddenOnly && !mPreparing->isHidden));
+    return mPreparing && mPreparing->isLettersOnly && !isLetter;
 }
 
 void Painter::DrawSprite(Sprite sprite, Rect rect, const SpriteStyle& style, const Affine& placement) const {

@@ -49,7 +49,7 @@ private:
     explicit Painter(Renderer& renderer) : mRenderer(&renderer) {}
     // Texture pixels for each unit of the node's space.
     float Resolution() const;
-    // While preparing, this pass leaves it alone.
+    // While preparing, this pass leaves pictures alone.
     bool IsPassedOver(bool isLetter) const;
 
     Renderer* mRenderer;
@@ -61,10 +61,9 @@ private:
     bool mIsInterface = false;
     // Set while preparing rather than drawing: see Renderer::Prepare.
     struct Preparing {
-        // Pictures and letters are made that many octaves larger than they are shown. A pass may be for letters only,
-        // or for what is hidden now, and the node may be hidden.
+        // Pictures and letters are made that many octaves larger than they are shown; by some passes, letters only.
         int octavesAbove = 0;
-        bool isLettersOnly = false, isHiddenOnly = false, isHidden = false;
+        bool isLettersOnly = false;
         // Sprites that a component keeps to swap in, as a number does its digits: made wherever one of them is drawn.
         const std::vector<Sprite>* swaps = nullptr;
     };

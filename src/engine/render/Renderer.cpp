@@ -197,10 +197,7 @@ Rect Renderer::BoundsOf(const Batch& batch) const {
 }
 
 void Renderer::Prepare(const Node& node) {
-    // What is hidden now may grow in as it appears.
-    for (int octaves = -kOctavesBelow; octaves <= 0; ++octaves) {
-        Prepare(node, node.Parent().Get(), {.octavesAbove = octaves, .isHiddenOnly = octaves != 0});
-    }
+    Prepare(node, node.Parent().Get(), {});
     mPictures.RasteriseMissing();
 }
 
@@ -272,7 +269,6 @@ Painter Renderer::Enter(const Node& node, const Painter& parentPainter) const {
 
 void Renderer::Walk(const Node& node, const Painter& parentPainter) {
     Painter painter = Enter(node, parentPainter);
-    if (painter.mPreparing && (!node.mData.active || painter.mTint.a <= 0)) painter.mPreparing->isHidden = true;
     const bool isHidden = painter.mTint.a <= 0 && !painter.mPreparing;
     if (isHidden || painter.mClip.IsEmpty() || painter.mToWindow.Determinant() == 0) return;
     for (const auto& component : node.mComponents) {
