@@ -5,6 +5,7 @@
 
 #include "competitions/pvp/PvpAddCockItem.h"
 #include "model/GameFunction.h"
+#include "model/RunningManager.h"
 #include "playtest/Selector.h"
 #include "playtest/journey/Errands.h"
 #include "playtest/journey/Plans.h"
@@ -64,6 +65,23 @@ void StrengthenLineUp(Visitor& visitor) {
     }
 }
 
+int OwnPower(const std::vector<CockInfo>& lineUp) {
+    int power = 0;
+    for (const CockInfo& cock : lineUp) power += GameFunction::GetMyCockFightPower(cock.UID);
+    return power;
+}
+
+int OpposingPower(const std::vector<CockInfo>& lineUp) {
+    int power = 0;
+    for (const CockInfo& cock : lineUp) {
+        const CockProperty* stats = cock.GetRealData();
+        if (stats)
+            power += GameFunction::GetCockBaseFightPower(stats->hp, stats->attack, stats->defense, stats->momentum,
+                                                         cock.talents);
+    }
+    return power;
+}
+
 }  // namespace
 
 void Errands::FightInArena(Visitor& visitor) {
@@ -76,10 +94,20 @@ void Errands::FightInArena(Visitor& visitor) {
     visitor.Await("PvpAddCockItem");
     StrengthenLineUp(visitor);
     ++visitor.diary.matchesThisVisit;
+    const int64_t score = Player().mPvpInfo->pvpScore;
+    const int rank = Player().GetPvpLevel();
+    Visitor::Diary::Matches& matches = visitor.diary.matchesByTier[PvpTier(rank)];
     visitor.Tap("@FindEnemy");
     visitor.Await([] { return !Visitor::Sees("PvpDialog"); }, "an opponent", kLongestSearch);
+    const RunningManager& match = *RunningManager::Instance;
+    const int power = OwnPower(match.PvpMyCocks), opposed = OpposingPower(match.PvpEnemyCocks);
     // The way home leads through the three rounds.
     visitor.GoHome();
+    // Only a win raises the score.
+    const bool isWon = Player().mPvpInfo->pvpScore > score;
+    ++matches.played;
+    matches.won += isWon;
+    fmt::print("  arena match at rank {}: {} against {}, {}\n", rank, power, opposed, isWon ? "won" : "lost");
     visitor.diary.usedModules.insert(OpenModuleType::Pvp);
 }
 

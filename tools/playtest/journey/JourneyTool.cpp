@@ -162,6 +162,11 @@ private:
         mReport["fights"] = mVisitor.diary.fights;
         mReport["losses"] = mVisitor.diary.losses;
         mReport["visit_minutes"] = std::round(mMinutesPlayed / mVisits);
+        mReport["arena_rank"] = player.GetPvpLevel();
+        for (const auto& [tier, matches] : mVisitor.diary.matchesByTier) {
+            mReport[fmt::format("arena_tier{}_played", tier)] = matches.played;
+            mReport[fmt::format("arena_tier{}_won", tier)] = matches.won;
+        }
 
         std::vector<std::string> team;
         for (const auto& cock : Plans::Team())

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <map>
 #include <set>
 #include <string>
 #include <string_view>
@@ -19,8 +20,14 @@ public:
 
     // What the errands tell each other and the report.
     struct Diary {
+        struct Matches {
+            int played = 0, won = 0;
+        };
+
         std::set<OpenModuleType> usedModules;
         int fights = 0, losses = 0;
+        // Arena matches by the tier that they were fought at.
+        std::map<int, Matches> matchesByTier;
         // These three count from the start of the visit.
         int lossesThisVisit = 0, catchesThisVisit = 0, matchesThisVisit = 0;
     };
