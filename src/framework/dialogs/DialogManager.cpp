@@ -17,12 +17,6 @@ namespace {
 // Long enough for a full-screen dialog to finish opening over the ones it hides.
 constexpr float kHideLowerDelay = 1.0f;
 
-// One that pops in shows the dialogs below round itself until it is open. One that has no opening covers them from
-// its first frame, so they are hidden at once and their pictures are not made for nothing.
-float HideLowerDelay(const BaseDialog& dialog) {
-    return dialog.GetNode().GetComponent<DialogActionComponent>() ? kHideLowerDelay : 0;
-}
-
 std::string_view ClassNameOf(std::string_view path) {
     path.remove_prefix(path.rfind('/') + 1);
     return path.substr(0, path.find('.'));
@@ -60,9 +54,8 @@ void DialogManager::CreateDialog(const std::string& dialogRes, DialogParams para
     dialog->SetParameter(std::move(parameters));
     createdDialogs[dialogRes] = dialog;
     if (dialog->mHideLowerDialog) {
-        const float delay = HideLowerDelay(*dialog);
         for (const Ref<BaseDialog>& other : Stack()) {
-            if (other != dialog && other->mHideEnable) other->Hide(delay);
+            if (other != dialog && other->mHideEnable) other->Hide(kHideLowerDelay);
         }
     }
     Log::Debug("create dialog:{}", dialogRes);
