@@ -117,8 +117,6 @@ void GashaphonDialog::Init() {
     const bool canDraw = !isOverForToday && User().mLottryCount >= NextDrawCost();
     mLunckDrawObj->SetActive(canDraw);
     mAdvertisementObj->SetActive(!canDraw);
-    // Only a winner is offered the address form: the button alone would promise a parcel.
-    mAddressObj->SetActive(GameFunction::IsLetteryReward());
     if (isOverForToday) return mAdvertisementTxt->SetText("0/0");
 
     mAdvertisementTxt->SetText(fmt::format("{}/{}", User().mLottryCount, NextDrawCost()));
