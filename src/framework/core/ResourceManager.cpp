@@ -10,6 +10,9 @@
 namespace gf {
 namespace {
 
+// The preload is spread over at most this many frames.
+constexpr int kPreloadSlices = 20;
+
 std::string_view WithoutExtension(std::string_view path) {
     return path.substr(0, path.find('.'));
 }
@@ -97,14 +100,28 @@ AssetType ResourceManager::TypeOfEntry(std::string_view entry) const {
     return nullptr;
 }
 
-std::vector<ResouceItem> ResourceManager::LoadAllResource(std::string_view path) {
+Routine ResourceManager::LoadAllResource(std::string path, ProgressCallback progressCallback,
+                                         CompleteCallback completeCallback) {
+    const std::vector<std::string> entries = GetFileList(path);
+    const int total = static_cast<int>(entries.size());
+    const int batch = (total + kPreloadSlices - 1) / kPreloadSlices;
     std::vector<ResouceItem> loaded;
-    for (const std::string& entry : GetFileList(path)) {
-        const AssetType type = TypeOfEntry(entry);
-        ResouceItem item = type ? LoadResource(entry, type) : ResouceItem();
-        if (item.has_value()) loaded.push_back(std::move(item));
+    // Entries since the last pause; the first pause comes after batch + 1 of them.
+    int sincePause = 0;
+    for (int i = 0; i < total; ++i) {
+        const AssetType type = TypeOfEntry(entries[i]);
+        ResouceItem item = type ? LoadResource(entries[i], type) : ResouceItem();
+        if (item.has_value()) {
+            loaded.push_back(std::move(item));
+            if (progressCallback) progressCallback(i + 1, total);
+            if (sincePause == batch) {
+                co_await NextFrame{};
+                sincePause = 0;
+            }
+        }
+        ++sincePause;
     }
-    return loaded;
+    if (completeCallback) completeCallback(std::move(loaded));
 }
 
 }  // namespace gf
