@@ -75,12 +75,18 @@ TEST_F(ResourceTest, EveryEntryThatTheBuildListsLoads) {
     }
 }
 
+// Unless it is given a slice of time to work in first.
 TEST_F(ResourceTest, APreloadPausesEachTimeATwentiethOfItsListHasGoneBy) {
     std::vector<int> fortyPauses;
     for (int entry = 3; entry < 40; entry += 2) fortyPauses.push_back(entry);
-    const std::pair<int, std::vector<int>> cases[] = {{0, {}}, {1, {}}, {2, {2}}, {40, fortyPauses}};
-    for (const auto& [count, pauses] : cases) {
+    const struct {
+        int count;
+        float sliceSeconds;
+        std::vector<int> pauses;
+    } cases[] = {{0, 0, {}}, {1, 0, {}}, {2, 0, {2}}, {40, 0, fortyPauses}, {40, 60, {}}};
+    for (const auto& [count, sliceSeconds, pauses] : cases) {
         mResources = {};
+        mResources.mPreloadSliceSeconds = sliceSeconds;
         std::string list;
         for (int i = 0; i < count; ++i) {
             Assets::AddText(AssetKind::Text, fmt::format("Many/Entry{}", i), "x");
