@@ -4,7 +4,6 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "framework/Constant.h"
-#include "framework/core/AudioManager.h"
 #include "framework/core/EngineHelper.h"
 #include "model/GameFunction.h"
 #include "tables/StaticDataInterface.h"
@@ -21,7 +20,7 @@ constexpr float kLightUpTime = 0.2f;
 void SelectTalentItem::Describe(Fields& fields) {
     Component::Describe(fields);
     GF_FIELDS(fields, mSkillName, mSkillTalent, mAddPower, mLight, mFrameImage, mKindIcon, mFrameList, mStars);
-    GF_HANDLER(fields, ButtonClick);
+    GF_QUIET_HANDLER(fields, ButtonClick);
 }
 
 void SelectTalentItem::Init(const std::string& talentId, int star, int power, Callback callback) {
@@ -52,7 +51,6 @@ void SelectTalentItem::ShowLight() {
 }
 
 void SelectTalentItem::ButtonClick() {
-    AudioManager::PlayDefaultClickSound();
     if (const auto callback = std::exchange(mCallback, {})) callback(mData->ID, mStar);
 }
 
