@@ -17,9 +17,6 @@ namespace {
 constexpr int kSampleRate = 44100;
 constexpr int kBufferFrames = 1024;
 constexpr int kChannelCount = 32;
-// A piece that loops begins with what rings on from its end, so a cold start would click. A ramp this short is
-// heard as no fade: the piece starts at its volume.
-constexpr int kMusicDeclickMs = 20;
 
 struct Mixer {
     bool isOpen = false;
@@ -98,7 +95,7 @@ void PlayMusic(Sound music, bool loop, float volume) {
     if (!mixer.stream) return Log::Error("{}: {}", music.Source().file, Mix_GetError());
     // Silent until the hold is in place, or frozen music would be heard for a moment.
     Mix_VolumeMusic(0);
-    Mix_FadeInMusic(mixer.stream, loop ? -1 : 1, kMusicDeclickMs);
+    Mix_PlayMusic(mixer.stream, loop ? -1 : 1);
     ApplyHold();
     Mix_VolumeMusic(MixerVolume(volume));
 }
