@@ -262,7 +262,8 @@ TEST_F(BattleScreenTest, PvpBadgesStandFourToARowAboveTheLineUps) {
         EXPECT_EQ(badges[i].Intersection(screen), badges[i]) << i;
     }
     const float badgesEnd = std::ranges::min(badges, {}, [](const Rect& badge) { return badge.min.y; }).min.y;
-    for (const char* lineUp : {"MyLineUp", "EnemyLineUp"}) EXPECT_LT(Scenes::Find(lineUp)->ScreenRect().max.y, badgesEnd);
+    for (const char* lineUp : {"MyLineUp", "EnemyLineUp"})
+        EXPECT_LT(Scenes::Find(lineUp)->ScreenRect().max.y, badgesEnd);
 }
 
 TEST_F(BattleScreenTest, APvpMatchRunsFiveRoundsAndIsSettledOnce) {

@@ -10,13 +10,13 @@ using CatchSummaryTest = ScreenTest;
 TEST_F(CatchSummaryTest, TheThirdCatchMakesRoomForTheOtherTwoOnScreen) {
     std::vector<int64_t> hunt;
     for (const int species : {1501, 1502, 1503}) hunt.push_back(AddCock(species).UID);
-    const auto dialog = Open<CatchCockInfoDialog>(Constant::CatchCockInfoDialog,
-                                                  {{"cocksList", hunt},
-                                                   {"callBack", std::function<void()>([] {})},
-                                                   {"eggID", 1},
-                                                   {"eggPosition", Vec3()},
-                                                   {"cameraScale", 0.5f},
-                                                   {"eggScale", Vec3(1)}});
+    const auto dialog =
+        Open<CatchCockInfoDialog>(Constant::CatchCockInfoDialog, {{"cocksList", hunt},
+                                                                  {"callBack", std::function<void()>([] {})},
+                                                                  {"eggID", 1},
+                                                                  {"eggPosition", Vec3()},
+                                                                  {"cameraScale", 0.5f},
+                                                                  {"eggScale", Vec3(1)}});
     StepSeconds(4);
     dialog->ButtonClick("ok");
     StepSeconds(0.6f);

@@ -52,8 +52,7 @@ void CatchModelTwo::InitController() {
 void CatchModelTwo::Update() {
     CatchModel::Update();
     const CatchProgressType progress = Catching::Progress();
-    if (progress == CatchProgressType::Pause || progress == CatchProgressType::End || mCatchDialog->mIsHasGuide)
-        return;
+    if (progress == CatchProgressType::Pause || progress == CatchProgressType::End || mCatchDialog->mIsHasGuide) return;
     mWeatherDownTime->SetText(Utils::GetTime(UserModel::Instance().mWeatherDownTime));
 
     if (std::exchange(mIsBornEgg, false)) {
