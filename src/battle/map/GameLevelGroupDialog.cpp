@@ -39,10 +39,9 @@ void GameLevelGroupDialog::InitGameGroup() {
 
 void GameLevelGroupDialog::CenterOn(const Node& slot) {
     const Ref<Node> view = mContentRoot->Parent();
-    const Vec2 offCenter = view->ScreenToLocal(slot.ScreenPosition());
-    mContentRoot->SetLocalPosition(mContentRoot->LocalPosition() - Vec3(offCenter, 0));
-    // The map stays within its bounds on both axes: the first and the last chapters cannot come to the middle, nor a
-    // chapter beside the road to the centre of a map no wider than the view.
+    const float offCenter = view->ScreenToLocal(slot.ScreenPosition()).y;
+    mContentRoot->SetLocalPosition(mContentRoot->LocalPosition() - Vec3(0, offCenter, 0));
+    // The first and the last chapters cannot come to the middle.
     const auto scroll = view->GetComponent<ScrollView>();
     scroll->SetNormalizedPosition(glm::clamp(scroll->NormalizedPosition(), 0.0f, 1.0f));
 }
