@@ -18,7 +18,7 @@ constexpr float kSpinnerDelay = 1;
 const char* WhyNotRedeemed(NetAPI::Fault fault) {
     switch (fault) {
         case NetAPI::Fault::Refused: return "兑换码已失效";
-        case NetAPI::Fault::Unreachable: return "无法连接服务器，请检查网络后重试";
+        case NetAPI::Fault::Unreachable: return "未能收到服务器的答复，请检查网络后重试";
         case NetAPI::Fault::Malformed: break;
     }
     return "服务器的答复有误，未发放任何奖励，请稍后重试";
