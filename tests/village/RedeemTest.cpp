@@ -1,5 +1,10 @@
+#include <arpa/inet.h>
 #include <fmt/format.h>
+#include <poll.h>
+#include <sys/socket.h>
+#include <unistd.h>
 
+#include <array>
 #include <atomic>
 #include <chrono>
 #include <mutex>
@@ -20,6 +25,47 @@ using namespace std::chrono_literals;
 constexpr const char* kSpent = "兑换码已失效";
 constexpr const char* kNoAnswer = "未能收到服务器的答复";
 constexpr const char* kBadAnswer = "服务器的答复有误";
+
+// Takes each connection, reads the request and answers it with a TCP reset.
+class ResettingPeer {
+public:
+    ResettingPeer() {
+        sockaddr_in address{.sin_family = AF_INET, .sin_addr = {htonl(INADDR_LOOPBACK)}};
+        socklen_t size = sizeof address;
+        EXPECT_EQ(bind(mSocket, reinterpret_cast<sockaddr*>(&address), size), 0);
+        EXPECT_EQ(listen(mSocket, 4), 0);
+        getsockname(mSocket, reinterpret_cast<sockaddr*>(&address), &size);
+        url = fmt::format("http://127.0.0.1:{}/", ntohs(address.sin_port));
+        mThread = std::thread([this] { Serve(); });
+    }
+    ~ResettingPeer() {
+        mIsOver = true;
+        mThread.join();
+        close(mSocket);
+    }
+
+    std::string url;
+
+private:
+    void Serve() const {
+        while (!mIsOver) {
+            pollfd waiting{mSocket, POLLIN, 0};
+            if (poll(&waiting, 1, 20) != 1) continue;
+            const int connection = accept(mSocket, nullptr, nullptr);
+            if (connection < 0) continue;
+            pollfd request{connection, POLLIN, 0};
+            std::array<char, 4096> ignored{};
+            if (poll(&request, 1, 1000) == 1) (void)recv(connection, ignored.data(), ignored.size(), 0);
+            const linger abort{1, 0};
+            setsockopt(connection, SOL_SOCKET, SO_LINGER, &abort, sizeof abort);
+            close(connection);
+        }
+    }
+
+    int mSocket = socket(AF_INET, SOCK_STREAM, 0);
+    std::atomic<bool> mIsOver = false;
+    std::thread mThread;
+};
 
 // The redeem screen against a game server on the loopback interface that may answer anything at all.
 class Redeem : public ScreenTest {
@@ -113,6 +159,14 @@ TEST_F(Redeem, OnlyTheServersRefusalSaysTheCodeIsSpent) {
     Reply({{"code", 1}});
     Exchange();
     EXPECT_TRUE(Says(kSpent));
+    ExpectNothingGranted();
+}
+
+TEST_F(Redeem, AResetConnectionIsNoRefusal) {
+    const ResettingPeer peer;
+    Config::HTTP_URL = peer.url;
+    Exchange();
+    EXPECT_TRUE(Says(kNoAnswer));
     ExpectNothingGranted();
 }
 
