@@ -24,7 +24,7 @@ using namespace std::chrono_literals;
 
 constexpr const char* kSpent = "兑换码已失效";
 constexpr const char* kNoAnswer = "未能收到服务器的答复";
-constexpr const char* kBadAnswer = "服务器的答复有误";
+constexpr const char* kBadAnswer = "服务器答复有误";
 
 // Takes each connection, reads the request and answers it with a TCP reset.
 class ResettingPeer {
@@ -218,6 +218,8 @@ TEST_F(Redeem, AHostileAnswerGrantsNothingAndSaysWhy) {
         Exchange();
         EXPECT_TRUE(Says(tip));
         EXPECT_FALSE(Says(kSpent));
+        for (const Ref<Text>& text : Scenes::FindComponents<Text>())
+            EXPECT_FALSE(text->GetText().starts_with(tip) && text->Overflows()) << text->GetText();
         ExpectNothingGranted();
     }
     EXPECT_EQ(mElsewhere, 0);

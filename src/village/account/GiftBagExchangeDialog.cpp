@@ -21,7 +21,7 @@ const char* WhyNotRedeemed(NetAPI::Fault fault) {
         case NetAPI::Fault::Unreachable: return "未能收到服务器的答复，请检查网络后重试";
         case NetAPI::Fault::Malformed: break;
     }
-    return "服务器的答复有误，未发放任何奖励，请稍后重试";
+    return "服务器答复有误，未发放奖励，请稍后重试";
 }
 
 }  // namespace
