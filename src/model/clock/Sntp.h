@@ -10,7 +10,7 @@
 namespace gf::Sntp {
 
 // The transmit time of a reply; none unless it comes from a server that knows the time, and the time lies between the
-// build and some decades after it.
+// build and twenty years after it.
 std::optional<int64_t> ParseReply(std::span<const uint8_t> reply);
 
 // Asks "host", "host:port" or "[v6 address]:port". Blocks, and touches nothing shared.
