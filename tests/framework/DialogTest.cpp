@@ -94,9 +94,12 @@ TEST_F(DialogTest, AFullScreenDialogWithoutAnOpeningHidesTheOnesBelowASecondLate
     Open("Plain");
     StepSeconds(0.9f);
     EXPECT_TRUE(IsShown("Small"));
+    // Covered from the first frame, it is not drawn in the meantime.
+    EXPECT_FALSE(Named("Small")->IsDrawn());
     Close("Plain");
     StepSeconds(1.1f);
     EXPECT_TRUE(IsShown("Small"));
+    EXPECT_TRUE(Named("Small")->IsDrawn());
 
     Open("Plain");
     StepSeconds(1.1f);

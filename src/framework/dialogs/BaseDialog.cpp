@@ -26,6 +26,7 @@ void BaseDialog::Hide(float delay) {
 
 void BaseDialog::Show() {
     CancelHide();
+    GetNode().SetDrawn(true);
     SetActive(true);
 }
 

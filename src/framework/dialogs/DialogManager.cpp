@@ -54,8 +54,13 @@ void DialogManager::CreateDialog(const std::string& dialogRes, DialogParams para
     dialog->SetParameter(std::move(parameters));
     createdDialogs[dialogRes] = dialog;
     if (dialog->mHideLowerDialog) {
+        // One that has no opening covers the dialogs below from its first frame. They are hidden when the second is
+        // up all the same, and meanwhile not drawn, so that their pictures are not made for nothing.
+        const bool coversAtOnce = !dialog->GetNode().GetComponent<DialogActionComponent>();
         for (const Ref<BaseDialog>& other : Stack()) {
-            if (other != dialog && other->mHideEnable) other->Hide(kHideLowerDelay);
+            if (other == dialog || !other->mHideEnable) continue;
+            other->Hide(kHideLowerDelay);
+            if (coversAtOnce) other->GetNode().SetDrawn(false);
         }
     }
     Log::Debug("create dialog:{}", dialogRes);
@@ -139,7 +144,10 @@ void DialogManager::HideAllDialog() {
 }
 
 void DialogManager::SetAllActive(bool active) {
-    for (const Ref<BaseDialog>& dialog : Stack()) dialog->SetActive(active);
+    for (const Ref<BaseDialog>& dialog : Stack()) {
+        dialog->GetNode().SetDrawn(true);
+        dialog->SetActive(active);
+    }
 }
 
 std::vector<Ref<BaseDialog>> DialogManager::Stack() const {
