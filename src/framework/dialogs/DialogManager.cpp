@@ -165,7 +165,12 @@ void DialogManager::AddTipDialog(const std::string& content) {
 
 void DialogManager::AddPopDialog(const std::string& content, std::function<void()> cbOK,
                                  std::function<void()> cbCancel) {
-    PopComponent::gManager->AddPopDialog(content, std::move(cbOK), std::move(cbCancel));
+    PopComponent::gManager->AddPopDialog(content, std::move(cbOK), std::move(cbCancel), false);
+}
+
+void DialogManager::AddVideoPopDialog(const std::string& content, std::function<void()> cbWatch,
+                                      std::function<void()> cbCancel) {
+    PopComponent::gManager->AddPopDialog(content, std::move(cbWatch), std::move(cbCancel), true);
 }
 
 void DialogManager::AddLoadingCricle(float delay) {

@@ -9,15 +9,18 @@ namespace gf {
 
 void PopComponent::Describe(Fields& fields) {
     Component::Describe(fields);
-    GF_FIELDS(fields, rootNode, cancelBtn, content, mDialogAction);
+    GF_FIELDS(fields, rootNode, cancelBtn, content, mDialogAction, okBtn, videoBtn);
     GF_HANDLER(fields, ButtonEvent);
 }
 
-void PopComponent::AddPopDialog(const std::string& text, std::function<void()> onOK, std::function<void()> onCancel) {
+void PopComponent::AddPopDialog(const std::string& text, std::function<void()> onOK, std::function<void()> onCancel,
+                                bool video) {
     mDialogAction->DialogIn();
     rootNode->SetActive(true);
     content->SetText(text);
     cancelBtn->SetActive(onCancel != nullptr);
+    okBtn->SetActive(!video);
+    videoBtn->SetActive(video);
     cbOK = std::move(onOK);
     cbCancel = std::move(onCancel);
     if (!cbOK) std::swap(cbOK, cbCancel);
