@@ -19,8 +19,7 @@ public:
     void Describe(Fields& fields) override;
 
     // Given only `onCancel`, OK runs it and the cancel button merely closes. With `video`, OK is the video button.
-    void AddPopDialog(const std::string& text, std::function<void()> onOK, std::function<void()> onCancel,
-                      bool video);
+    void AddPopDialog(const std::string& text, std::function<void()> onOK, std::function<void()> onCancel, bool video);
     // "ok" or "cancel".
     void ButtonEvent(const std::string& button);
 
