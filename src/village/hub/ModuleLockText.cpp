@@ -12,7 +12,8 @@ void ModuleLockText::Describe(Fields& fields) {
 }
 
 void ModuleLockText::Awake() {
-    GetComponent<Text>()->SetText(ModuleLock::Describe(mModule));
+    if (mModule == OpenModuleType::None) return;
+    GetNode().GetComponentInChildren<Text>()->SetText(ModuleLock::Describe(mModule));
 }
 
 }  // namespace gf

@@ -5,7 +5,8 @@
 
 namespace gf {
 
-// Beside a lock, on a text: writes which stage opens the feature, as the tip of a tap on it says.
+// On a lock's veil: writes into its text which stage opens the feature, as the tip of a tap on it says. Without a
+// feature it leaves the text to its owner.
 class ModuleLockText : public Component {
 public:
     void Describe(Fields& fields) override;
