@@ -11,7 +11,6 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "framework/Constant.h"
-#include "framework/core/AudioManager.h"
 #include "framework/dialogs/DialogManager.h"
 #include "framework/util/RandomHelper.h"
 #include "model/ApiHelper.h"
@@ -104,7 +103,7 @@ void GashaphonDialog::Describe(Fields& fields) {
               mAdvertisementLabel);
     GF_FIELDS(fields, mRewardIcon, mRewardName, mRewardIconSprites, mRewardNameSprites, mLunckDrawObj,
               mAdvertisementObj, mAddressObj);
-    GF_HANDLER(fields, ButtonClick);
+    GF_QUIET_HANDLER(fields, ButtonClick);
 }
 
 void GashaphonDialog::Start() {
@@ -130,7 +129,6 @@ void GashaphonDialog::Init() {
 }
 
 void GashaphonDialog::ButtonClick(const std::string& type) {
-    AudioManager::PlayDefaultClickSound();
     if (type == "return") {
         Close();
     } else if (type == "luckDraw") {
