@@ -97,4 +97,15 @@ std::string DescribeTree(const Node& root, int depth) {
     return text;
 }
 
+Rect DrawnRect(const Node& node) {
+    Rect drawn = node.ScreenRect();
+    for (const Ref<Node>& child : node.Children()) {
+        if (!child->IsActive()) continue;
+        const Rect inner = DrawnRect(*child);
+        if (inner.IsEmpty()) continue;
+        drawn = drawn.IsEmpty() ? inner : Rect{glm::min(drawn.min, inner.min), glm::max(drawn.max, inner.max)};
+    }
+    return drawn;
+}
+
 }  // namespace gf

@@ -39,18 +39,6 @@ void AwaitStep(Driver& driver) {
                                       Scenes::CurrentName(), user.mGuideGroupID, user.mGuideIndexID));
 }
 
-// All that a node and its active children cover.
-Rect DrawnRect(const Node& node) {
-    Rect drawn = node.ScreenRect();
-    for (const Ref<Node>& child : node.Children()) {
-        if (!child->IsActive()) continue;
-        const Rect inner = DrawnRect(*child);
-        if (inner.IsEmpty()) continue;
-        drawn = drawn.IsEmpty() ? inner : Rect{glm::min(drawn.min, inner.min), glm::max(drawn.max, inner.max)};
-    }
-    return drawn;
-}
-
 // The titles that a player reads together with the tip: the one of the dialog in front, or else the scene's.
 std::vector<Ref<Node>> FrontTitles() {
     const std::vector<Ref<BaseDialog>> dialogs =

@@ -66,6 +66,26 @@ bool IsPlaying(std::string_view sound) {
     return AudioManager::Instance && AudioManager::Instance->HasDuplicateSound(fmt::format("Sound_{}", sound));
 }
 
+// "A | B": both pick something, and nothing that A picks is drawn over anything that B picks.
+bool AreApart(std::string_view selectors, std::string& detail) {
+    const size_t bar = selectors.find(" | ");
+    if (bar == selectors.npos) throw PlaytestFailure("apart needs two selectors joined by \" | \"");
+    const std::vector<Ref<Node>> first = Select(selectors.substr(0, bar));
+    const std::vector<Ref<Node>> second = Select(selectors.substr(bar + 3));
+    if (first.empty() || second.empty()) {
+        detail = fmt::format("{} picks nothing", first.empty() ? selectors.substr(0, bar) : selectors.substr(bar + 3));
+        return false;
+    }
+    for (const Ref<Node>& a : first) {
+        for (const Ref<Node>& b : second) {
+            if (DrawnRect(*a).Intersection(DrawnRect(*b)).IsEmpty()) continue;
+            detail = fmt::format("{} overlaps {}", a->Path(), b->Path());
+            return false;
+        }
+    }
+    return true;
+}
+
 // `detail` gets what a failure should add.
 bool Holds(Driver& driver, std::string_view condition, std::string& detail) {
     std::string_view rest = condition;
@@ -75,6 +95,7 @@ bool Holds(Driver& driver, std::string_view condition, std::string& detail) {
     if (first == "scene") return Scenes::CurrentName() == rest;
     if (first == "logged") return driver.HasLogged(rest);
     if (first == "heard") return IsPlaying(rest);
+    if (first == "apart") return AreApart(rest, detail);
 
     const std::string_view comparison = TakeWord(rest);
     const auto operands = [&] {
