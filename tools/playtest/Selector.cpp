@@ -99,6 +99,9 @@ std::string DescribeTree(const Node& root, int depth) {
 
 Rect DrawnRect(const Node& node) {
     Rect drawn = node.ScreenRect();
+    // A text without a size of its own is as large as its letters.
+    if (const Ref<Text> text = node.GetComponent<Text>(); text && drawn.IsEmpty())
+        drawn = node.ToScreen().Apply(text->Bounds());
     for (const Ref<Node>& child : node.Children()) {
         if (!child->IsActive()) continue;
         const Rect inner = DrawnRect(*child);

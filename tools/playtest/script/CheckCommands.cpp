@@ -66,19 +66,15 @@ bool IsPlaying(std::string_view sound) {
     return AudioManager::Instance && AudioManager::Instance->HasDuplicateSound(fmt::format("Sound_{}", sound));
 }
 
-// "A | B": both pick something, and nothing that A picks is drawn over anything that B picks.
+// "A | B": nothing that A picks is drawn over anything else that B picks. It holds while either picks nothing.
 bool AreApart(std::string_view selectors, std::string& detail) {
     const size_t bar = selectors.find(" | ");
     if (bar == selectors.npos) throw PlaytestFailure("apart needs two selectors joined by \" | \"");
     const std::vector<Ref<Node>> first = Select(selectors.substr(0, bar));
     const std::vector<Ref<Node>> second = Select(selectors.substr(bar + 3));
-    if (first.empty() || second.empty()) {
-        detail = fmt::format("{} picks nothing", first.empty() ? selectors.substr(0, bar) : selectors.substr(bar + 3));
-        return false;
-    }
     for (const Ref<Node>& a : first) {
         for (const Ref<Node>& b : second) {
-            if (DrawnRect(*a).Intersection(DrawnRect(*b)).IsEmpty()) continue;
+            if (a == b || DrawnRect(*a).Intersection(DrawnRect(*b)).IsEmpty()) continue;
             detail = fmt::format("{} overlaps {}", a->Path(), b->Path());
             return false;
         }
@@ -117,7 +113,17 @@ void Await(Driver& driver, std::string_view condition, float seconds) {
     }
 }
 
-const ScriptCommand kExpect("expect", [](Driver& driver, std::string_view condition) { Await(driver, condition, 0); });
+// `expect CONDITION throughout SECONDS` plays on for so long and fails at the first frame where it does not hold.
+const ScriptCommand kExpect("expect", [](Driver& driver, std::string_view condition) {
+    constexpr std::string_view kThroughout = " throughout ";
+    const size_t limit = condition.rfind(kThroughout);
+    if (limit == condition.npos) return Await(driver, condition, 0);
+    const std::string_view held = condition.substr(0, limit);
+    std::string detail;
+    const auto fails = [&] { return !Holds(driver, held, detail); };
+    if (driver.WaitUntil(fails, static_cast<float>(ReadNumber(condition.substr(limit + kThroughout.size())))))
+        throw PlaytestFailure("it stops holding: " + detail);
+});
 
 const ScriptCommand kWait("wait", [](Driver& driver, std::string_view rest) {
     constexpr std::string_view kWithin = " within ";
