@@ -7,6 +7,7 @@
 #include "battle/FightPower.h"
 #include "battle/flow/PveReadyDialog.h"
 #include "battle/flow/PvpReadyDialog.h"
+#include "combat/engine/BattleContext.h"
 #include "engine/core/BuildInfo.h"
 #include "engine/data/Fields.h"
 #include "engine/ui/Image.h"
@@ -192,13 +193,18 @@ bool BattleDialog::IsDecided() const {
 
 void BattleDialog::AskToExit() {
     if (IsDecided()) return;
-    // The fight goes on under the question, and may have been decided by the time of the answer.
+    // The question covers every control, so the fight waits for the answer and goes on at cancel.
+    const bool pauses = Brav::Combat::BattleContext::Instance->mIsRunning();
+    if (pauses) BattleManager::PauseBattle();
     const auto exit = [this] {
         if (IsDecided()) return;
         BattleManager::IsPvp() ? mPvpReady->Forfeit() : LeaveFor(Constant::MainScene);
     };
+    const auto stay = [this, pauses] {
+        if (pauses && !IsDecided()) BattleManager::ResumeBattle();
+    };
     const char* question = BattleManager::IsPvp() ? "退出战斗将视为挑战失败，是否要退出？" : "是否退出战斗？";
-    DialogManager::AddPopDialog(question, WhileAlive(this, exit), [] {});
+    DialogManager::AddPopDialog(question, WhileAlive(this, exit), WhileAlive(this, stay));
 }
 
 void BattleDialog::SkipBattle() {

@@ -4,6 +4,7 @@
 #include "engine/ui/Text.h"
 #include "framework/core/AudioManager.h"
 #include "framework/dialogs/DialogActionComponent.h"
+#include "framework/overlays/OpeningGuard.h"
 
 namespace gf {
 
@@ -16,6 +17,7 @@ void PopComponent::Describe(Fields& fields) {
 void PopComponent::AddPopDialog(const std::string& text, std::function<void()> onOK, std::function<void()> onCancel) {
     mDialogAction->DialogIn();
     rootNode->SetActive(true);
+    OpeningGuard::Hold();
     content->SetText(text);
     cancelBtn->SetActive(onCancel != nullptr);
     cbOK = std::move(onOK);
