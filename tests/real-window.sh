@@ -79,10 +79,10 @@ start_game
 # The enter button shows once the player has been loaded and has caught up with the clock.
 repeat_until "mLastReflashTime > $(($(date +%s) - 60))000" true
 enter_village
-repeat_until "mFightGameLevelID == 1" eval "go_on; challenge; go_on"
+repeat_until "mFightGameLevelID == 1" eval "go_on; sleep 1; challenge; sleep 2; go_on"
 repeat_until "mGameLevelID == 2" eval "go_on; fight"
 repeat_until "mGold > 500" claim_reward
-repeat_until "mFightGameLevelID == 2" eval "challenge; go_on"
+repeat_until "mFightGameLevelID == 2" eval "challenge; sleep 2; go_on"
 
 "$game" --data-dir "$save" 2>"$work/second.log" && fail "a second copy ran on the same save"
 grep -q "already running" "$work/second.log" || fail "the second copy did not say why it stopped"

@@ -36,6 +36,7 @@ private:
     void WireJoystick();
     void PlaceDragHint();
     static void ReadKeyboard();
+    void PressButtonsByKeys() const;
     void ToggleClick();
     void UpdateOperationType();
 
