@@ -113,7 +113,7 @@ void GuideManager::Describe(Fields& fields) {
     CustomBehaviour::Describe(fields);
     GF_FIELDS(fields, mCircleCtrl, mRectCtrl, mTipCtrl, mDialogueGuideCtrl, mGuideHand, mGuideUnforceNode,
               mOperationMask, mDelayOperationMask);
-    GF_HANDLER(fields, DialogClickEvent);
+    GF_QUIET_HANDLER(fields, DialogClickEvent);
 }
 
 void GuideManager::Awake() {
@@ -239,9 +239,9 @@ EventTriggerListener& GuideManager::ListenOn(Node& node) {
 }
 
 void GuideManager::DialogClickEvent() {
-    AudioManager::PlayDefaultClickSound();
     if (!mCurGuide || mCurGuide->mGuideType != GuideType::Dialogue) return;
     if (mGuideFinishedCommand != GuideCommand::None || !mDialogueGuideCtrl->mIsVailed) return;
+    AudioManager::PlayDefaultClickSound();
     CurGuideFinished();
 }
 
