@@ -97,17 +97,27 @@ bool IsInFront(const Node& node) {
     return true;
 }
 
-// What the tip and the dialogue box cover.
-std::vector<Rect> TipRects() {
+// What the tip covers, and with `withBox` also the dialogue box that may stand over it.
+std::vector<Rect> TipRects(bool withBox) {
     std::vector<Rect> rects;
-    for (const char* view : {"Tutorial > GuideTip > Bubble", "Tutorial > GuideDialogue > Box"}) {
-        for (const Ref<Node>& node : Select(view)) rects.push_back(DrawnRect(*node));
-    }
+    for (const Ref<Node>& node : Select("Tutorial > GuideTip > Bubble")) rects.push_back(DrawnRect(*node));
+    if (!withBox) return rects;
+    for (const Ref<Node>& node : Select("Tutorial > GuideDialogue > Box")) rects.push_back(DrawnRect(*node));
     return rects;
 }
 
-// The hand and the tip are seen whole, in a window of any shape. The tip leaves in sight the title in front, the
-// step's target and what the screen must keep in sight.
+void CheckUncovered(const std::string& id, const std::vector<Rect>& tips, const std::vector<Ref<Node>>& kept) {
+    for (const Rect& tip : tips) {
+        for (const Ref<Node>& node : kept) {
+            if (!tip.Intersection(SeenRect(*node)).IsEmpty())
+                throw PlaytestFailure(fmt::format("{}: the tip covers {}", id, node->Path()));
+        }
+    }
+}
+
+// The hand and the tip are seen whole, in a window of any shape. The tip leaves the title in front readable. Neither
+// the tip nor a dialogue box covers the step's target or what the screen must keep in sight: a dialogue is read
+// together with the screen that it explains.
 void CheckPlacement(const std::string& id) {
     const Rect screen{{0, 0}, kScreenSize};
     for (const char* view : {"Tutorial > GuideHand > Finger", "Tutorial > GuideTip > Bubble"}) {
@@ -117,7 +127,8 @@ void CheckPlacement(const std::string& id) {
                 throw PlaytestFailure(fmt::format("{}: {} reaches beyond the screen", id, node->Path()));
         }
     }
-    std::vector<Ref<Node>> kept = FrontTitles();
+    CheckUncovered(id, TipRects(false), FrontTitles());
+    std::vector<Ref<Node>> kept;
     const GuideItem* step = CurrentStep();
     if (step && step->mClickImage && step->mClickImage->IsActiveInHierarchy()) kept.push_back(step->mClickImage);
     for (const std::string_view selector : kInSight) {
@@ -125,12 +136,7 @@ void CheckPlacement(const std::string& id) {
             if (IsInFront(*node)) kept.push_back(node);
         }
     }
-    for (const Rect& tip : TipRects()) {
-        for (const Ref<Node>& node : kept) {
-            if (!tip.Intersection(SeenRect(*node)).IsEmpty())
-                throw PlaytestFailure(fmt::format("{}: the tip covers {}", id, node->Path()));
-        }
-    }
+    CheckUncovered(id, TipRects(true), kept);
 }
 
 // Until a player would have read the step and may act on it.
