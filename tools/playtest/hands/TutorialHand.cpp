@@ -190,8 +190,8 @@ const ScriptCommand kHint("hint", [](Driver& driver, std::string_view target) {
     const std::vector<Ref<Node>> hands = Select("Tutorial > HintHand");
     if (hands.empty()) throw PlaytestFailure(fmt::format("no hint points at {}", target));
     const std::vector<Ref<Node>> hits = Input::HitList(hands.front()->ScreenPosition());
-    throw PlaytestFailure(fmt::format("the hint points at {}, not at {}",
-                                      hits.empty() ? "nothing" : hits.front()->Path(), target));
+    throw PlaytestFailure(
+        fmt::format("the hint points at {}, not at {}", hits.empty() ? "nothing" : hits.front()->Path(), target));
 });
 
 }  // namespace
