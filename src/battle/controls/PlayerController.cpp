@@ -114,6 +114,22 @@ void PlayerController::PressButtonsByKeys() const {
     for (const AttackType attack : {AttackType::NormalAttack, AttackType::HeavyAttack, AttackType::JumpAttack}) {
         if (Input::WasKeyPressed(Key{'0' + Code(attack)})) tap(*mNormalAttackBtn);
     }
+    if (IsJoystickTaught()) SteerByKeys();
+}
+
+bool PlayerController::IsJoystickTaught() const {
+    const GuideItem* step = GuideManager::Instance ? GuideManager::Instance->GetCurGuideItem() : nullptr;
+    return step && step->mClickImage && step->mClickImage->IsWithin(mJoystickCtrl->GetNode());
+}
+
+// The steering keys walk the rooster, and letting go of them ends the lesson as letting go of the joystick does.
+void PlayerController::SteerByKeys() {
+    if (Input::IsKeyHeld(Key::A) || Input::IsKeyHeld(Key::D)) {
+        Move(Input::IsKeyHeld(Key::D));
+    } else if (Input::WasKeyReleased(Key::A) || Input::WasKeyReleased(Key::D)) {
+        StopMove();
+        GuideManager::FinishedCommand(GuideCommand::Drag_Joystick);
+    }
 }
 
 void PlayerController::ReadKeyboard() {

@@ -37,6 +37,8 @@ private:
     void PlaceDragHint();
     static void ReadKeyboard();
     void PressButtonsByKeys() const;
+    bool IsJoystickTaught() const;
+    static void SteerByKeys();
     void ToggleClick();
     void UpdateOperationType();
 
