@@ -157,7 +157,7 @@ void GashaphonDialog::PerformFirstAnimation() {
         machine->Init();
         machine->StartRoutine(machine->Present(rewardType, std::move(paid)));
     };
-    const auto onFailure = [] {
+    const auto onFailure = [](NetAPI::Fault) {
         DialogManager::RemoveLoadingCricle();
         ApiHelper::AbortLottery();
         DialogManager::AddTipDialog("抽奖失败，请稍后重试");

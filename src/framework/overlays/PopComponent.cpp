@@ -4,6 +4,7 @@
 #include "engine/ui/Text.h"
 #include "framework/core/AudioManager.h"
 #include "framework/dialogs/DialogActionComponent.h"
+#include "framework/overlays/OpeningGuard.h"
 
 namespace gf {
 
@@ -17,6 +18,7 @@ void PopComponent::AddPopDialog(const std::string& text, std::function<void()> o
                                 bool video) {
     mDialogAction->DialogIn();
     rootNode->SetActive(true);
+    OpeningGuard::Hold();
     content->SetText(text);
     cancelBtn->SetActive(onCancel != nullptr);
     okBtn->SetActive(!video);
