@@ -8,6 +8,7 @@
 #include "framework/dialogs/BaseDialog.h"
 #include "framework/dialogs/DialogActionComponent.h"
 #include "framework/overlays/LoadingCricleComponent.h"
+#include "framework/overlays/OpeningGuard.h"
 #include "framework/overlays/PopComponent.h"
 #include "framework/overlays/TipComponent.h"
 
@@ -53,6 +54,7 @@ void DialogManager::CreateDialog(const std::string& dialogRes, DialogParams para
     if (!dialog) return;
     dialog->SetParameter(std::move(parameters));
     createdDialogs[dialogRes] = dialog;
+    OpeningGuard::Hold();
     if (dialog->mHideLowerDialog) {
         // One that has no opening covers the dialogs below from its first frame. They are hidden when the second is
         // up all the same, and meanwhile not drawn, so that their pictures are not made for nothing.
@@ -166,7 +168,12 @@ void DialogManager::AddTipDialog(const std::string& content) {
 
 void DialogManager::AddPopDialog(const std::string& content, std::function<void()> cbOK,
                                  std::function<void()> cbCancel) {
-    PopComponent::gManager->AddPopDialog(content, std::move(cbOK), std::move(cbCancel));
+    PopComponent::gManager->AddPopDialog(content, std::move(cbOK), std::move(cbCancel), false);
+}
+
+void DialogManager::AddVideoPopDialog(const std::string& content, std::function<void()> cbWatch,
+                                      std::function<void()> cbCancel) {
+    PopComponent::gManager->AddPopDialog(content, std::move(cbWatch), std::move(cbCancel), true);
 }
 
 void DialogManager::AddLoadingCricle(float delay) {
