@@ -168,6 +168,10 @@ void DialogManager::AddPopDialog(const std::string& content, std::function<void(
     PopComponent::gManager->AddPopDialog(content, std::move(cbOK), std::move(cbCancel));
 }
 
+void DialogManager::RemovePopDialog(const std::string& content) {
+    if (PopComponent::gManager) PopComponent::gManager->Withdraw(content);
+}
+
 void DialogManager::AddLoadingCricle(float delay) {
     if (LoadingCricleComponent::gManager) LoadingCricleComponent::gManager->AddLoadingCricle(delay);
 }
