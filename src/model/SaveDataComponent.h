@@ -16,6 +16,7 @@ public:
 protected:
     void Awake() override;
     void Start() override;
+    void Update() override;
 };
 
 }  // namespace gf

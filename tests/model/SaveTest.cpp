@@ -72,7 +72,7 @@ TEST_F(SaveTest, EveryFieldAndEveryOrderSurvivesASave) {
     int serial = 0;
     Fill(&full, FieldTypeOf<UserModel>(), serial);
     full.mPvpInfo->pvpRewardBoxInfos[2] = std::nullopt;
-    ASSERT_EQ(Fields::Of(full).All().size(), 78u + 1);
+    ASSERT_EQ(Fields::Of(full).All().size(), 79u + 1);
 
     ASSERT_TRUE(PrefsEx::SetObject(Constant::KEY_USER_SAVE_DATA, full));
     const auto loaded = UserModel::Load();
@@ -282,6 +282,63 @@ TEST_F(SaveTest, AnUnreadableSaveThatCannotBeKeptAsideIsNotSavedOver) {
     ASSERT_EQ(Prefs::KeptFiles().size(), 1u);
     Relaunch();
     EXPECT_EQ(User().mGold, 501);
+}
+
+// A grant that cannot be repeated is on disk at the end of its frame, with what marks it used.
+TEST_F(SaveTest, AGrantOutlastsAKillRightAfterIt) {
+    const auto nothing = [] {};
+    const struct {
+        const char* name;
+        std::function<void()> setUp, grant;
+        std::function<bool()> outlasted;
+    } grants[] = {
+        {"redeem code", nothing, [] { ApiHelper::StartRedeemCode("2101", "3"); },
+         [] { return User().GetPropsCount(2101) == 3; }},
+        {"lottery draw", nothing, [] { ApiHelper::EndLottery(1); },
+         [] { return User().mLotteryIndex == 1 && User().mLotteryRewardTypes.size() == 1; }},
+        {"auction sale", [] { ApiHelper::ReceiveCockStatue(kPlain, 2); },
+         [] {
+             ApiHelper::AuctionSellCock({kPlain, AuctionType::Statue, 1, 100}, 100);
+         },
+         [] { return User().GetStatueCount(kPlain) == 1; }},
+        {"arena chest",
+         [] {
+             User().AddPvpRewardBox();
+             User().mDiamond = 1000;
+             ApiHelper::UnlockPvpRewardBox(0);
+         },
+         [] { ApiHelper::OpenPvpRewardBox(0); }, [] { return !User().FindPvpRewardBox(0) && User().mDiamond < 1000; }},
+    };
+    for (const auto& [name, setUp, grant, outlasted] : grants) {
+        FinishOpening();
+        setUp();
+        SaveDataComponent::SaveGameData();
+        grant();
+        Engine::Step(0);
+        Relaunch();
+        EXPECT_TRUE(outlasted()) << name;
+    }
+}
+
+TEST_F(SaveTest, AWonLevelLeftUnpaidIsPaidOnceAtTheNextStart) {
+    FinishOpening();
+    ApiHelper::EndBattle(0, 1, 1, true);
+    ApiHelper::ReciveGameLevelReward(1, 1, false);
+    ApiHelper::EndBattle(0, 1, 2, true);
+    Engine::Step(0);
+    Relaunch();
+    EXPECT_EQ(User().GetStageKey(), 1003);
+    EXPECT_EQ(User().mGold, 550);
+    Relaunch();
+    EXPECT_EQ(User().mGold, 550);
+
+    // Paid on the result panel, it is not paid again.
+    ApiHelper::EndBattle(0, 1, 3, true);
+    ApiHelper::ReciveGameLevelReward(1, 3, false);
+    Engine::Step(0);
+    Relaunch();
+    EXPECT_EQ(User().GetStageKey(), 2001);
+    EXPECT_EQ(User().mUnpaidStageKey, 0);
 }
 
 TEST_F(SaveTest, NewRoostersAndJobsNeverTakeAnIdInUse) {

@@ -83,6 +83,11 @@ void SaveDataComponent::Start() {
     Engine::SetCloseGuard(MayClose);
 }
 
+void SaveDataComponent::Update() {
+    CustomBehaviour::Update();
+    if (UserModel::IsLoaded() && UserModel::Instance().TakeFlushDue()) SaveGameData();
+}
+
 void SaveDataComponent::SaveGameData() {
     MessageManager::Instance().EmitMessage(Constant::MSG_SAVE_DATA);
     // Settings are flushed even when the state had nothing to write. If it failed to, the daily flags must wait for it.

@@ -39,6 +39,7 @@ void UserModel::Init() {
     // An unfinished tutorial group starts over.
     UpdateGuide(0, 0);
     CheckSafeData();
+    ApiHelper::PayUnpaidLevelReward();
     RefreshNextDayData();
     UpdateOffLineData();
 }
