@@ -92,7 +92,7 @@ TEST_F(PrefsTest, ADamagedStoreIsKeptAsideUnchanged) {
     const std::string good = Contents(StoreFile());
 
     std::set<std::string> kept;
-    for (const std::string& damaged : {std::string(5000, 'x'), good.substr(0, good.size() / 2),
+    for (const std::string& damaged : {std::string(5000, 'x'), good.substr(0, good.size() / 2), std::string(),
                                        std::string(good).replace(4096, 4096, 4096, '\xff')}) {
         Prefs::Close();
         std::ofstream(StoreFile(), std::ios::binary) << damaged;

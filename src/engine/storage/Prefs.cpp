@@ -104,6 +104,9 @@ void LoadFile(const fs::path& file) {
 
 void LoadOrReplace(const fs::path& file) {
     try {
+        // The database would take an empty file for an empty store, yet a store that was ever flushed is never empty.
+        if (std::error_code error; fs::is_regular_file(file, error) && fs::file_size(file, error) == 0)
+            throw PrefsDatabase::Damaged("the file is empty");
         LoadFile(file);
     } catch (const PrefsDatabase::Damaged& damage) {
         Log::Error("preferences: {} is damaged: {}", file.string(), damage.what());
