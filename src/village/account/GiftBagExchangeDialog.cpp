@@ -3,7 +3,6 @@
 #include "engine/data/Fields.h"
 #include "engine/ui/TextInput.h"
 #include "framework/Constant.h"
-#include "framework/core/AudioManager.h"
 #include "framework/dialogs/DialogManager.h"
 #include "model/ApiHelper.h"
 #include "model/records/PropsAmount.h"
@@ -19,11 +18,10 @@ constexpr float kSpinnerDelay = 1;
 void GiftBagExchangeDialog::Describe(Fields& fields) {
     BaseDialog::Describe(fields);
     GF_FIELDS(fields, mInputTxt);
-    GF_HANDLER(fields, ButtonClick);
+    GF_QUIET_HANDLER(fields, ButtonClick);
 }
 
 void GiftBagExchangeDialog::ButtonClick(const std::string& type) {
-    AudioManager::PlayDefaultClickSound();
     if (type == "close") Close();
     if (type == "exchange") RequestGiftCode();
 }
