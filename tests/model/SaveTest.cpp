@@ -280,7 +280,7 @@ TEST_F(SaveTest, AnUnreadableSaveThatCannotBeKeptAsideIsNotSavedOver) {
         const FullDisk full;
         Launch();
         EXPECT_TRUE(Prefs::KeptFiles().empty());
-        EXPECT_THAT(Shown(), Contains(testing::StartsWith("notice 原存档无法读取，也无法另存一份（磁盘空间不足）")));
+        EXPECT_THAT(Shown(), Contains(testing::StartsWith("notice 原存档无法读取，也无法另存（磁盘空间不足）。")));
         FinishOpening();
         ApiHelper::UpdateGold(1);
         SaveDataComponent::SaveGameData();

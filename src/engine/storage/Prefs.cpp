@@ -104,8 +104,11 @@ void LoadFile(const fs::path& file) {
 
 void LoadOrReplace(const fs::path& file) {
     try {
-        // The database would take an empty file for an empty store, yet a store that was ever flushed is never empty.
-        if (std::error_code error; fs::is_regular_file(file, error) && fs::file_size(file, error) == 0)
+        // The database takes an empty file for an empty store, but ours are written as soon as they are made, so an
+        // empty one has lost its contents. Unless a journal shows that the first write was cut short.
+        std::error_code error;
+        if (fs::is_regular_file(file, error) && fs::file_size(file, error) == 0 &&
+            !fs::exists(file.string() + "-journal", error))
             throw PrefsDatabase::Damaged("the file is empty");
         LoadFile(file);
     } catch (const PrefsDatabase::Damaged& damage) {
@@ -204,10 +207,14 @@ OpenStatus Open(const std::string& folder) {
             Fail(folder + " is in use by another copy of the game");
             return OpenStatus::InUse;
         }
-        LoadOrReplace(fs::path(folder) / kStoreName);
+        const fs::path file = fs::path(folder) / kStoreName;
+        std::error_code noFile;
+        const bool isNew = !fs::exists(file, noFile);
+        LoadOrReplace(file);
         if (::access(folder.c_str(), W_OK) != 0 || store.database->IsReadOnly()) {
             throw PrefsDatabase::Refused(folder + " is read-only", EROFS);
         }
+        if (isNew) store.database->Commit({}, {});
         return OpenStatus::Opened;
     } catch (const PrefsDatabase::Refused& error) {
         Fail(error.what(), error.systemError);

@@ -30,7 +30,7 @@ const char* Why(Prefs::Failure failure) {
 std::string FailureNotice() {
     const char* why = Why(Prefs::LastFailure());
     if (Prefs::IsWithheld(Constant::KEY_USER_SAVE_DATA))
-        return fmt::format("原存档无法读取，也无法另存一份（{}），\n游戏不会覆盖它，进度暂时无法保存。", why);
+        return fmt::format("原存档无法读取，也无法另存（{}）。\n另存成功之前，游戏不会覆盖它。", why);
     return fmt::format("进度未能保存：{}。\n游戏会继续尝试保存。", why);
 }
 
