@@ -16,7 +16,7 @@ public:
 protected:
     void Awake() override;
     void Start() override;
-    void Update() override;
+    void LateUpdate() override;
 };
 
 }  // namespace gf

@@ -83,8 +83,8 @@ void SaveDataComponent::Start() {
     Engine::SetCloseGuard(MayClose);
 }
 
-void SaveDataComponent::Update() {
-    CustomBehaviour::Update();
+// Late, so that a grant made by a reply or a routine of this frame is on disk before the next frame.
+void SaveDataComponent::LateUpdate() {
     if (UserModel::IsLoaded() && UserModel::Instance().TakeFlushDue()) SaveGameData();
 }
 
