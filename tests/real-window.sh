@@ -82,7 +82,8 @@ repeat_until "mGameLevelID == 2" eval "go_on; fight"
 repeat_until "mGold > 500" claim_reward
 repeat_until "mFightGameLevelID == 2" go_on
 
-"$game" --data-dir "$save" 2>"$work/second.log" && fail "a second copy ran on the same save"
+# Without a display its message box cannot wait for a click.
+DISPLAY= WAYLAND_DISPLAY= "$game" --data-dir "$save" 2>"$work/second.log" && fail "a second copy ran on the same save"
 grep -q "already running" "$work/second.log" || fail "the second copy did not say why it stopped"
 stop_game TERM
 
