@@ -13,6 +13,16 @@ namespace {
 
 constexpr float kSpinnerDelay = 1;
 
+// Only the server's own refusal means that the code is spent or wrong; otherwise the player may try again.
+const char* WhyNotRedeemed(NetAPI::Fault fault) {
+    switch (fault) {
+        case NetAPI::Fault::Refused: return "兑换码已失效";
+        case NetAPI::Fault::Unreachable: return "未能收到服务器的答复，请检查网络后重试";
+        case NetAPI::Fault::Malformed: break;
+    }
+    return "服务器答复有误，未发放奖励，请稍后重试";
+}
+
 }  // namespace
 
 void GiftBagExchangeDialog::Describe(Fields& fields) {
@@ -36,9 +46,9 @@ void GiftBagExchangeDialog::RequestGiftCode() {
                 if (code == ResultCode::Done) ShowReward(propsIDs, counts);
             });
         },
-        [] {
+        [](NetAPI::Fault fault) {
             DialogManager::RemoveLoadingCricle();
-            DialogManager::AddTipDialog("兑换码已失效");
+            DialogManager::AddTipDialog(WhyNotRedeemed(fault));
         });
 }
 
