@@ -49,7 +49,7 @@ TEST_F(GoldenDuelTest, ACampaignDuel) {
     setup.seed = 20240611;
     const DuelOutcome outcome = PlayDuel(setup);
     EXPECT_TRUE(outcome.isWin.has_value());
-    EXPECT_TRUE(outcome.violations.empty()) << *outcome.violations.begin();
+    EXPECT_THAT(outcome.violations, ::testing::IsEmpty());
     EXPECT_EQ(Hex(outcome.trace), "0x822136a1e307fd8d") << outcome.seconds << " s";
 }
 
