@@ -11,7 +11,6 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "framework/Constant.h"
-#include "framework/core/AudioManager.h"
 #include "framework/dialogs/DialogManager.h"
 #include "framework/util/RandomHelper.h"
 #include "model/ApiHelper.h"
@@ -103,7 +102,7 @@ void GashaphonDialog::Describe(Fields& fields) {
     GF_FIELDS(fields, mAdvertisementTxt, mLuckDrawCount, mSpin_1, mSpin_2, mBlackPanel, mGifeShow, mActiveTime);
     GF_FIELDS(fields, mRewardIcon, mRewardName, mRewardIconSprites, mRewardNameSprites, mLunckDrawObj,
               mAdvertisementObj, mAddressObj);
-    GF_HANDLER(fields, ButtonClick);
+    GF_QUIET_HANDLER(fields, ButtonClick);
 }
 
 void GashaphonDialog::Start() {
@@ -127,7 +126,6 @@ void GashaphonDialog::Init() {
 }
 
 void GashaphonDialog::ButtonClick(const std::string& type) {
-    AudioManager::PlayDefaultClickSound();
     if (type == "return") {
         Close();
     } else if (type == "luckDraw") {
@@ -156,7 +154,7 @@ void GashaphonDialog::PerformFirstAnimation() {
         machine->Init();
         machine->StartRoutine(machine->Present(rewardType, std::move(paid)));
     };
-    const auto onFailure = [] {
+    const auto onFailure = [](NetAPI::Fault) {
         DialogManager::RemoveLoadingCricle();
         ApiHelper::AbortLottery();
         DialogManager::AddTipDialog("抽奖失败，请稍后重试");

@@ -66,17 +66,24 @@ public:
         (Add(TakeName(commaSeparatedNames), values), ...);
     }
 
+    // Whether every call of a handler is heard. Nearly every handler begins with the click sound; a quiet one has
+    // none, or only on some of its paths, so a tool that checks that each tap is heard passes it by.
+    enum class Sound { Click, Quiet };
+
     // A method that layouts may call. It takes nothing, the text (as a string or an int), the flag, or text and flag.
     template <typename Self, typename Owner, typename Result, typename... Args>
-    void AddHandler(std::string_view name, Self* self, Result (Owner::*method)(Args...)) {
-        mHandlers.push_back({name, [self, method]([[maybe_unused]] const HandlerCall& call) {
+    void AddHandler(std::string_view name, Self* self, Result (Owner::*method)(Args...), Sound sound = Sound::Click) {
+        mHandlers.push_back({name,
+                             [self, method]([[maybe_unused]] const HandlerCall& call) {
                                  (self->*method)(Argument<std::remove_cvref_t<Args>>(call)...);
-                             }});
+                             },
+                             sound});
     }
 
     std::span<const Field> All() const { return mFields; }
     const Field* Find(std::string_view name) const;
     const Handler* FindHandler(std::string_view name) const;
+    bool IsQuietHandler(std::string_view name) const;
 
 private:
     static std::string_view TakeName(std::string_view& commaSeparatedNames);
@@ -95,7 +102,9 @@ private:
     struct NamedHandler {
         std::string_view name;
         Handler call;
+        Sound sound;
     };
+    const NamedHandler* FindNamedHandler(std::string_view name) const;
 
     std::vector<Field> mFields;
     std::vector<NamedHandler> mHandlers;
@@ -105,3 +114,5 @@ private:
 
 #define GF_FIELDS(fields, ...) (fields).AddAll(#__VA_ARGS__, __VA_ARGS__)
 #define GF_HANDLER(fields, method) (fields).AddHandler(#method, this, &std::remove_pointer_t<decltype(this)>::method)
+#define GF_QUIET_HANDLER(fields, method) \
+    (fields).AddHandler(#method, this, &std::remove_pointer_t<decltype(this)>::method, gf::Fields::Sound::Quiet)

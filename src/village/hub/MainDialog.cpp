@@ -122,7 +122,6 @@ void MainDialog::Describe(Fields& fields) {
 void MainDialog::Start() {
     mDailyTaskOpenLevel = StaticDataInterface::GameLevel.GetUnlockModuelLevel(OpenModuleType::DailyTask);
     mGMButton->SetActive(false);
-    mLotteryButton->SetActive(NetConfigManager::Instance->mIsLotteryActiveOpen);
     UserModel::Instance().RefreshAdsBoxStatus();
     Refresh();
     StartScheduler(
@@ -140,6 +139,8 @@ void MainDialog::Start() {
 }
 
 void MainDialog::Refresh() {
+    // The remote configuration may arrive, and the day may change, while the village is shown.
+    mLotteryButton->SetActive(NetConfigManager::Instance->mIsLotteryActiveOpen);
     RefreshAdsBox();
     RefreshDailyTask();
     mSignInRed->SetActive(!UserModel::Instance().mIsSignIn);

@@ -6,7 +6,6 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Toggle.h"
 #include "framework/DataConstant.h"
-#include "framework/core/AudioManager.h"
 #include "framework/core/EngineHelper.h"
 #include "framework/dialogs/DialogManager.h"
 #include "minigames/catching/dialogs/EggCards.h"
@@ -41,7 +40,7 @@ void EggItem::ButtonClick(bool isOn) {
 void PrayDialog::Describe(Fields& fields) {
     BaseDialog::Describe(fields);
     GF_FIELDS(fields, eggItems);
-    GF_HANDLER(fields, ButtonClick);
+    GF_QUIET_HANDLER(fields, ButtonClick);
 }
 
 void PrayDialog::Init() {
@@ -53,7 +52,6 @@ void PrayDialog::Init() {
 }
 
 void PrayDialog::ButtonClick(const std::string& name) {
-    AudioManager::PlayDefaultClickSound();
     if (name == "CloseBtn") Close();
     if (name == "FixBtn") Pray();
 }
