@@ -114,7 +114,7 @@ void PassLevelForDeveloper() {
 void MainDialog::Describe(Fields& fields) {
     BaseDialog::Describe(fields);
     GF_FIELDS(fields, mAdsBoxDownTime, mAdsButton, mAdsIcon, mAdsIconSprites, mSignInRed, mDailyTaskRed, mBeautyRed,
-              mComboRed, mDailyTaskLocked, mComboLocked, mSheepLocked, mGMButton, mLotteryButton);
+              mComboRed, mDailyTaskLocked, mComboLocked, mSheepLocked, mGMButton, mLotteryButton, mBeautyLocked);
     GF_HANDLER(fields, ButtonClick);
     GF_HANDLER(fields, StartGuideEvent);
 }
@@ -148,6 +148,7 @@ void MainDialog::Refresh() {
     mComboRed->SetActive(CanBuildMecha());
     mComboLocked->SetActive(!GameFunction::IsModuleOpen(OpenModuleType::Combo));
     mSheepLocked->SetActive(!GameFunction::IsModuleOpen(OpenModuleType::Sheep));
+    mBeautyLocked->SetActive(!GameFunction::IsModuleOpen(OpenModuleType::Beauty));
 }
 
 void MainDialog::RefreshAdsBox() {
