@@ -3,6 +3,6 @@
 set -euo pipefail
 source "$(dirname "$(readlink -f "$0")")/tools/setup.sh"
 
-install_packages
+install_packages game tests
 build release
 run_tests release "$@"

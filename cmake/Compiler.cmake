@@ -4,8 +4,14 @@ set(CMAKE_CXX_EXTENSIONS OFF)
 set(CMAKE_EXPORT_COMPILE_COMMANDS ON)
 set(CMAKE_RUNTIME_OUTPUT_DIRECTORY ${PROJECT_BINARY_DIR}/bin)
 
+# A newer compiler than the ones checked finds new things to warn about; that must not stop a player's build.
+option(GOLDFEATHER_WERROR "Treat warnings as errors" OFF)
+set(warnings -Wall -Wextra)
+if(GOLDFEATHER_WERROR)
+  list(APPEND warnings -Werror)
+endif()
 # The rules are 32-bit float arithmetic in a fixed order, so multiplies and adds must never be fused.
-add_compile_options(-Wall -Wextra -Werror -Wno-missing-field-initializers -ffp-contract=off)
+add_compile_options(${warnings} -Wno-missing-field-initializers -ffp-contract=off)
 add_compile_definitions(GLM_FORCE_CTOR_INIT)
 if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU" AND CMAKE_CXX_COMPILER_VERSION VERSION_LESS 13)
   # GCC 12 reports overlapping copies inside std::string's own operator+ when optimising.

@@ -4,6 +4,9 @@ set(GF_COMMON_HEADERS
     <stdexcept> <string> <string_view> <unordered_map> <utility> <variant> <vector>
     <fmt/core.h> <glm/common.hpp> <glm/geometric.hpp> <glm/trigonometric.hpp> <glm/vec2.hpp> <glm/vec3.hpp>
     <tsl/ordered_map.h>)
+if(CMAKE_CXX_COMPILER_ID STREQUAL "Clang")
+  list(PREPEND GF_COMMON_HEADERS ${CMAKE_CURRENT_LIST_DIR}/SystemHeaders.h)
+endif()
 
 # Declares a target whose only product is a precompiled header of ARGN.
 function(gf_precompile target)

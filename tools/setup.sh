@@ -3,10 +3,14 @@
 
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 
-# Installs what is missing of packages.txt. Where that cannot be done it lists them, and the build may still succeed.
+# install_packages LIST...: installs what is missing of tools/packages-LIST.txt (game: building and playing; tests: what
+# test.sh needs beyond that; ci: the checks of .ci/run). Where that cannot be done it lists them, and the build may still
+# succeed.
 install_packages() {
-    local wanted missing as_root=()
-    mapfile -t wanted < <(grep -vE '^(#|$)' "$root/tools/packages.txt")
+    local list wanted=() missing as_root=()
+    for list in "$@"; do
+        mapfile -t -O "${#wanted[@]}" wanted < <(grep -vE '^(#|$)' "$root/tools/packages-$list.txt")
+    done
     if ! command -v dpkg-query >/dev/null || ! command -v apt-get >/dev/null; then
         [[ -d $root/build/release/bin ]] || echo "Goldfeather needs your system's equivalents of: ${wanted[*]}" >&2
         return 0
@@ -33,11 +37,19 @@ job_count() {
 }
 
 # build PRESET [TARGET...]
+# GOLDFEATHER_CMAKE_OPTIONS holds cache variables beyond the preset's, such as -DBUILD_TESTING=OFF. The tree is
+# configured afresh whenever they, the presets or the compiler (CXX) differ from those it was configured with.
 build() {
-    local preset=$1
+    local preset=$1 tree=$root/build/$1 wanted options
     shift
-    [[ -f $root/build/$preset/build.ninja ]] || cmake -S "$root" --preset "$preset" >&2
-    cmake --build "$root/build/$preset" -j "${CMAKE_BUILD_PARALLEL_LEVEL:-$(job_count)}" --target "${@:-all}" >&2
+    read -ra options <<<"${GOLDFEATHER_CMAKE_OPTIONS:-}"
+    wanted=$({ cat "$root/CMakePresets.json" && printf '%s\n' "$preset" "${CXX:-}" "${options[@]}"; } | sha256sum)
+    if [[ ! -f $tree/build.ninja || $(cat "$tree/configured-with" 2>/dev/null) != "$wanted" ]]; then
+        rm -f "$tree/configured-with"
+        cmake -S "$root" --preset "$preset" --fresh "${options[@]}" >&2
+        echo "$wanted" >"$tree/configured-with"
+    fi
+    cmake --build "$tree" -j "${CMAKE_BUILD_PARALLEL_LEVEL:-$(job_count)}" --target "${@:-all}" >&2
 }
 
 # run_tests PRESET [CTEST OPTION...]

@@ -253,7 +253,7 @@ TEST_F(TutorialTest, HintsWaitForTheGroupInProgressAndForTheGate) {
         StepSeconds(2.1f);
         return IsShown("HintHand");
     };
-    const auto run = [this](GuideCommand trigger) {
+    const auto run = [](GuideCommand trigger) {
         GuideManager::TriggerCommand(trigger);
         StepFrames();
         TapOn("a");

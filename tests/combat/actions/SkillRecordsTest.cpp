@@ -156,7 +156,9 @@ TEST_F(SkillTest, ThePromisesCoverTheTableAndAllTemplates) {
     for (const Promise& promise : kPromises) promised.insert(promise.id);
     for (const auto& row : StaticDataInterface::Skill.GetAllData()) {
         listed.insert(row.ID);
-        templates.emplace(typeid(*SkillDataObject::Load(row.ID)->SkillTemplateConfig));
+        const auto data = SkillDataObject::Load(row.ID);
+        const SkillConfigBase& config = *data->SkillTemplateConfig;
+        templates.emplace(typeid(config));
     }
     EXPECT_EQ(promised, listed);
     EXPECT_EQ(templates.size(), 18u);

@@ -1,7 +1,6 @@
 #include "playtest/duels/Duel.h"
 
 #include <algorithm>
-#include <bit>
 
 #include "battle/BattleManager.h"
 #include "combat/engine/BattleConfigData.h"
@@ -16,6 +15,7 @@
 #include "engine/core/Time.h"
 #include "engine/scene/Scenes.h"
 #include "model/RunningManager.h"
+#include "playtest/Trace.h"
 #include "playtest/bench/Measure.h"
 
 namespace gf {
@@ -67,6 +67,7 @@ public:
             Watch();
         }
         mOutcome.seconds = static_cast<double>(frames) / kFramesPerSecond;
+        mOutcome.trace = mTrace.Value();
         Expect(mOutcome.isWin.has_value(), "the fight did not end");
         if (mOutcome.isWin) WatchAftermath();
         return mOutcome;
@@ -117,8 +118,9 @@ private:
             if (const auto* cast = dynamic_cast<SkillExecution*>(unit->mBehaviorComponent->mCurBehaviorExection)) {
                 mOutcome.templates.emplace(typeid(*cast));
             }
-            Trace(std::bit_cast<uint32_t>(position.x));
-            Trace(static_cast<uint32_t>(unit->mAttributeComponent->GetByKey(AttributeType::Hp)));
+            mTrace.Add(position.x);
+            mTrace.Add(position.y);
+            mTrace.Add(unit->mAttributeComponent->GetByKey(AttributeType::Hp));
         }
     }
 
@@ -136,13 +138,9 @@ private:
         if (!holds) mOutcome.violations.emplace(otherwise);
     }
 
-    void Trace(uint32_t value) {
-        constexpr uint64_t kFnvPrime = 1099511628211;
-        mOutcome.trace = (mOutcome.trace ^ value) * kFnvPrime;
-    }
-
     const DuelSetup& mSetup;
     DuelOutcome mOutcome;
+    Trace mTrace;
     std::array<float, 2> mImmuneFor{};
 };
 
