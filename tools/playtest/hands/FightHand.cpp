@@ -79,6 +79,15 @@ const ScriptCommand kFightFor("fight-for", [](Driver& driver, std::string_view r
     while (Time::RealElapsed() < end) FightHand::Act(driver);
 });
 
+// `revive`: where the rooster has fallen and the offer shows, takes it by the video and plays the fight on.
+const ScriptCommand kRevive("revive", [](Driver& driver, std::string_view) {
+    driver.Step();
+    if (Select("BattleRebornDialog").empty()) return;
+    driver.Tap("BattleRebornDialog > @Reborn");
+    driver.WatchVideo();
+    FightHand::Fight(driver);
+});
+
 }  // namespace
 
 bool FightHand::IsFighting() {
