@@ -7,6 +7,7 @@
 #include "framework/dialogs/DialogManager.h"
 #include "minigames/catching/field/CatchDialog.h"
 #include "model/ApiHelper.h"
+#include "model/GameFunction.h"
 #include "model/RunningManager.h"
 #include "model/UserModel.h"
 #include "playtest/Selector.h"
@@ -64,16 +65,16 @@ const ScriptCommand kDesire("desire", [](Driver&, std::string_view rest) {
     for (const Ref<Node>& seat : Select("AuctionPlayer")) seat->GetComponent<AuctionPlayer>()->Desire = desire;
 });
 
-// `pvp-match`: sends the player's first three roosters into a match, without the lobby.
+// `pvp-match`: sends the player's three strongest roosters into a match, without the lobby. The opponent is drawn to
+// the strongest roosters, so a weaker line-up would lose on nearly every seed.
 const ScriptCommand kPvpMatch("pvp-match", [](Driver& driver, std::string_view) {
     RunningManager& run = *RunningManager::Instance;
     std::vector<int64_t> team;
+    for (const auto& [uid, cock] : UserModel::Instance().mCocks) team.push_back(uid);
+    std::ranges::stable_sort(team, std::greater{}, GameFunction::GetMyCockFightPower);
+    team.resize(std::min(team.size(), UserModel::kPvpTeamSize));
     run.PvpMyCocks.clear();
-    for (const auto& [uid, cock] : UserModel::Instance().mCocks) {
-        if (team.size() == UserModel::kPvpTeamSize) break;
-        team.push_back(uid);
-        run.PvpMyCocks.push_back(*cock);
-    }
+    for (const int64_t uid : team) run.PvpMyCocks.push_back(*UserModel::Instance().mCocks.at(uid));
     run.CreatePvpEnemyInfo(team);
     run.CurBattleType = BattleType::Pvp;
     ApiHelper::StartPvpFight();
