@@ -116,6 +116,8 @@ private:
         const double fightingMinutes = ++mVisits == 1 ? kFirstFightingMinutes : kFightingMinutes;
         mVisitStart = Time::RealElapsed();
         mVisitor.diary.lossesThisVisit = mVisitor.diary.catchesThisVisit = mVisitor.diary.matchesThisVisit = 0;
+        // The talent cards' lesson, which the goal may have opened, comes in the next fight.
+        if (hadArrived && !LessonsDue().empty()) mVisitor.AllowFight(Player().GetStageKey());
         RunAll(kOnArrival);
         while (FightChapter(fightingMinutes))
             fmt::print("  chapter {} won on day {}, {:.0f} minutes into the visit\n", Player().mGameGroupID - 1, Days(),
