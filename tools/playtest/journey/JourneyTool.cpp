@@ -22,6 +22,8 @@ using namespace Errands;
 // At noon and in the evening, when the beauty contest is open.
 constexpr int kVisitHours[] = {12, 20};
 constexpr int kVisitsPerDay = std::size(kVisitHours);
+// A chapter: as far as the campaign may run ahead of the stage that the main quest asks for next.
+constexpr int kMostQuestLag = 5;
 // No fight is begun later than this into a visit.
 constexpr double kFightingMinutes = 12, kFirstFightingMinutes = 30;
 
@@ -62,6 +64,29 @@ std::vector<int> OpenModules() {
             modules.push_back(level->OpenModule);
     }
     return modules;
+}
+
+// The stage that the main quest asks the player to win next, from its current task on; 0 past its last such task.
+int QuestStage() {
+    for (int id = Player().mGuideTaskInfo->mGuideTaskID;; ++id) {
+        const Static_GuideTask_t* task = StaticDataInterface::GuideTask.GetGuideTask(id);
+        if (!task) return 0;
+        if (task->Type == static_cast<int>(TaskType::GameLevelID)) return task->FinishCondition;
+    }
+}
+
+// How many stages the campaign has been won past the one the main quest is heading for. A task that its event never
+// reaches holds the quest where it is, while the campaign goes on.
+int QuestLag() {
+    const int asked = QuestStage();
+    if (asked == 0) return 0;
+    const std::vector<const Static_Gamelevel_t*> levels = AllLevels();
+    const auto indexOf = [&](int key) {
+        return std::ranges::find_if(levels, [key](const auto* level) {
+                   return StageKey(level->GroupID, level->LevelID) == key;
+               }) - levels.begin();
+    };
+    return static_cast<int>(std::max<std::ptrdiff_t>(0, indexOf(LastStageWon()) - indexOf(asked)));
 }
 
 // The tutorial groups whose stage has been won, and that are not finished.
@@ -124,6 +149,10 @@ private:
                        Minutes());
         RunAll(kOnLeaving);
         if (Player().mDailyTasks.contains(TaskType::AdsOnce)) throw PlaytestFailure("a video was watched");
+        mMostQuestLag = std::max(mMostQuestLag, QuestLag());
+        if (QuestLag() > kMostQuestLag)
+            throw PlaytestFailure(fmt::format("the main quest stalls at task {}, {} stages behind the campaign",
+                                              Player().mGuideTaskInfo->mGuideTaskID, QuestLag()));
         mMinutesPlayed += Minutes();
         if (!hadArrived) mReport["days"] = Days();
         Report();
@@ -161,6 +190,7 @@ private:
         mReport["modules"] = static_cast<double>(OpenModules().size());
         mReport["modules_used"] = static_cast<double>(mVisitor.diary.usedModules.size());
         mReport["quest"] = player.mGuideTaskInfo->mGuideTaskID;
+        mReport["most_quest_lag"] = mMostQuestLag;
         mReport["fights"] = mVisitor.diary.fights;
         mReport["losses"] = mVisitor.diary.losses;
         mReport["visit_minutes"] = std::round(mMinutesPlayed / mVisits);
@@ -185,7 +215,7 @@ private:
     Driver mDriver;
     Visitor mVisitor;
     ToolReport& mReport;
-    int mVisits = 0;
+    int mVisits = 0, mMostQuestLag = 0;
     double mVisitStart = 0, mMinutesPlayed = 0;
 };
 
