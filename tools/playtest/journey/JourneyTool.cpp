@@ -22,8 +22,9 @@ using namespace Errands;
 // At noon and in the evening, when the beauty contest is open.
 constexpr int kVisitHours[] = {12, 20};
 constexpr int kVisitsPerDay = std::size(kVisitHours);
-// A chapter: as far as the campaign may run ahead of the stage that the main quest asks for next.
-constexpr int kMostQuestLag = 5;
+// How many visits running the main quest may end on one task, behind the campaign: three days. Over seeds 1 to 12 on
+// the way to the last chapter, none took more than three visits.
+constexpr int kMostVisitsBehind = 6;
 // No fight is begun later than this into a visit.
 constexpr double kFightingMinutes = 12, kFirstFightingMinutes = 30;
 
@@ -75,8 +76,7 @@ int QuestStage() {
     }
 }
 
-// How many stages the campaign has been won past the one the main quest is heading for. A task that its event never
-// reaches holds the quest where it is, while the campaign goes on.
+// How many stages the campaign has been won past the one the main quest is heading for.
 int QuestLag() {
     const int asked = QuestStage();
     if (asked == 0) return 0;
@@ -149,10 +149,7 @@ private:
                        Minutes());
         RunAll(kOnLeaving);
         if (Player().mDailyTasks.contains(TaskType::AdsOnce)) throw PlaytestFailure("a video was watched");
-        mMostQuestLag = std::max(mMostQuestLag, QuestLag());
-        if (QuestLag() > kMostQuestLag)
-            throw PlaytestFailure(fmt::format("the main quest stalls at task {}, {} stages behind the campaign",
-                                              Player().mGuideTaskInfo->mGuideTaskID, QuestLag()));
+        CheckQuest();
         mMinutesPlayed += Minutes();
         if (!hadArrived) mReport["days"] = Days();
         Report();
@@ -170,6 +167,18 @@ private:
             if (progress() == before) break;
         }
         return Player().mGameGroupID > chapter;
+    }
+
+    // A task may wait a visit or two for the errand that does it, while the campaign goes on; one that its event never
+    // reaches holds the quest there for good.
+    void CheckQuest() {
+        const int task = Player().mGuideTaskInfo->mGuideTaskID;
+        mVisitsBehind = QuestLag() == 0 ? 0 : task == mTaskBehind ? mVisitsBehind + 1 : 1;
+        mTaskBehind = task;
+        mMostVisitsBehind = std::max(mMostVisitsBehind, mVisitsBehind);
+        if (mVisitsBehind > kMostVisitsBehind)
+            throw PlaytestFailure(fmt::format("the main quest stalls at task {}, {} stages behind the campaign for {} visits",
+                                              task, QuestLag(), mVisitsBehind));
     }
 
     void StayAway() {
@@ -190,7 +199,7 @@ private:
         mReport["modules"] = static_cast<double>(OpenModules().size());
         mReport["modules_used"] = static_cast<double>(mVisitor.diary.usedModules.size());
         mReport["quest"] = player.mGuideTaskInfo->mGuideTaskID;
-        mReport["most_quest_lag"] = mMostQuestLag;
+        mReport["most_visits_behind"] = mMostVisitsBehind;
         mReport["fights"] = mVisitor.diary.fights;
         mReport["losses"] = mVisitor.diary.losses;
         mReport["visit_minutes"] = std::round(mMinutesPlayed / mVisits);
@@ -215,7 +224,7 @@ private:
     Driver mDriver;
     Visitor mVisitor;
     ToolReport& mReport;
-    int mVisits = 0, mMostQuestLag = 0;
+    int mVisits = 0, mTaskBehind = 0, mVisitsBehind = 0, mMostVisitsBehind = 0;
     double mVisitStart = 0, mMinutesPlayed = 0;
 };
 
