@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "engine/assets/Assets.h"
+#include "engine/assets/XmlFile.h"
 #include "engine/assets/Picture.h"
 #include "engine/data/Fields.h"
 #include "engine/scene/Event.h"
@@ -115,6 +116,22 @@ TEST_F(LayoutTest, EveryMistakeNamesItsFileAndLine) {
     }
     Assets::AddText(AssetKind::Xml, "Test/Loop", "<Node><Use template='Test/Loop'/></Node>");
     EXPECT_THAT(ErrorOf([] { Assets::LoadTemplate("Test/Loop"); }), HasSubstr("uses itself"));
+}
+
+// The revive offer's test stands a bare dialog in at the offer's real path; the tests after it must meet the real one.
+TEST_F(LayoutTest, AStandInAtARealPathLastsUntilTheTextsAreRestored) {
+    constexpr std::string_view kPath = "UI/Battle/BattleRebornDialog";
+    const std::optional<std::string> real = Assets::Read(AssetKind::Xml, kPath);
+    ASSERT_TRUE(real);
+    Assets::AddText(AssetKind::Xml, kPath, "<Node name='StandIn'/>");
+    Assets::AddText(AssetKind::Xml, kPath, "<Node name='SecondStandIn'/>");
+    EXPECT_EQ(Assets::LoadTemplate(kPath)->Name(), "SecondStandIn");
+    Assets::AddText(AssetKind::Xml, "Test/Fresh", "<Node/>");
+
+    Assets::RestoreTexts();
+    EXPECT_EQ(Assets::Read(AssetKind::Xml, kPath), real);
+    EXPECT_STREQ(XmlFile::Load(AssetKind::Xml, kPath)->Root().name(), "Dialog");
+    EXPECT_FALSE(Assets::Exists(AssetKind::Xml, "Test/Fresh"));
 }
 
 TEST_F(LayoutTest, RecordsAreSharedByPathAndMayNotContainThemselves) {
