@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <functional>
 #include <span>
 #include <string>
@@ -74,6 +75,12 @@ public:
                              }});
     }
 
+    // References that a layout may leave unbound, the class coping without them.
+    void AddOptional(std::string_view commaSeparatedNames) {
+        while (!commaSeparatedNames.empty()) mOptional.push_back(TakeName(commaSeparatedNames));
+    }
+    bool IsOptional(std::string_view name) const { return std::ranges::find(mOptional, name) != mOptional.end(); }
+
     std::span<const Field> All() const { return mFields; }
     const Field* Find(std::string_view name) const;
     const Handler* FindHandler(std::string_view name) const;
@@ -99,9 +106,11 @@ private:
 
     std::vector<Field> mFields;
     std::vector<NamedHandler> mHandlers;
+    std::vector<std::string_view> mOptional;
 };
 
 }  // namespace gf
 
 #define GF_FIELDS(fields, ...) (fields).AddAll(#__VA_ARGS__, __VA_ARGS__)
+#define GF_OPTIONAL(fields, ...) (fields).AddOptional(#__VA_ARGS__)
 #define GF_HANDLER(fields, method) (fields).AddHandler(#method, this, &std::remove_pointer_t<decltype(this)>::method)
