@@ -29,8 +29,10 @@ struct Form : Component {
     void Describe(Fields& fields) override {
         GF_FIELDS(fields, mTitle, mStars, mSteps, mCount, mPrefab);
         GF_HANDLER(fields, Press);
+        GF_HANDLER(fields, Turn, "left", "right");
     }
     void Press(const std::string& button) { pressed.push_back(button); }
+    void Turn(const std::string& side) { pressed.push_back(side); }
 
     Ref<Text> mTitle;
     std::vector<Ref<Image>> mStars;
@@ -104,6 +106,7 @@ TEST_F(LayoutTest, EveryMistakeNamesItsFileAndLine) {
         {"<Image sprite='Art/Missing'/>", "Art/Missing"},
         {"<Node bind='mTitle'/>", "mTitle"},
         {"<Node click='Shout'/>", "no handler Shout"},
+        {"<Node click='Turn lfet'/>", "Turn takes no word lfet"},
         {"<Form mPrefab='#nobody'/>", "#nobody"},
         {"<Node style='gaudy'/>", "no style gaudy"},
         {"<Text text='$price'/>", "$price"},
@@ -114,6 +117,7 @@ TEST_F(LayoutTest, EveryMistakeNamesItsFileAndLine) {
         const auto build = [element = element] { Build(fmt::format("<Form>\n\n{}\n</Form>", element)); };
         EXPECT_THAT(ErrorOf(build), AllOf(HasSubstr("Test/Layout"), HasSubstr(".xml:3: "), HasSubstr(complaint)));
     }
+    EXPECT_EQ(ErrorOf([] { Build("<Form><Node click='Turn left'/></Form>"); }), "no error");
     Assets::AddText(AssetKind::Xml, "Test/Loop", "<Node><Use template='Test/Loop'/></Node>");
     EXPECT_THAT(ErrorOf([] { Assets::LoadTemplate("Test/Loop"); }), HasSubstr("uses itself"));
 }

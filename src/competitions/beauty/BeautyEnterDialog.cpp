@@ -11,7 +11,7 @@ namespace gf {
 
 void BeautyEnterDialog::Describe(Fields& fields) {
     BaseDialog::Describe(fields);
-    GF_HANDLER(fields, ButtonClick);
+    GF_HANDLER(fields, ButtonClick, "Enter", "Close");
 }
 
 void BeautyEnterDialog::ButtonClick(const std::string& button) {

@@ -23,6 +23,13 @@ const Handler* Fields::FindHandler(std::string_view name) const {
     return nullptr;
 }
 
+std::span<const std::string_view> Fields::WordsOf(std::string_view handler) const {
+    for (auto named = mHandlers.rbegin(); named != mHandlers.rend(); ++named) {
+        if (named->name == handler) return named->words;
+    }
+    return {};
+}
+
 std::string_view Fields::TakeName(std::string_view& commaSeparatedNames) {
     std::string_view& names = commaSeparatedNames;
     const std::string_view name = names.substr(0, names.find(','));

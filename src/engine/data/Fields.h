@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <initializer_list>
 #include <span>
 #include <string>
 #include <string_view>
@@ -68,11 +69,15 @@ public:
     }
 
     // A method that layouts may call. It takes nothing, the text (as a string or an int), the flag, or text and flag.
+    // `words`, where given, are all the texts that it understands, so that a layout's misspelt one is caught on loading.
     template <typename Self, typename Owner, typename Result, typename... Args>
-    void AddHandler(std::string_view name, Self* self, Result (Owner::*method)(Args...)) {
-        mHandlers.push_back({name, [self, method]([[maybe_unused]] const HandlerCall& call) {
+    void AddHandler(std::string_view name, Self* self, Result (Owner::*method)(Args...),
+                    std::initializer_list<std::string_view> words = {}) {
+        mHandlers.push_back({name,
+                             [self, method]([[maybe_unused]] const HandlerCall& call) {
                                  (self->*method)(Argument<std::remove_cvref_t<Args>>(call)...);
-                             }});
+                             },
+                             words});
     }
 
     // References that a layout may leave unbound, the class coping without them.
@@ -84,6 +89,8 @@ public:
     std::span<const Field> All() const { return mFields; }
     const Field* Find(std::string_view name) const;
     const Handler* FindHandler(std::string_view name) const;
+    // Empty for a handler that takes any text.
+    std::span<const std::string_view> WordsOf(std::string_view handler) const;
 
 private:
     static std::string_view TakeName(std::string_view& commaSeparatedNames);
@@ -102,6 +109,7 @@ private:
     struct NamedHandler {
         std::string_view name;
         Handler call;
+        std::vector<std::string_view> words;
     };
 
     std::vector<Field> mFields;
@@ -113,4 +121,6 @@ private:
 
 #define GF_FIELDS(fields, ...) (fields).AddAll(#__VA_ARGS__, __VA_ARGS__)
 #define GF_OPTIONAL(fields, ...) (fields).AddOptional(#__VA_ARGS__)
-#define GF_HANDLER(fields, method) (fields).AddHandler(#method, this, &std::remove_pointer_t<decltype(this)>::method)
+// GF_HANDLER(fields, method) or GF_HANDLER(fields, method, "word", ...): see AddHandler.
+#define GF_HANDLER(fields, method, ...) \
+    (fields).AddHandler(#method, this, &std::remove_pointer_t<decltype(this)>::method __VA_OPT__(, {__VA_ARGS__}))

@@ -19,7 +19,7 @@ constexpr float kSpinnerDelay = 1;
 void GiftBagExchangeDialog::Describe(Fields& fields) {
     BaseDialog::Describe(fields);
     GF_FIELDS(fields, mInputTxt);
-    GF_HANDLER(fields, ButtonClick);
+    GF_HANDLER(fields, ButtonClick, "close", "exchange");
 }
 
 void GiftBagExchangeDialog::ButtonClick(const std::string& type) {

@@ -41,7 +41,7 @@ void EggItem::ButtonClick(bool isOn) {
 void PrayDialog::Describe(Fields& fields) {
     BaseDialog::Describe(fields);
     GF_FIELDS(fields, eggItems);
-    GF_HANDLER(fields, ButtonClick);
+    GF_HANDLER(fields, ButtonClick, "CloseBtn", "FixBtn");
 }
 
 void PrayDialog::Init() {
