@@ -1,8 +1,8 @@
 #include <gmock/gmock.h>
 
 #include "engine/assets/Assets.h"
-#include "engine/assets/XmlFile.h"
 #include "engine/assets/Picture.h"
+#include "engine/assets/XmlFile.h"
 #include "engine/data/Fields.h"
 #include "engine/scene/Event.h"
 #include "engine/scene/Registry.h"

@@ -69,7 +69,8 @@ public:
     }
 
     // A method that layouts may call. It takes nothing, the text (as a string or an int), the flag, or text and flag.
-    // `words`, where given, are all the texts that it understands, so that a layout's misspelt one is caught on loading.
+    // `words`, where given, are all the texts that it understands, so that a layout's misspelt one is caught on
+    // loading.
     template <typename Self, typename Owner, typename Result, typename... Args>
     void AddHandler(std::string_view name, Self* self, Result (Owner::*method)(Args...),
                     std::initializer_list<std::string_view> words = {}) {

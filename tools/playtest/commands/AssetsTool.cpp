@@ -80,8 +80,8 @@ private:
             for (const Field& field : fields.All()) {
                 if (field.type->kind == FieldKind::Reference && !field.type->referent(field.value) &&
                     !fields.IsOptional(field.name))
-                    Complain(fmt::format("{}: {} in {} leaves {} unbound", path, component->ClassName(),
-                                         node.Path(), field.name));
+                    Complain(fmt::format("{}: {} in {} leaves {} unbound", path, component->ClassName(), node.Path(),
+                                         field.name));
             }
         }
         for (const Node* child : node.Children()) CheckReferences(path, *child);

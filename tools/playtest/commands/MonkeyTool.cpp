@@ -10,8 +10,8 @@
 #include "engine/ui/Canvas.h"
 #include "framework/Constant.h"
 #include "framework/core/AudioManager.h"
-#include "framework/dialogs/DialogManager.h"
 #include "framework/dialogs/BaseDialog.h"
+#include "framework/dialogs/DialogManager.h"
 #include "playtest/Selector.h"
 #include "playtest/hands/TutorialHand.h"
 #include "playtest/script/Script.h"
@@ -26,11 +26,35 @@ constexpr int kMostTapsHome = 12;
 constexpr float kSettleSeconds = 2;
 // What a player taps to leave, the nearest way out first: results and offers before the screen behind them, and a tip's
 // mask last. A question is answered yes, since the one in the way home asks whether to leave.
-constexpr std::string_view kWaysOut[] = {
-    "PopOk", "PopCancel", "TakeReward", "@oneGold", "GameOverDialog > @OK", "AdsRewardDialog > Close",
-    "Gettheresource > @Button", "BattleRebornDialog > @Close", "AdsTipDialog > @cancle", "SelectTalentItem",
-    "CatchCockInfoDialog > @ok", "AuctionResultDialog > \"确定\"", "\"返回竞技场\"", "\"知道了\"", "@CloseBtn", "@NoNeed", "AuctionRoundTip > start", "@enterGame", "@exit", "@ok", "@quite",
-    "@close", "@Close", "@Exit", "Close", "Back", "@quit", "@FallbackClick", "Mask"};
+constexpr std::string_view kWaysOut[] = {"PopOk",
+                                         "PopCancel",
+                                         "TakeReward",
+                                         "@oneGold",
+                                         "GameOverDialog > @OK",
+                                         "AdsRewardDialog > Close",
+                                         "Gettheresource > @Button",
+                                         "BattleRebornDialog > @Close",
+                                         "AdsTipDialog > @cancle",
+                                         "SelectTalentItem",
+                                         "CatchCockInfoDialog > @ok",
+                                         "AuctionResultDialog > \"确定\"",
+                                         "\"返回竞技场\"",
+                                         "\"知道了\"",
+                                         "@CloseBtn",
+                                         "@NoNeed",
+                                         "AuctionRoundTip > start",
+                                         "@enterGame",
+                                         "@exit",
+                                         "@ok",
+                                         "@quite",
+                                         "@close",
+                                         "@Close",
+                                         "@Exit",
+                                         "Close",
+                                         "Back",
+                                         "@quit",
+                                         "@FallbackClick",
+                                         "Mask"};
 constexpr std::string_view kDialogPrefix = "dialog ";
 
 constexpr std::string_view kOddTexts[] = {

@@ -82,9 +82,9 @@ int QuestLag() {
     if (asked == 0) return 0;
     const std::vector<const Static_Gamelevel_t*> levels = AllLevels();
     const auto indexOf = [&](int key) {
-        return std::ranges::find_if(levels, [key](const auto* level) {
-                   return StageKey(level->GroupID, level->LevelID) == key;
-               }) - levels.begin();
+        return std::ranges::find_if(
+                   levels, [key](const auto* level) { return StageKey(level->GroupID, level->LevelID) == key; }) -
+               levels.begin();
     };
     return static_cast<int>(std::max<std::ptrdiff_t>(0, indexOf(LastStageWon()) - indexOf(asked)));
 }
@@ -177,8 +177,9 @@ private:
         mTaskBehind = task;
         mMostVisitsBehind = std::max(mMostVisitsBehind, mVisitsBehind);
         if (mVisitsBehind > kMostVisitsBehind)
-            throw PlaytestFailure(fmt::format("the main quest stalls at task {}, {} stages behind the campaign for {} visits",
-                                              task, QuestLag(), mVisitsBehind));
+            throw PlaytestFailure(
+                fmt::format("the main quest stalls at task {}, {} stages behind the campaign for {} visits", task,
+                            QuestLag(), mVisitsBehind));
     }
 
     void StayAway() {
