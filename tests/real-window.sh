@@ -58,8 +58,10 @@ repeat_until() {
 }
 
 enter_village() { tap 540 310; }
-# The buttons of the village, the level map and the ready panel all lie here.
+# The buttons of the village and the ready panel lie here.
 go_on() { tap 540 125; }
+# The level map's 挑战 stands higher, apart from the buttons before and after it.
+challenge() { tap 540 340; }
 claim_reward() { tap 290 460; }
 
 fight() {
@@ -77,10 +79,10 @@ start_game
 # The enter button shows once the player has been loaded and has caught up with the clock.
 repeat_until "mLastReflashTime > $(($(date +%s) - 60))000" true
 enter_village
-repeat_until "mFightGameLevelID == 1" go_on
+repeat_until "mFightGameLevelID == 1" eval "go_on; sleep 1; challenge; sleep 2; go_on"
 repeat_until "mGameLevelID == 2" eval "go_on; fight"
 repeat_until "mGold > 500" claim_reward
-repeat_until "mFightGameLevelID == 2" go_on
+repeat_until "mFightGameLevelID == 2" eval "challenge; sleep 2; go_on"
 
 "$game" --data-dir "$save" 2>"$work/second.log" && fail "a second copy ran on the same save"
 grep -q "already running" "$work/second.log" || fail "the second copy did not say why it stopped"

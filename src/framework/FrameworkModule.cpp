@@ -15,6 +15,7 @@
 #include "framework/dialogs/DialogManager.h"
 #include "framework/overlays/LoadingComponent.h"
 #include "framework/overlays/LoadingCricleComponent.h"
+#include "framework/overlays/OpeningGuard.h"
 #include "framework/overlays/PopComponent.h"
 #include "framework/overlays/ShowFinishedEffectComponent.h"
 #include "framework/overlays/TipComponent.h"
@@ -48,6 +49,7 @@ void RegisterFrameworkModule() {
 
     Register<LoadingComponent>();
     Register<LoadingCricleComponent>();
+    Register<OpeningGuard>();
     Register<PopComponent>();
     Register<ShowFinishedEffectComponent>();
     Register<TipComponent>();

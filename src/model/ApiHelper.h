@@ -50,6 +50,7 @@ public:
     // Rolls a rooster with `maxGrowingCount` properties at full growth; none for an unknown species or level.
     static std::optional<CockInfo> BornCock(int cockID, int maxGrowingCount, int catchLevel, int growProperty);
     static void UnlcokCockSlot(const ResultCallback<>& callback = {});
+    // Feeds one item. One that would do nothing, as a slingshot would, is refused and kept.
     static void FeedingCock(int64_t cockUID, int propsID, const ResultCallback<>& callback = {});
     // Feeds as many experience items as the next level takes, or the whole stock when that is less.
     static void FeedOnceUpLevel(int64_t cockUID, int propsID, const ResultCallback<>& callback = {});

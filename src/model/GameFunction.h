@@ -129,7 +129,8 @@ public:
     // Every rewarded ad goes through here. `callback` runs only for a video watched to its end, possibly after the
     // dialog that asked for it has closed.
     static void ShowRewardAd(const std::string& adPosition, std::function<void()> callback = {});
-    static void OpenUrl(const std::string& url);
+    // Whether a browser took the address.
+    static bool OpenUrl(const std::string& url);
 };
 
 }  // namespace gf

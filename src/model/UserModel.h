@@ -242,6 +242,7 @@ private:
     void InitGuideTaskInfo();
     void RemoveOrphans();
     void RestoreDispatchSpecies();
+    void EndBrokenDispatches();
     void ResetPvpStanding();
     // Of those roosters that are still owned.
     std::vector<int> GetSpeciesOf(const std::vector<int64_t>& cockUIDs) const;

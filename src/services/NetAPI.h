@@ -8,18 +8,37 @@
 #include "engine/data/JsonForm.h"
 #include "services/LineUp.h"
 
-// The operations of the game server. Each ends in exactly one of its two callbacks, as NetManager describes; `fail`
-// stands for a refusal and for a broken connection alike. None retries, and none shows anything.
+// The operations of the game server. Each ends in exactly one of its two callbacks, as NetManager describes. None
+// retries, and none shows anything.
+//
+// A server may say anything, so a reply reaches `success` only when every number in it is in range and every id
+// names a row of the tables; otherwise it is refused whole and nothing of it is used.
 namespace gf::NetAPI {
 
-using Failure = std::function<void()>;
+enum class Fault {
+    // No usable answer came: no connection, a time-out, an HTTP error or a redirect, a reply too long or not JSON.
+    Unreachable,
+    // The server's own refusal: a "code" other than 0.
+    Refused,
+    // An answer that breaks the limits or names what the tables do not know.
+    Malformed,
+};
 
-// Answers a ";" list of item ids and one of their counts. Item 999 is a rooster, and its count the species.
+using Failure = std::function<void(Fault)>;
+
+// Items in one gift, and of one item in it.
+inline constexpr size_t kMostGiftEntries = 32;
+inline constexpr int kLargestGiftCount = 1'000'000;
+// The item id that stands for a rooster, whose count is then its species.
+inline constexpr int kRoosterGift = 999;
+
+// Answers a ";" list of item ids and one of their counts: at most kMostGiftEntries, each a known item with a count
+// from 1 to kLargestGiftCount, or kRoosterGift with a known species.
 void RequestGiftCode(const std::string& giftCode,
                      std::function<void(const std::string& propType, const std::string& propParameter)> success = {},
                      Failure fail = {});
 
-// `lotteryCount` numbers the draw from 1. A `rewardType` above 0 is a real prize.
+// `lotteryCount` numbers the draw from 1. A `rewardType` above 0 is a real prize; one that is no integer is refused.
 void Lottery(int lotteryCount, std::function<void(int rewardType)> success = {}, Failure fail = {});
 // Where to send a real prize.
 void CommitAddress(const std::string& name, const std::string& phone, const std::string& qqNum,
@@ -29,7 +48,10 @@ void LoadConfig(std::function<void(const Json& config)> success = {}, Failure fa
 // The player's feedback.
 void commitIssue(const std::string& content, std::function<void()> success = {}, Failure fail = {});
 
-// With no usable opponent, succeeds with 0, an empty name and no line-up.
+// With no usable opponent, succeeds with 0, an empty name and no line-up. A score below 0, a name of more than
+// kLongestName bytes or a line-up of more than kMostOpponents is refused.
+inline constexpr size_t kLongestName = 64;
+inline constexpr size_t kMostOpponents = 8;
 void StartMatch(
     const std::string& userID, std::int64_t pvpScore, std::int64_t fightPower, const std::string& name,
     const LineUp& myCocks,

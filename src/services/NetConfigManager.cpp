@@ -58,7 +58,7 @@ Routine NetConfigManager::LoadNetConfig() {
             *loaded = true;
             Apply(config);
         };
-        NetAPI::LoadConfig(WhileAlive(this, onLoaded), [loaded] { *loaded = false; });
+        NetAPI::LoadConfig(WhileAlive(this, onLoaded), [loaded](NetAPI::Fault) { *loaded = false; });
         co_await WaitUntil([&] { return loaded->has_value(); });
         if (**loaded) co_return;
         Log::Warn("加载服务器配置：失败");

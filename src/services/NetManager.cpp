@@ -12,6 +12,8 @@ namespace gf {
 namespace {
 
 constexpr const char* kNoData = "数据为空";
+// The game server's replies are small; a longer one is refused before it can hold up a frame in decoding.
+constexpr size_t kLargestReply = 64 << 10;
 
 // Request members that must stay out of the log.
 constexpr std::pair<std::string_view, const char*> kSecrets[] = {
@@ -42,6 +44,7 @@ Routine Transfer(Http::Request request, Http::Response& response) {
         co_return;
     }
     request.timeoutSeconds = static_cast<float>(NetManager::Timeout);
+    request.largestReply = kLargestReply;
     const auto arrived = std::make_shared<std::optional<Http::Response>>();
     Http::Send(std::move(request), [arrived](const Http::Response& reply) { *arrived = reply; });
     co_await WaitUntil([&] { return arrived->has_value(); });

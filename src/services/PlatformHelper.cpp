@@ -32,9 +32,11 @@ bool IsNotch() {
     return EngineHelper::IsNotch();
 }
 
-void ClearAdCache() {
+int ClearAdCache() {
+    int deleted = 0;
     for (const std::string& folder : {Platform::CacheFolder(), Platform::DataFolder()})
-        FileHelper::DeleteFile(folder, ".apk");
+        deleted += FileHelper::DeleteFile(folder, ".apk");
+    return deleted;
 }
 
 }  // namespace gf::PlatformHelper

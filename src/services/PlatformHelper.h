@@ -15,8 +15,8 @@ void AddQQClub(const std::string& qqNum, const std::string& qqkey);
 // Whether part of the screen's height is unsafe to draw on.
 bool IsNotch();
 
-// Deletes the installers that ads have left in the game's own folders.
-void ClearAdCache();
+// Deletes the installers that ads have left in the game's own folders, and counts them.
+int ClearAdCache();
 
 // The last step of loading; no platform needs anything there.
 inline void OnAfterGameInited() {}

@@ -28,6 +28,7 @@
 #include "village/hub/HeadWidget.h"
 #include "village/hub/MainDialog.h"
 #include "village/hub/MainScene.h"
+#include "village/hub/ModuleLockText.h"
 #include "village/hub/Stroller.h"
 #include "village/hub/WeatherTipDialog.h"
 #include "village/items/Gettheresource.h"
@@ -53,6 +54,7 @@ namespace {
 void RegisterHub() {
     Register<MainScene>();
     Register<MainDialog>();
+    Register<ModuleLockText>();
     Register<HeadWidget>();
     Register<BuildMating>();
     Register<BuildTrain>();

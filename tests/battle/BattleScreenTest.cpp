@@ -217,11 +217,14 @@ TEST_F(BattleScreenTest, TheCountdownLosesTheFight) {
     EXPECT_EQ(User().GetStageKey(), 1002);
 }
 
-TEST_F(BattleScreenTest, AnOpenExitQuestionCannotCostTheReward) {
+// The knock-out waits under the question, and is won at cancel.
+TEST_F(BattleScreenTest, TheExitQuestionHoldsTheFightUntilItIsAnswered) {
     StartCampaignFight();
     AskToExit();
     EndRound(true);
-    Press("PopOk");
+    StepSeconds(4);
+    EXPECT_FALSE(IsShown("oneGold"));
+    Press("PopCancel");
     StepSeconds(4);
     EXPECT_TRUE(IsShown("oneGold"));
 }
@@ -267,11 +270,16 @@ TEST_F(BattleScreenTest, APvpMatchRunsFiveRoundsAndIsSettledOnce) {
     AwaitFight();
     EXPECT_EQ(User().mPvpInfo->pvpScore, 500);
 
+    // The last round waits under the question; once it is won, nothing is left to give up.
     AskToExit();
     EndRound(true);
+    EXPECT_EQ(User().mPvpInfo->pvpScore, 500);
+    Press("PopCancel");
+    StepFrames(3);
     const int64_t score = User().mPvpInfo->pvpScore;
     EXPECT_GT(score, 500);
-    Press("PopOk");
+    AskToExit();
+    EXPECT_FALSE(IsShown("PopRoot"));
     StepSeconds(1);
     EXPECT_EQ(User().mPvpInfo->pvpScore, score);
     EXPECT_EQ(Scenes::CurrentName(), Constant::BattleScene);

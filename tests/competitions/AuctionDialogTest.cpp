@@ -1,5 +1,6 @@
 #include "competitions/auction/AuctionDialog.h"
 
+#include "competitions/auction/AuctionPlayer.h"
 #include "competitions/auction/AuctionRoundTip.h"
 #include "competitions/auction/StatuePuzzle.h"
 #include "support/ScreenTest.h"
@@ -15,7 +16,26 @@ protected:
         StepFrames(2);
         DialogManager::Instance->FindDialog(Constant::AuctionRoundTip)->GetComponent<AuctionRoundTip>()->ButtonClick();
     }
+
+    static std::vector<std::string> BidderNames(const AuctionDialog& hall) {
+        std::vector<std::string> names;
+        for (const auto& bidder : hall.GetNode().GetComponentsInChildren<AuctionPlayer>())
+            names.push_back(bidder->Name);
+        return names;
+    }
 };
+
+// The room's faces stay from lot to lot, and so do the names on their tables.
+TEST_F(AuctionDialogTest, BiddersKeepTheirNamesFromLotToLot) {
+    ApiHelper::StartAuction(1, std::nullopt, false);
+    const auto hall = Open<AuctionDialog>(Constant::AuctionDialog, {{"auctionID", 1}});
+    StartLot();
+    const std::vector<std::string> first = BidderNames(*hall);
+    ASSERT_EQ(first.size(), 5u);
+    EXPECT_TRUE(std::ranges::none_of(first, &std::string::empty));
+    StartLot();
+    EXPECT_EQ(BidderNames(*hall), first);
+}
 
 TEST_F(AuctionDialogTest, TheTutorialHoldsTheRoomAndTheClockAndRefusesAFake) {
     ApiHelper::StartAuction(1, std::nullopt, true);

@@ -61,6 +61,17 @@ TEST_F(Lottery, FailedDrawKeepsTheRollsAndCanBeRetried) {
     EXPECT_EQ(User().mDiamond, kPrizeDiamonds);
 }
 
+TEST_F(Lottery, APrizeThatIsNoIntegerIsRefusedAndPaysNothing) {
+    for (const Json& prize : {Json(5'000'000'000), Json("2x"), Json(1.5)}) {
+        ReplyTo(kDraw, {{"code", 0}, {"rewardType", prize}});
+        Tap(Part(*mMachine, "mLunckDrawObj"));
+        ASSERT_TRUE(StepUntil([] { return Says("抽奖失败，请稍后重试"); })) << prize;
+        EXPECT_FALSE(IsBooked());
+        EXPECT_EQ(User().mDiamond, 0);
+        StepSeconds(3);
+    }
+}
+
 TEST_F(Lottery, RealPrizeAsksForTheAddressUntilOneIsAccepted) {
     DrawAndWatch(2);
     EXPECT_TRUE(Part(*mMachine, "mRewardIcon").IsActiveInHierarchy());

@@ -79,6 +79,7 @@ TEST_F(ContentCheckTest, ReportsWhatTheGameWouldReadWithoutComplaint) {
     constexpr Slip kSlips[] = {
         {"Cock", "1501", "Name", "a,b", "Cock.csv: line 4 has the wrong number of commas"},
         {"Config", "BattleDownTime", "", "", "Config.csv, row BattleDownTime: is missing"},
+        {"EggEvent", "201", "", "", "EggEvent.csv, row 201: is missing"},
         {"Config", "ChapterRank", "Value", "1;5;", "row ChapterRank: Value holds \"\""},
         {"Config", "MatingAddSpeedValue", "Value", "1.5", "row MatingAddSpeedValue: Value holds \"1.5\""},
         {"Gamelevel", "2,3", "RewardPropsCount", "5", "row 2-3: RewardPropsCount has 1 entries but needs 2"},

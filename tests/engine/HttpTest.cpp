@@ -1,8 +1,10 @@
 #include "engine/platform/Http.h"
 
+#include <fmt/format.h>
 #include <gtest/gtest.h>
 #include <httplib.h>
 
+#include <atomic>
 #include <future>
 #include <thread>
 
@@ -15,9 +17,16 @@ class HttpTest : public ::testing::Test {
 protected:
     HttpTest() {
         using httplib::Request, httplib::Response;
-        mServer.Post("/echo", [](const Request& request, Response& reply) {
+        mServer.Post("/echo", [this](const Request& request, Response& reply) {
+            ++mEchoes;
             reply.body = request.get_header_value("Content-Type") + "|" + request.body;
         });
+        mServer.Get("/echo", [this](const Request&, Response&) { ++mEchoes; });
+        for (const int status : {301, 302, 303, 307, 308}) {
+            mServer.Post(fmt::format("/moved/{}", status), [this, status](const Request&, Response& reply) {
+                reply.set_redirect(mBase + "/echo", status);
+            });
+        }
         mServer.Get("/refused", [](const Request&, Response& reply) {
             reply.status = 503;
             reply.body = "later";
@@ -49,6 +58,7 @@ protected:
     std::thread mThread;
     std::string mBase;
     std::vector<Http::Response> mReplies;
+    std::atomic<int> mEchoes = 0;
 };
 
 TEST_F(HttpTest, RepliesArriveOnceEachAndASilentServerHoldsNoneUp) {
@@ -76,6 +86,29 @@ TEST_F(HttpTest, EveryFailureIsOneReplyWithAnError) {
     const Http::Response refusal = Http::SendAndWait(requests[0]);
     EXPECT_EQ(refusal.status, 503);
     EXPECT_EQ(refusal.body, "later");
+}
+
+TEST_F(HttpTest, NoRedirectIsFollowed) {
+    for (const int status : {301, 302, 303, 307, 308}) {
+        mReplies.clear();
+        Send({fmt::format("{}/moved/{}", mBase, status), "地址"});
+        PollUntil(0);
+        ASSERT_EQ(mReplies.size(), 1u);
+        EXPECT_FALSE(mReplies[0].IsOk()) << status;
+        EXPECT_EQ(mReplies[0].status, status);
+    }
+    EXPECT_FALSE(Http::SendAndWait({mBase + "/moved/307", "地址"}).IsOk());
+    EXPECT_EQ(mEchoes, 0);
+}
+
+TEST_F(HttpTest, EachRequestSetsItsLargestReply) {
+    for (const size_t largest : {100, 200}) {
+        Send({.url = mBase + "/echo", .body = std::string(100, 'x'), .largestReply = largest});
+        PollUntil(0);
+    }
+    ASSERT_EQ(mReplies.size(), 2u);
+    EXPECT_FALSE(mReplies[0].IsOk());
+    EXPECT_TRUE(mReplies[1].IsOk()) << mReplies[1].error;
 }
 
 TEST_F(HttpTest, ACallbackMaySendAgain) {

@@ -102,23 +102,14 @@ TEST_F(AudioManagerTest, ASoundWithoutDuplicatesWaitsForItsOwnEnd) {
     EXPECT_FALSE(isPlaying());
 }
 
-TEST_F(AudioManagerTest, MusicStepsBackUntilTheLastFanfareHasPlayed) {
-    const float win = Sound::Load("Sound/battleWin").Length(), levelUp = Sound::Load("Sound/LevelUp").Length();
-    ASSERT_GT(win, levelUp);
+TEST_F(AudioManagerTest, SoundsOfPlayLeaveTheMusicAtItsVolume) {
     AudioManager::PlayBgMusic("Sound/BattleBgm");
-    const float full = Audio::MusicVolume();
-    AudioManager::PlayFanfare("Sound/battleWin");
-    StepSeconds(win - levelUp * 0.5f);
-    AudioManager::PlayFanfare("Sound/LevelUp");
-    StepSeconds(levelUp * 0.3f);
-    EXPECT_LT(Audio::MusicVolume(), full * 0.5f);
-    // A piece that starts meanwhile steps back too.
-    AudioManager::PlayBgMusic("Sound/mainBgm");
-    EXPECT_LT(Audio::MusicVolume(), full * 0.5f);
-    StepSeconds(levelUp * 0.3f);
-    EXPECT_LT(Audio::MusicVolume(), full * 0.5f);
-    StepSeconds(levelUp * 0.5f);
-    EXPECT_EQ(Audio::MusicVolume(), full);
+    EXPECT_EQ(Audio::MusicVolume(), 0.5f);
+    for (const char* sound : {"Sound/battleWin", "Sound/CatchCock", "Sound/defaultButton"}) {
+        AudioManager::PlaySound(sound);
+        StepSeconds(0.1f);
+        EXPECT_EQ(Audio::MusicVolume(), 0.5f) << sound;
+    }
 }
 
 }  // namespace

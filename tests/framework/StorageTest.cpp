@@ -101,8 +101,8 @@ TEST_F(StorageTest, EveryFileFormReadsBackAndSurvivesRubbish) {
 TEST_F(StorageTest, DeletingByEndingStaysInsideTheFolder) {
     for (const char* file : {"a/b/x.apk", "a/y.apk", "a/z.apk.tmp", "a/W.APK", "outside/v.apk"}) Touch(file);
     fs::create_directory_symlink(In("outside"), In("a/link"));
-    FileHelper::DeleteFile(In("a"), ".apk");
-    FileHelper::DeleteFile(In("absent"), "");
+    EXPECT_EQ(FileHelper::DeleteFile(In("a"), ".apk"), 2);
+    EXPECT_EQ(FileHelper::DeleteFile(In("absent"), ""), 0);
     std::vector<std::string> left;
     FileHelper::GetAllFiles(left, In("a"));
     std::ranges::sort(left);

@@ -75,6 +75,23 @@ TEST_F(SmashTest, TheRollPicksTheTierAndEachPrizeIsPaidOnceForThirtyDiamondsInAl
     EXPECT_EQ(User().mCocks.back().second->kindType, CockKindType::Wild);
 }
 
+using EventEggTest = ScreenTest;
+
+TEST_F(EventEggTest, GameWithoutItsRowHandsTheShotBackAtOnce) {
+    const std::pair<const char*, std::string> games[] = {{Constant::MoraDialog, "彩蛋数据不存在：201"},
+                                                         {Constant::SmashEggDialog, "砸蛋数据不足：202"}};
+    StaticDataInterface::EggEvent.SetRows({{.ID = 202, .Multiple = "10", .RewardLevel = "1;2;3"}});
+    for (const auto& [game, complaint] : games) {
+        bool isHandedBack = false;
+        DialogManager::Instance->CreateDialog(game,
+                                              {{"callBack", std::function<void()>([&] { isHandedBack = true; })}});
+        StepSeconds(1);
+        EXPECT_TRUE(isHandedBack) << game;
+        EXPECT_FALSE(DialogManager::Instance->IsDialogExist(game)) << game;
+        EXPECT_TRUE(Logged(complaint)) << game;
+    }
+}
+
 class TilesTest : public ScreenTest {
 protected:
     // Gives the topmost card that type and picks it, without letting a frame pass.

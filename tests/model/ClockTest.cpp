@@ -8,6 +8,7 @@
 #include <thread>
 
 #include "engine/Engine.h"
+#include "engine/core/BuildInfo.h"
 #include "engine/core/Time.h"
 #include "framework/core/CommonEventType.h"
 #include "model/Presenter.h"
@@ -135,6 +136,15 @@ TEST(SntpTest, AcceptsOnlyASynchronisedServersReply) {
     for (const Packet& bad : {cutShort, Reply(kTime, 0x1B), Reply(kTime, 0xDC), Reply(kTime, 0x1C, 0),
                               Reply(kTime, 0x1C, 16), Reply(-2'208'988'800'000)})
         EXPECT_EQ(Sntp::ParseReply(bad), std::nullopt);
+}
+
+TEST(SntpTest, ReadsBothErasAndRefusesImplausibleTimes) {
+    constexpr int64_t kEraTurn = 2'085'978'496'000, kYearMs = 365 * kDayMs;
+    const int64_t built = BuildInfo::BuildTime();
+    for (const int64_t time : {built + 500, kEraTurn - 500, kEraTurn + 500, kEraTurn + 4 * kYearMs})
+        EXPECT_EQ(Sntp::ParseReply(Reply(time)), time) << time;
+    for (const int64_t time : {int64_t{631'152'000'000}, built - kDayMs, built + 25 * kYearMs})
+        EXPECT_EQ(Sntp::ParseReply(Reply(time)), std::nullopt) << time;
 }
 
 TEST_F(ClockTest, FirstGoodAnswerWins) {

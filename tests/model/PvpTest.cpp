@@ -113,6 +113,9 @@ TEST_F(PvpTest, UnusableLineUpIsReplaced) {
     EXPECT_FALSE(isAccepted([](Team& team) { team[2].talents = {{"A", 4}}; }));
     EXPECT_FALSE(isAccepted([](Team& team) { team[2].propertyGrowingUp.erase(CockPropertyType::Hp); }));
     EXPECT_FALSE(isAccepted([](Team& team) { team[2].SetAllGrowth(INFINITY); }));
+    EXPECT_FALSE(isAccepted([](Team& team) { team[2].SetAllGrowth(-5); }));
+    EXPECT_FALSE(isAccepted([](Team& team) { team[2].level = 0; }));
+    EXPECT_FALSE(isAccepted([](Team& team) { team[2].level = 2'000'000'000; }));
 }
 
 TEST_F(PvpTest, FightsMoveTheScoreAndEarnRanksAndChests) {

@@ -111,6 +111,33 @@ TEST_F(RoostersTest, GrowthFoodStopsAtTheCapButMayOvershootIt) {
     EXPECT_EQ(User().GetPropsCount(kAnyFood), 1);
 }
 
+TEST_F(RoostersTest, WhatIsNotFoodIsRefusedAndKept) {
+    const auto cock = Gain();
+    User().mProps[kSling] = 1;
+    EXPECT_REFUSED(ApiHelper::FeedingCock(cock->UID, kSling, Answer()), "该道具不能喂养斗鸡");
+    EXPECT_REFUSED(ApiHelper::FeedOnceUpLevel(cock->UID, kSling, Answer()), "该道具不能喂养斗鸡");
+    // A growth item whose id names no property.
+    constexpr int kOddFood = kAttackFood + 8;
+    std::vector<Static_Props_t> items = Tables::Props.mDatas;
+    items.push_back({.ID = kOddFood, .Type = Code(PropsType::CockProperty), .Parameter = 10});
+    Tables::Props.SetRows(std::move(items));
+    User().mProps[kOddFood] = 1;
+    EXPECT_REFUSED(ApiHelper::FeedingCock(cock->UID, kOddFood, Answer()), "该道具不能喂养斗鸡");
+    EXPECT_EQ(User().GetPropsCount(kSling), 1);
+    EXPECT_EQ(User().GetPropsCount(kOddFood), 1);
+    EXPECT_EQ(std::tuple(cock->level, cock->curExp), std::tuple(1, 0.f));
+}
+
+TEST_F(RoostersTest, MissingRowsOfTheGroundsAndTheHillAreRefusals) {
+    const auto cock = Gain();
+    ApiHelper::PutOnTrainCock(0, cock->UID);
+    User().mTrainLevel = 9;
+    EXPECT_REFUSED(ApiHelper::ReceiveTrainCockExp(cock->UID, Answer()), "训练场数据不存在：9");
+    User().mCatchLevel = 9;
+    ApiHelper::ReceiveCatchCock(kPlain, 0, GainCockPath::Catch, CockKindType::None, -1, Answer());
+    EXPECT_THAT(Shown(), ElementsAre("= 10"));
+}
+
 TEST_F(RoostersTest, TrainingPaysOnLeavingAndStopsAtTheGroundsLevel) {
     const auto first = Gain();
     const auto second = Gain();

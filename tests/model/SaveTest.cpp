@@ -123,6 +123,22 @@ TEST_F(SaveTest, RepairDropsVanishedSpeciesWithTheirJobsAndSettlesAnOpenFight) {
     EXPECT_EQ(User().mPvpInfo->pvpScore, 50);
 }
 
+TEST_F(SaveTest, RepairCallsBackATeamTooSmallToHaveSetOut) {
+    FinishOpening();
+    const auto team = GainTeam();
+    ApiHelper::StartDispatch(kRealm, team);
+    User().mDispatchInfos[kRealm + 1] = {.ID = kRealm + 1, .cocks = {team[0]}, .downTime = 50};
+    User().mDispatchInfos[kRealm + 2] = {.ID = kRealm + 2, .cocks = {team[1], team[2]}, .downTime = 50};
+    SaveDataComponent::SaveGameData();
+
+    Relaunch();
+    EXPECT_EQ(User().mDispatchInfos[kRealm].cocks, team);
+    for (const int realm : {kRealm + 1, kRealm + 2}) {
+        EXPECT_THAT(User().mDispatchInfos[realm].cocks, IsEmpty()) << realm;
+        EXPECT_EQ(User().mDispatchInfos[realm].downTime, 0) << realm;
+    }
+}
+
 TEST_F(SaveTest, NothingIsSavedBeforeTheOpeningTutorialEnds) {
     ApiHelper::UpdateGold(1);
     Play(61);

@@ -167,6 +167,23 @@ TEST_F(TimeTest, DailyCountsSurviveARestartAndEndAtLocalMidnight) {
     EXPECT_TRUE(User().mIsSignIn);
 }
 
+TEST_F(TimeTest, WithoutTimeServersADeviceClockSetBackAndForthCountsNoDayTwice) {
+    FinishOpening();
+    ApiHelper::SignIn();
+    SaveDataComponent::SaveGameData();
+    for (const int64_t away : {-kDay, kDay, -kDay, kDay}) {
+        Relaunch(away);
+        Play(120);
+        EXPECT_TRUE(User().mIsSignIn) << away;
+        EXPECT_EQ(User().mLoginIndex, 1) << away;
+        SaveDataComponent::SaveGameData();
+    }
+    Relaunch(kDay);
+    Play(120);
+    EXPECT_FALSE(User().mIsSignIn);
+    EXPECT_EQ(User().mLoginIndex, 2);
+}
+
 TEST_F(TimeTest, SeasonEndsOnSundayNightAndKeepsTheChests) {
     EXPECT_EQ(User().mPvpOverTimeSpan, kStartTime + (6 * kDay + 14 * kHour - 1) * 1000);
     User().mPvpInfo->pvpScore = 70;

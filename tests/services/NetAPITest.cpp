@@ -60,10 +60,16 @@ protected:
     std::string Outcome() {
         for (int waited = 0; mCalls.empty() && waited < 20000; ++waited) {
             std::this_thread::sleep_for(1ms);
-            StepFrames();
+            TimedFrame();
         }
-        StepFrames(5);
+        for (int frame = 0; frame < 5; ++frame) TimedFrame();
         return fmt::format("{}", fmt::join(std::exchange(mCalls, {}), ", "));
+    }
+
+    void TimedFrame() {
+        const auto start = std::chrono::steady_clock::now();
+        StepFrames();
+        mLongestFrame = std::max(mLongestFrame, std::chrono::steady_clock::now() - start);
     }
 
     std::string LastRequest() {
@@ -73,6 +79,7 @@ protected:
 
     std::vector<std::string> mCalls;
     std::string mContentType;
+    std::chrono::steady_clock::duration mLongestFrame{};
 
 private:
     std::optional<LoopbackServer> mServer;
@@ -89,10 +96,10 @@ TEST_F(GameServer, EachOperationSendsItsBodyAndReadsItsMembers) {
         EXPECT_EQ(LastRequest(), request);
     };
     ReplyWith(
-        R"({"code":0,"PropType":"101;999","PropParameter":5,"rewardType":2,"config":{"a":1},"score":120,"changeScore":-8})");
+        R"({"code":0,"PropType":"101;999","PropParameter":"5;1501","rewardType":2,"config":{"a":1},"score":120,"changeScore":-8})");
 
     NetAPI::RequestGiftCode("礼\"物\xFF", Note("ok"), NoteFailure());
-    expect(R"(ok "101;999" "5")", "/services/giftCode {\"giftCode\":\"礼\\\"物\uFFFD\"}");
+    expect(R"(ok "101;999" "5;1501")", "/services/giftCode {\"giftCode\":\"礼\\\"物\uFFFD\"}");
     EXPECT_EQ(mContentType, "application/json;charset=utf-8");
     NetAPI::Lottery(3, Note("ok"), NoteFailure());
     expect("ok 2", R"(/services/lottery {"did":"D","lotteryCount":3})");
@@ -154,7 +161,7 @@ TEST_F(GameServer, EveryReplyEndsInExactlyOneCallbackEvenWhileFrozen) {
         const char* outcome;
     } cases[] = {
         {R"({"code":0})", 200, "ok 0"},
-        {R"({"code":0,"rewardType":5000000000})", 200, "ok 0"},
+        {R"({"code":0,"rewardType":5000000000})", 200, "fail"},
         {R"({"code":1,"rewardType":2})", 200, "fail"},
         {R"({"code":"0"})", 200, "fail"},
         {R"({"code":0.0})", 200, "fail"},
@@ -173,6 +180,78 @@ TEST_F(GameServer, EveryReplyEndsInExactlyOneCallbackEvenWhileFrozen) {
         NetAPI::Lottery(1, Note("ok"), NoteFailure());
         EXPECT_EQ(Outcome(), c.outcome) << c.body.substr(0, 40);
     }
+}
+
+// Fault numbers: 0 no usable answer, 1 the server's refusal, 2 a reply out of bounds.
+TEST_F(GameServer, GiftIsRefusedWholeUnlessEveryItemIsKnownAndEveryCountSane) {
+    const auto list = [](const char* entry, int entries) {
+        std::vector<std::string> pieces(entries, entry);
+        return fmt::format("{}", fmt::join(pieces, ";"));
+    };
+    const struct {
+        std::string ids, counts;
+        const char* outcome;
+    } cases[] = {
+        {"102;999", "50;1501", R"(ok "102;999" "50;1501")"},
+        {"", "", R"(ok "" "")"},
+        {list("101", 32), list("1000000", 32), "ok"},
+        {"102", "-500000", "fail 2"},
+        {"102", "0", "fail 2"},
+        {"102", "1000001", "fail 2"},
+        {"102", "5000000000", "fail 2"},
+        {"102", "1e3", "fail 2"},
+        {"102;;101", "1;1;1", "fail 2"},
+        {"424242", "1", "fail 2"},
+        {"999", "77777", "fail 2"},
+        {"102;101", "5", "fail 2"},
+        {list("101", 33), list("1", 33), "fail 2"},
+        {list("101", 200'000), list("1", 200'000), "fail 0"},
+    };
+    for (const auto& [ids, counts, outcome] : cases) {
+        ReplyWith(Json{{"code", 0}, {"PropType", ids}, {"PropParameter", counts}}.dump());
+        NetAPI::RequestGiftCode("CODE", Note("ok"), Note("fail"));
+        EXPECT_THAT(Outcome(), StartsWith(outcome)) << ids.substr(0, 20) << " " << counts.substr(0, 20);
+    }
+    for (const auto& [reply, outcome] : {std::pair{R"({"code":1})", "fail 1"},
+                                         {R"({"code":"0"})", "fail 2"},
+                                         {R"({"code":0,"PropType":)", "fail 0"}}) {
+        ReplyWith(reply);
+        NetAPI::RequestGiftCode("CODE", Note("ok"), Note("fail"));
+        EXPECT_EQ(Outcome(), outcome) << reply;
+    }
+    EXPECT_LT(mLongestFrame, 50ms);
+}
+
+TEST_F(GameServer, OversizedOrAbsurdMatchReplyIsRefusedWithoutHoldingAFrame) {
+    const std::string rooster = R"({"UID":1,"ID":1501,"propertyGrowingUp":{"Hp":1},"talents":[],"level":1})";
+    std::vector<std::string> crowd(30'000, rooster);
+    const struct {
+        Json reply;
+        const char* outcome;
+    } cases[] = {
+        {{{"code", 0}, {"score", 7}, {"name", "阿羽"}, {"cockInfo", "[" + rooster + "]"}}, "ok 7 1"},
+        {{{"code", 0}, {"score", 7}, {"name", "阿羽"}, {"cockInfo", fmt::format("[{}]", fmt::join(crowd, ","))}},
+         "fail 0"},
+        {{{"code", 0},
+          {"score", 7},
+          {"name", "阿羽"},
+          {"cockInfo", fmt::format("[{}]", fmt::join(crowd.begin(), crowd.begin() + 9, ","))}},
+         "fail 2"},
+        {{{"code", 0}, {"score", -5}, {"name", "阿羽"}, {"cockInfo", "[" + rooster + "]"}}, "fail 2"},
+        {{{"code", 0}, {"score", 1e12}, {"name", "阿羽"}, {"cockInfo", "[" + rooster + "]"}}, "fail 2"},
+        {{{"code", 0}, {"score", 7}, {"name", std::string(65, 'x')}, {"cockInfo", "[" + rooster + "]"}}, "fail 2"},
+    };
+    for (const auto& [reply, outcome] : cases) {
+        ReplyWith(reply.dump());
+        NetAPI::StartMatch(
+            "U", 0, 0, "我", {},
+            [this](int score, const std::string&, const std::optional<LineUp>& cocks) {
+                mCalls.push_back(fmt::format("ok {} {}", score, cocks ? cocks->size() : 0));
+            },
+            Note("fail"));
+        EXPECT_THAT(Outcome(), StartsWith(outcome)) << reply.dump().substr(0, 60);
+    }
+    EXPECT_LT(mLongestFrame, 50ms);
 }
 
 TEST_F(GameServer, RefusedConnectionFails) {

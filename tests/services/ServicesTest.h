@@ -11,6 +11,7 @@
 #include "services/ServicesModule.h"
 #include "support/EngineTest.h"
 #include "support/TemporaryFolder.h"
+#include "tables/StaticDataInterface.h"
 
 namespace gf {
 
@@ -26,6 +27,9 @@ protected:
         MarletHelper::DeviceId.clear();
         MarletHelper::mIsInited = false;
         Create<NetManager>();
+        // What the gift codes of the stand-in server hand out, and a rooster.
+        StaticDataInterface::Props.SetRows({{.ID = 101}, {.ID = 102}, {.ID = 2101}});
+        StaticDataInterface::Cocks.SetRows({{.ID = 1501}});
     }
 
     template <class T>

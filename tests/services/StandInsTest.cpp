@@ -18,7 +18,7 @@ protected:
     static std::string Redeem(const std::string& code) {
         std::string outcome;
         NetAPI::RequestGiftCode(
-            code, [&](auto& items, auto&) { outcome += items; }, [&] { outcome += "refused"; });
+            code, [&](auto& items, auto&) { outcome += items; }, [&](NetAPI::Fault) { outcome += "refused"; });
         EXPECT_EQ(outcome, "") << "never inside the call";
         EXPECT_EQ(Http::PendingCount(), 0);
         StepFrames(2);

@@ -1,6 +1,12 @@
+#include <condition_variable>
+#include <mutex>
+#include <thread>
+
 #include "engine/assets/Assets.h"
 #include "framework/dialogs/DialogManager.h"
 #include "model/RunningManager.h"
+#include "services/LoopbackServer.h"
+#include "services/NetConfigManager.h"
 #include "support/GameTest.h"
 
 namespace gf {
@@ -113,6 +119,54 @@ TEST_F(HubTest, ARequestedDialogOpensOnOneArrivalAndAFullScreenOneHidesTheHub) {
 
     Enter(Constant::MainScene);
     EXPECT_FALSE(IsOpen("Test/BaseDialog"));
+}
+
+// The remote configuration holds back its answer until the village is built.
+class LateConfig : public GameTest {
+protected:
+    LateConfig() {
+        Enter(Constant::StartScene);
+        FinishTutorial();
+        Enter(Constant::MainScene);
+    }
+    ~LateConfig() override {
+        Release();
+        mServer.Stop();
+    }
+
+    void Release() {
+        const std::lock_guard lock(mMutex);
+        mIsReleased = true;
+        mReleased.notify_all();
+    }
+
+    std::mutex mMutex;
+    std::condition_variable mReleased;
+    bool mIsReleased = false;
+
+private:
+    void Serve(const httplib::Request& request, httplib::Response& response) {
+        if (request.path != "/services/loadConfig") return response.set_content(R"({"code":1})", "application/json");
+        std::unique_lock lock(mMutex);
+        mReleased.wait_for(lock, std::chrono::seconds(5), [this] { return mIsReleased; });
+        response.set_content(R"({"code":0,"config":{"lotteryStartTime":"2020-01-01","lotteryEndTime":"2099-12-31"}})",
+                             "application/json");
+    }
+
+    LoopbackServer mServer{[this](const auto& request, auto& response) { Serve(request, response); }};
+};
+
+TEST_F(LateConfig, TheLotteryButtonFollowsTheConfigurationThatArrivesLater) {
+    StepSeconds(1.1f);
+    EXPECT_FALSE(IsShown("lottery"));
+    Release();
+    for (int frame = 0; frame < 300 && !NetConfigManager::Instance->mIsLotteryActiveOpen; ++frame) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        StepFrames();
+    }
+    ASSERT_TRUE(NetConfigManager::Instance->mIsLotteryActiveOpen);
+    StepSeconds(1.1f);
+    EXPECT_TRUE(IsShown("lottery"));
 }
 
 }  // namespace

@@ -3,6 +3,8 @@
 #include "engine/assets/Assets.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/HoleMask.h"
+#include "framework/dialogs/BaseDialog.h"
+#include "framework/dialogs/DialogManager.h"
 #include "support/GameTest.h"
 #include "village/guide/GuideManager.h"
 
@@ -153,6 +155,40 @@ TEST_F(TutorialTest, AClickStepWhoseTargetIsGoneEndsOnAnyTap) {
     StepSeconds(0.6f);
     TapOn("b");
     EXPECT_TRUE(User().IsGuideGroupFinished(7));
+}
+
+TEST_F(TutorialTest, AStepStandsAsideWhileADialogCoversItsTarget) {
+    Stage({Step(7, 1, [](Row& row) { row.RequireLevel = 2; }), Step(7, 2)}, R"(
+        <Item mGuideID="7.1" mClickImage="#a"/><Item mGuideID="7.2" mClickImage="#a"/>)");
+    // Answers its close button.
+    const auto openTip = [] {
+        DialogManager::Instance->CreateDialog(Constant::CockNormalAttackDialog, {{"AttackIndex", 1}});
+        StepSeconds(0.5f);
+        return DialogManager::Instance->FindDialog(Constant::CockNormalAttackDialog)->GetNode().Find("Panel/Dismiss");
+    };
+    const auto closeTip = [](const Node& button) {
+        Tap(button);
+        StepSeconds(0.5f);
+        EXPECT_FALSE(DialogManager::Instance->IsDialogExist());
+    };
+
+    // Open before the step begins: the step waits until the tip is closed.
+    Ref<Node> dismiss = openTip();
+    User().mUserLevel = 2;
+    StepFrames();
+    EXPECT_EQ(Current(), "7.1");
+    closeTip(*dismiss);
+    TapOn("a");
+    EXPECT_EQ(Current(), "7.2");
+
+    // Opened by the game while the step runs: the step makes way until it is closed.
+    dismiss = openTip();
+    TapOn("a");
+    EXPECT_EQ(Current(), "7.2");
+    closeTip(*dismiss);
+    TapOn("a");
+    EXPECT_TRUE(User().IsGuideGroupFinished(7));
+    EXPECT_EQ(mClicks, "aa");
 }
 
 TEST_F(TutorialTest, SkippingTheGroupInProgressLetsTheNextOneStart) {

@@ -97,4 +97,18 @@ std::string DescribeTree(const Node& root, int depth) {
     return text;
 }
 
+Rect DrawnRect(const Node& node) {
+    Rect drawn = node.ScreenRect();
+    // A text without a size of its own is as large as its letters.
+    if (const Ref<Text> text = node.GetComponent<Text>(); text && drawn.IsEmpty())
+        drawn = node.ToScreen().Apply(text->Bounds());
+    for (const Ref<Node>& child : node.Children()) {
+        if (!child->IsActive()) continue;
+        const Rect inner = DrawnRect(*child);
+        if (inner.IsEmpty()) continue;
+        drawn = drawn.IsEmpty() ? inner : Rect{glm::min(drawn.min, inner.min), glm::max(drawn.max, inner.max)};
+    }
+    return drawn;
+}
+
 }  // namespace gf

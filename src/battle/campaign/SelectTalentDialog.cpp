@@ -45,7 +45,7 @@ int DrawStar(const Static_Talent_t& card) {
 void SelectTalentDialog::Describe(Fields& fields) {
     BaseDialog::Describe(fields);
     GF_FIELDS(fields, mItems, mButtonRoot, mCurPowerNum, mAddPowerNum);
-    GF_HANDLER(fields, ButtonClick, "Reflash", "All");
+    GF_QUIET_HANDLER(fields, ButtonClick, "Reflash", "All");
     GF_HANDLER(fields, GuideStart);
 }
 
@@ -105,7 +105,6 @@ void SelectTalentDialog::GetTalent(const Talents& granted) {
     mCurPowerNum->mSpeed = mAddPowerNum->mSpeed = static_cast<float>(gain) * kCountingSpeedPerPoint;
     mCurPowerNum->SetNumber(mCurPower + gain);
     mAddPowerNum->SetNumber(gain);
-    AudioManager::PlaySound("Sound/SkillBuff");
     StartSchedulerOnce([this, granted] { Answer(granted); }, kCloseDelay);
 }
 
@@ -116,8 +115,8 @@ void SelectTalentDialog::Answer(const Talents& granted) {
 }
 
 void SelectTalentDialog::ButtonClick(const std::string& button) {
-    AudioManager::PlayDefaultClickSound();
     if (mIsSelected || mCockTalentList.empty()) return;
+    AudioManager::PlayDefaultClickSound();
     if (button == "Reflash") {
         GameFunction::ShowRewardAd(DataConstant::AdPosition_ReflashTalent, WhileAlive(this, [this] { InitTalent(); }));
     } else if (button == "All") {

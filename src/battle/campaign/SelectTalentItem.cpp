@@ -4,8 +4,6 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "framework/Constant.h"
-#include "framework/core/AudioManager.h"
-#include "framework/core/EngineHelper.h"
 #include "model/GameFunction.h"
 #include "tables/StaticDataInterface.h"
 
@@ -20,8 +18,8 @@ constexpr float kLightUpTime = 0.2f;
 
 void SelectTalentItem::Describe(Fields& fields) {
     Component::Describe(fields);
-    GF_FIELDS(fields, mSkillName, mSkillTalent, mAddPower, mLight, mFrameImage, mKindIcon, mFrameList, mStars);
-    GF_HANDLER(fields, ButtonClick);
+    GF_FIELDS(fields, mSkillName, mSkillTalent, mAddPower, mLight, mFrameImage, mFrameList);
+    GF_QUIET_HANDLER(fields, ButtonClick);
 }
 
 void SelectTalentItem::Init(const std::string& talentId, int star, int power, Callback callback) {
@@ -29,8 +27,6 @@ void SelectTalentItem::Init(const std::string& talentId, int star, int power, Ca
     mStar = star;
     mCallback = std::move(callback);
     mFrameImage->SetSprite(mFrameList.at(star - 1));
-    EngineHelper::UpdateSprite(fmt::format("Talent/kind_{}", mData->TalentType), mKindIcon);
-    for (int i = 0; i < std::ssize(mStars); ++i) mStars[i]->SetActive(i < star);
     mAddPower->SetText(fmt::format("+{}", power));
     mSkillName->SetText(mData->Name);
     mSkillName->SetColor(GameFunction::GetColorByQuality(Constant::Cock_Quality_Min - star));
@@ -52,7 +48,6 @@ void SelectTalentItem::ShowLight() {
 }
 
 void SelectTalentItem::ButtonClick() {
-    AudioManager::PlayDefaultClickSound();
     if (const auto callback = std::exchange(mCallback, {})) callback(mData->ID, mStar);
 }
 

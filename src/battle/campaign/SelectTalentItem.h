@@ -30,9 +30,8 @@ private:
     void ButtonClick();
 
     Ref<Text> mSkillName, mSkillTalent, mAddPower;
-    Ref<Image> mLight, mFrameImage, mKindIcon;
+    Ref<Image> mLight, mFrameImage;
     std::vector<Sprite> mFrameList;  // By star.
-    std::vector<Ref<Node>> mStars;
 
     const Static_Talent_t* mData = nullptr;
     int mStar = 1;

@@ -7,6 +7,7 @@
 #include "engine/storage/Prefs.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/OpacityGroup.h"
+#include "engine/ui/Text.h"
 #include "framework/Constant.h"
 #include "framework/core/AudioManager.h"
 #include "framework/dialogs/DialogManager.h"
@@ -26,12 +27,26 @@ constexpr float kFadeSpeed = 3;
 
 void AutoFightCtrl::Describe(Fields& fields) {
     Component::Describe(fields);
-    GF_FIELDS(fields, mAutoBtn, mOperationNode, mAutoFightNode);
+    GF_FIELDS(fields, mAutoBtn, mOperationNode, mAutoFightNode, mAutoLock, mAutoLockText);
     GF_HANDLER(fields, ButtonClick);
 }
 
 void AutoFightCtrl::Start() {
+    mAutoLock->SetActive(!IsUnlocked());
+    mAutoLockText->SetText(UnlockText());
     SwitchAuto(Prefs::GetInt(Constant::KEY_IS_AUTO_BATTLE) == 1);
+}
+
+int AutoFightCtrl::UnlockKey() {
+    return StaticDataInterface::Configs.GetIntDataById("AutomaticGameLevel");
+}
+
+bool AutoFightCtrl::IsUnlocked() {
+    return GameFunction::IsOpenFunction(UnlockKey());
+}
+
+std::string AutoFightCtrl::UnlockText() {
+    return fmt::format("通关{0}-{1}后解锁", UnlockKey() / kStageKeysPerChapter, UnlockKey() % kStageKeysPerChapter);
 }
 
 void AutoFightCtrl::Update() {
@@ -55,10 +70,8 @@ void AutoFightCtrl::ButtonClick(const std::string& eventName) {
     AudioManager::PlayDefaultClickSound();
     if (eventName == "StopAutoFight") return SwitchAuto(false);
     if (eventName != "AutoFight") return;
-    const int unlockKey = StaticDataInterface::Configs.GetIntDataById("AutomaticGameLevel");
-    if (GameFunction::IsOpenFunction(unlockKey)) return SwitchAuto(!BattleManager::Instance->mIsAutoBattle);
-    DialogManager::AddTipDialog(
-        fmt::format("通关{0}-{1}后解锁", unlockKey / kStageKeysPerChapter, unlockKey % kStageKeysPerChapter));
+    if (IsUnlocked()) return SwitchAuto(!BattleManager::Instance->mIsAutoBattle);
+    DialogManager::AddTipDialog(UnlockText());
 }
 
 }  // namespace gf

@@ -93,7 +93,43 @@ void PlayerController::Update() {
     CustomBehaviour::Update();
     if (mIsPress) mPressTime += Time::Delta();
     // While the tutorial holds the opponent still, it teaches the controls on the screen.
-    if (Steerable() && BattleContext::Instance->mIsAIEnable) ReadKeyboard();
+    if (Steerable() && BattleContext::Instance->mIsAIEnable) {
+        ReadKeyboard();
+    } else if (GuideManager::IsTutorialRunning()) {
+        PressButtonsByKeys();
+    }
+}
+
+// A key then presses its button as a tap would, so that it goes through the lesson's cover and ends the step that
+// points at the button.
+void PlayerController::PressButtonsByKeys() const {
+    // A finger of its own, so that a held mouse does not stop it.
+    constexpr int kKeyFinger = 9;
+    const auto tap = [](const Node& button) {
+        const Vec2 at = button.ScreenRect().Center();
+        Input::PushPointerDown(at, kKeyFinger);
+        Input::PushPointerUp(at, kKeyFinger);
+    };
+    if (Input::WasKeyPressed(Key::Space)) tap(*mSkillBtn);
+    for (const AttackType attack : {AttackType::NormalAttack, AttackType::HeavyAttack, AttackType::JumpAttack}) {
+        if (Input::WasKeyPressed(Key{'0' + Code(attack)})) tap(*mNormalAttackBtn);
+    }
+    if (IsJoystickTaught()) SteerByKeys();
+}
+
+bool PlayerController::IsJoystickTaught() const {
+    const GuideItem* step = GuideManager::Instance ? GuideManager::Instance->GetCurGuideItem() : nullptr;
+    return step && step->mClickImage && step->mClickImage->IsWithin(mJoystickCtrl->GetNode());
+}
+
+// The steering keys walk the rooster, and letting go of them ends the lesson as letting go of the joystick does.
+void PlayerController::SteerByKeys() {
+    if (Input::IsKeyHeld(Key::A) || Input::IsKeyHeld(Key::D)) {
+        Move(Input::IsKeyHeld(Key::D));
+    } else if (Input::WasKeyReleased(Key::A) || Input::WasKeyReleased(Key::D)) {
+        StopMove();
+        GuideManager::FinishedCommand(GuideCommand::Drag_Joystick);
+    }
 }
 
 void PlayerController::ReadKeyboard() {

@@ -36,6 +36,9 @@ private:
     void WireJoystick();
     void PlaceDragHint();
     static void ReadKeyboard();
+    void PressButtonsByKeys() const;
+    bool IsJoystickTaught() const;
+    static void SteerByKeys();
     void ToggleClick();
     void UpdateOperationType();
 

@@ -7,6 +7,7 @@
 #include "battle/FightPower.h"
 #include "battle/flow/PveReadyDialog.h"
 #include "battle/flow/PvpReadyDialog.h"
+#include "combat/engine/BattleContext.h"
 #include "engine/core/BuildInfo.h"
 #include "engine/data/Fields.h"
 #include "engine/ui/Image.h"
@@ -132,6 +133,8 @@ void BattleDialog::PlaceEnemy(const CockInfo& cock, const std::vector<CockTalent
 void BattleDialog::StartFight() {
     BattleManager::Instance->StartBattle();
     mBattleProgressType = BattleProgressType::Fighting;
+    // A round that comes while the player is asked whether to leave waits for the answer too.
+    if (mIsAskingToExit) HoldForQuestion();
 }
 
 void BattleDialog::UpdatSkillCD() {
@@ -192,13 +195,27 @@ bool BattleDialog::IsDecided() const {
 
 void BattleDialog::AskToExit() {
     if (IsDecided()) return;
-    // The fight goes on under the question, and may have been decided by the time of the answer.
+    // The question covers every control, so the fight waits for the answer and goes on at cancel.
+    mIsAskingToExit = true;
+    HoldForQuestion();
     const auto exit = [this] {
+        mIsAskingToExit = false;
         if (IsDecided()) return;
         BattleManager::IsPvp() ? mPvpReady->Forfeit() : LeaveFor(Constant::MainScene);
     };
+    const auto stay = [this] {
+        mIsAskingToExit = false;
+        if (std::exchange(mIsHeldForQuestion, false) && !IsDecided()) BattleManager::ResumeBattle();
+    };
     const char* question = BattleManager::IsPvp() ? "退出战斗将视为挑战失败，是否要退出？" : "是否退出战斗？";
-    DialogManager::AddPopDialog(question, WhileAlive(this, exit), [] {});
+    DialogManager::AddPopDialog(question, WhileAlive(this, exit), WhileAlive(this, stay));
+}
+
+// Pauses a running fight, and not one that the tutorial has paused: that one it resumes itself.
+void BattleDialog::HoldForQuestion() {
+    if (!Brav::Combat::BattleContext::Instance->mIsRunning()) return;
+    BattleManager::PauseBattle();
+    mIsHeldForQuestion = true;
 }
 
 void BattleDialog::SkipBattle() {

@@ -53,6 +53,7 @@ private:
     // The outcome is known and booked; a PvP round that is not the last decides nothing.
     bool IsDecided() const;
     void AskToExit();
+    void HoldForQuestion();
     void SkipBattle();
 
     // The tutorial's hooks, by step id.
@@ -69,6 +70,8 @@ private:
     Ref<Text> mSelfFightPower, mEnemyFightPower;
     Ref<Node> mSelfFightPowerUp;
     bool mIsBoostMorale = false;
+    // The question whether to leave is open, and whether it has paused the fight.
+    bool mIsAskingToExit = false, mIsHeldForQuestion = false;
     Ref<Node> mFallGuideMask;
     Ref<PveReadyDialog> mPveReady;
     Ref<PvpReadyDialog> mPvpReady;

@@ -43,7 +43,7 @@ bool IsFirstFight() {
 void PveReadyDialog::Describe(Fields& fields) {
     BaseDialog::Describe(fields);
     GF_FIELDS(fields, mBattleDialog, mBattleAnim, mCloseButton, mCockItem, mScrollRoot, mReuseScrollRectCtrl,
-              mBattleDownTime, mLevelName);
+              mBattleDownTime);
     GF_HANDLER(fields, ButtonClick);
 }
 
@@ -58,7 +58,6 @@ void PveReadyDialog::InitPveUI() {
         mBattleDownTime->SetText(seconds);
     }
     const RunningManager& run = *RunningManager::Instance;
-    mLevelName->SetText(fmt::format("第 {}-{} 关", run.GameGroupID, run.GameLevelID));
     mBattleDialog->CreateEnemyCock(run.GameGroupID, run.GameLevelID);
 
     InitCockList();

@@ -46,7 +46,6 @@ private:
     Ref<Node> mScrollRoot;
     Ref<ReuseScrollRectCtrl> mReuseScrollRectCtrl;
     Ref<Text> mBattleDownTime;
-    Ref<Text> mLevelName;
 
     std::vector<Ref<CockItem>> mCockItemList;
     std::vector<std::shared_ptr<MyCockInfo>> mCocks;  // The recommended one first, then by power.

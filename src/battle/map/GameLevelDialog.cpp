@@ -96,7 +96,7 @@ void GameLevelDialog::OfferStamina() {
         DialogManager::AddTipDialog("体力已恢复");
     };
     const auto watch = [refill] { GameFunction::ShowRewardAd(DataConstant::AdPosition_RecoverStageEnergy, refill); };
-    DialogManager::AddPopDialog("当前体力不足，观看广告可立即回满，是否观看？", watch, [] {});
+    DialogManager::AddVideoPopDialog("当前体力不足，观看广告可立即回满，是否观看？", watch, [] {});
 }
 
 }  // namespace gf

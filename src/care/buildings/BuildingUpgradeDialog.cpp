@@ -32,7 +32,6 @@ void BuildingUpgradeDialog::ButtonClick(const std::string& button) {
 }
 
 void BuildingUpgradeDialog::Upgraded() {
-    AudioManager::PlayFanfare("Sound/LevelUp");
     InitUI();
 }
 

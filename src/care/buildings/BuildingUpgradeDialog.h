@@ -27,7 +27,7 @@ protected:
     // Draws the whole dialog, by way of ShowLevel and, below the top level, ShowCost.
     virtual void InitUI() = 0;
     virtual void Upgrade() = 0;
-    // What Upgrade does once the upgrade is done: a fanfare, and the dialog redrawn for the new level.
+    // What Upgrade does once the upgrade is done: the dialog redrawn for the new level.
     void Upgraded();
 
     void ShowLevel(int level, bool isMaxLevel);

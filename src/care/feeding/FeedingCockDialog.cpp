@@ -204,25 +204,18 @@ bool FeedingCockDialog::RequireFeed() const {
     return false;
 }
 
-int FeedingCockDialog::CockLevel() const {
-    const auto cock = UserModel::Instance().FindCock(mCockUId);
-    return cock ? cock->level : 0;
-}
-
 void FeedingCockDialog::FeedingCock() {
     if (!RequireFeed()) return;
-    ApiHelper::FeedingCock(mCockUId, mSelectPropId, [this, level = CockLevel()](int code) { OnFed(code, level); });
+    ApiHelper::FeedingCock(mCockUId, mSelectPropId, [this](int code) { OnFed(code); });
 }
 
 void FeedingCockDialog::UpOnceLevel() {
     if (!RequireFeed()) return;
-    ApiHelper::FeedOnceUpLevel(mCockUId, mSelectPropId, [this, level = CockLevel()](int code) { OnFed(code, level); });
+    ApiHelper::FeedOnceUpLevel(mCockUId, mSelectPropId, [this](int code) { OnFed(code); });
 }
 
-void FeedingCockDialog::OnFed(int code, int levelBefore) {
+void FeedingCockDialog::OnFed(int code) {
     if (code != ResultCode::Done) return;
-    // Most feeds only fill the bar; the one that tips it over is worth hearing.
-    if (CockLevel() > levelBefore) AudioManager::PlayFanfare("Sound/LevelUp");
     InitUI();
     if (mCurPage == Page::Growth) MessageManager::Instance().EmitMessage(Constant::MSG_COCK_IS_UP_GROW);
     for (const Ref<PropsWidget>& widget : PageWidgets()) ShowHeldCount(*widget, widget->GetPropID());

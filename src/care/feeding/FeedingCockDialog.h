@@ -58,8 +58,7 @@ private:
     void UpOnceLevel();
     // Points the player to more feed when there is none to select.
     bool RequireFeed() const;
-    void OnFed(int code, int levelBefore);
-    int CockLevel() const;
+    void OnFed(int code);
 
     Ref<Image> mCockIcon, mCockAttack0, mCockAttack1;
     std::vector<Sprite> mNormalAttackSprites;  // By attack kind from 1.

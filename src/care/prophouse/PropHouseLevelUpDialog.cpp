@@ -77,7 +77,6 @@ void PropHouseLevelUpDialog::ShowUnlock(int level) {
 void PropHouseLevelUpDialog::Upgrade() {
     ApiHelper::UpgradeLevelSling([this](int code) {
         if (code != ResultCode::Done) return;
-        AudioManager::PlayFanfare("Sound/LevelUp");
         DialogManager::AddTipDialog("升级成功");
         UpdataDialog();
     });

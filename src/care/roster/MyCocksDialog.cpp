@@ -148,9 +148,12 @@ Vec2 MyCocksDialog::GetItemSize() {
     return mCockItem->GetNode().Size();
 }
 
-// Every owned slot, and the next one while there is one to buy.
+// Every owned slot, and the next one while there is one to buy. A reward may bring more roosters than slots, and
+// each of them still has its cell before the slot to buy.
 int MyCocksDialog::GetAllDataCount() {
-    return std::min(StaticDataInterface::CockSlot.GetCount(), UserModel::Instance().mCockSlotNumber + 1);
+    const int slots = UserModel::Instance().mCockSlotNumber;
+    const int cells = std::max(slots, static_cast<int>(std::ssize(mCocks)));
+    return slots < StaticDataInterface::CockSlot.GetCount() ? cells + 1 : cells;
 }
 
 std::vector<Ref<Node>> MyCocksDialog::CreateUIItems(int count) {
@@ -178,7 +181,8 @@ void MyCocksDialog::UpdateItem(int itemIndex, int dataIndex) {
 }
 
 void MyCocksDialog::CockItemEvent(int64_t uid, int index) {
-    if (index < UserModel::Instance().mCockSlotNumber) {
+    // A cell that shows a rooster picks it, even beyond the slots.
+    if (uid != 0 || index < UserModel::Instance().mCockSlotNumber) {
         UpdateSelectItem(uid, index);
     } else {
         OfferSlot();

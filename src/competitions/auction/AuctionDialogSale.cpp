@@ -9,7 +9,6 @@
 #include "engine/ui/Image.h"
 #include "framework/Constant.h"
 #include "framework/DataConstant.h"
-#include "framework/core/AudioManager.h"
 #include "framework/dialogs/DialogManager.h"
 #include "framework/util/RandomHelper.h"
 #include "model/ApiHelper.h"
@@ -62,7 +61,6 @@ void AuctionDialog::AnnounceVerdict(bool isFake) {
     if (!isFake) return;
 
     mAuctionGuidePlayer->Knock();
-    AudioManager::PlaySound("Sound/eggBroken");
     mAuctionCockIcon->SetAlpha(0);
     mShards->Emit(kShards);
 }

@@ -8,7 +8,6 @@
 #include "engine/data/Fields.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
-#include "framework/core/AudioManager.h"
 
 namespace gf {
 namespace {
@@ -49,7 +48,6 @@ void AuctionGuidePlayer::ShowTalk(const std::string& name, int price) {
 
 void AuctionGuidePlayer::Knock() {
     mFigure->Play("Knock");
-    AudioManager::PlaySound("Sound/Gavel");
 }
 
 void AuctionGuidePlayer::Update() {

@@ -17,7 +17,8 @@ public:
     void Describe(Fields& fields) override;
 
     void InitItem();
-    // Seats a newly named bidder.
+    // Readies the seat for a lot. Its bidder is named at the first lot and keeps the name for the sale, since the
+    // room's faces stay.
     void InitPlayer(int id, int desire);
 
     // The bubble closes by itself. An empty text shows nothing.

@@ -109,7 +109,7 @@ void StatuePuzzle::CountDown() {
 
 void StatuePuzzle::OfferMoreTime() {
     const auto refill = WhileAlive(this, [this] { ResetClock(); });
-    DialogManager::AddPopDialog(
+    DialogManager::AddVideoPopDialog(
         "是否观看广告，恢复时间？",
         [refill] { GameFunction::ShowRewardAd(DataConstant::AdPosition_Receove_Auction_Time, refill); },
         WhileAlive(this, [this] { mOnTimeUp(); }));

@@ -1,17 +1,27 @@
 #include "competitions/beauty/BeautyEnterDialog.h"
 
 #include "engine/data/Fields.h"
+#include "engine/ui/Text.h"
 #include "framework/Constant.h"
 #include "framework/core/AudioManager.h"
 #include "framework/dialogs/DialogManager.h"
 #include "model/ApiHelper.h"
+#include "model/GameFunction.h"
 #include "village/hub/ModuleLock.h"
 
 namespace gf {
 
 void BeautyEnterDialog::Describe(Fields& fields) {
     BaseDialog::Describe(fields);
+    GF_FIELDS(fields, mEnterButton, mLockedEnterButton, mLockedEnterText);
     GF_HANDLER(fields, ButtonClick, "Enter", "Close");
+}
+
+void BeautyEnterDialog::Start() {
+    const bool isOpen = GameFunction::IsModuleOpen(OpenModuleType::Beauty);
+    mEnterButton->SetActive(isOpen);
+    mLockedEnterButton->SetActive(!isOpen);
+    mLockedEnterText->SetText(ModuleLock::Describe(OpenModuleType::Beauty));
 }
 
 void BeautyEnterDialog::ButtonClick(const std::string& button) {

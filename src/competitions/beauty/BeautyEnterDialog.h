@@ -6,6 +6,8 @@
 
 namespace gf {
 
+class Text;
+
 // The contest's poster, with its hours and rules. Constant::BeautyEnterDialog; no parameters.
 class BeautyEnterDialog : public BaseDialog {
 public:
@@ -14,8 +16,15 @@ public:
     // "Enter" or "Close".
     void ButtonClick(const std::string& button);
 
+protected:
+    void Start() override;
+
 private:
     void Enter();
+
+    // Until the campaign opens the contest, its entry looks locked and names the stage that opens it.
+    Ref<Node> mEnterButton, mLockedEnterButton;
+    Ref<Text> mLockedEnterText;
 };
 
 }  // namespace gf

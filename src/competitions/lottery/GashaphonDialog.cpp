@@ -11,7 +11,6 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "framework/Constant.h"
-#include "framework/core/AudioManager.h"
 #include "framework/dialogs/DialogManager.h"
 #include "framework/util/RandomHelper.h"
 #include "model/ApiHelper.h"
@@ -100,10 +99,11 @@ void ShowPrizePicture(int rewardType, const std::vector<Sprite>& sprites, Image&
 
 void GashaphonDialog::Describe(Fields& fields) {
     BaseDialog::Describe(fields);
-    GF_FIELDS(fields, mAdvertisementTxt, mLuckDrawCount, mSpin_1, mSpin_2, mBlackPanel, mGifeShow, mActiveTime);
+    GF_FIELDS(fields, mAdvertisementTxt, mLuckDrawCount, mSpin_1, mSpin_2, mBlackPanel, mGifeShow, mActiveTime,
+              mAdvertisementLabel);
     GF_FIELDS(fields, mRewardIcon, mRewardName, mRewardIconSprites, mRewardNameSprites, mLunckDrawObj,
               mAdvertisementObj, mAddressObj);
-    GF_HANDLER(fields, ButtonClick);
+    GF_QUIET_HANDLER(fields, ButtonClick);
 }
 
 void GashaphonDialog::Start() {
@@ -119,6 +119,8 @@ void GashaphonDialog::Init() {
     mAdvertisementObj->SetActive(!canDraw);
     // Only a winner is offered the address form: the button alone would promise a parcel.
     mAddressObj->SetActive(GameFunction::IsLetteryReward());
+    // "0/0" after "watched" would read as a draw that needs no video; it counts the draws left today.
+    mAdvertisementLabel->SetText(isOverForToday ? "今日剩余" : "已看视频");
     if (isOverForToday) return mAdvertisementTxt->SetText("0/0");
 
     mAdvertisementTxt->SetText(fmt::format("{}/{}", User().mLottryCount, NextDrawCost()));
@@ -127,7 +129,6 @@ void GashaphonDialog::Init() {
 }
 
 void GashaphonDialog::ButtonClick(const std::string& type) {
-    AudioManager::PlayDefaultClickSound();
     if (type == "return") {
         Close();
     } else if (type == "luckDraw") {
@@ -156,7 +157,7 @@ void GashaphonDialog::PerformFirstAnimation() {
         machine->Init();
         machine->StartRoutine(machine->Present(rewardType, std::move(paid)));
     };
-    const auto onFailure = [] {
+    const auto onFailure = [](NetAPI::Fault) {
         DialogManager::RemoveLoadingCricle();
         ApiHelper::AbortLottery();
         DialogManager::AddTipDialog("抽奖失败，请稍后重试");

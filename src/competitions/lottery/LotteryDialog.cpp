@@ -44,7 +44,7 @@ void LotteryDialog::Send() {
         DialogManager::AddPopDialog(kThanks);
         ApiHelper::CommitLotteryRewardAddress();
     };
-    const auto onFailure = [allowRetry] {
+    const auto onFailure = [allowRetry](NetAPI::Fault) {
         allowRetry();
         DialogManager::RemoveLoadingCricle();
         DialogManager::AddPopDialog("信息更新失败，请稍后重试");

@@ -3,6 +3,7 @@
 #include "engine/data/Fields.h"
 #include "framework/Constant.h"
 #include "framework/core/AudioManager.h"
+#include "framework/dialogs/DialogManager.h"
 #include "model/GameFunction.h"
 
 namespace gf {
@@ -20,7 +21,8 @@ void LotteryTipDialog::ButtonClick() {
 
 void LotteryTipDialog::Rule() {
     AudioManager::PlayDefaultClickSound();
-    GameFunction::OpenUrl(Constant::LotteryRule_url());
+    if (!GameFunction::OpenUrl(Constant::LotteryRule_url()))
+        DialogManager::AddTipDialog("未能打开浏览器，无法查看完整规则");
 }
 
 }  // namespace gf

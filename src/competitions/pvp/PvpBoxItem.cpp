@@ -19,7 +19,7 @@ namespace gf {
 void PvpBoxItem::Describe(Fields& fields) {
     BaseDialog::Describe(fields);
     GF_FIELDS(fields, mBoxImg, mBoxStateObj, mDownTime, mOpenChessBtnObj, mLock);
-    GF_HANDLER(fields, BoxBtnClick);
+    GF_QUIET_HANDLER(fields, BoxBtnClick);
     GF_HANDLER(fields, OpenBoxClick);
 }
 
@@ -47,9 +47,9 @@ void PvpBoxItem::ShowState() {
 }
 
 void PvpBoxItem::BoxBtnClick() {
-    AudioManager::PlayDefaultClickSound();
     const PvpRewardBoxInfo* box = UserModel::Instance().FindPvpRewardBox(mSlotID);
     if (!box) return;
+    AudioManager::PlayDefaultClickSound();
     if (box->status == PvpRewardBoxStatus::Unlocked) return;
     const bool isWaiting = box->status == PvpRewardBoxStatus::Locking;
     DialogManager::Instance->CreateDialog(isWaiting ? Constant::UnlockChestDialog : Constant::UnlockingDialog,

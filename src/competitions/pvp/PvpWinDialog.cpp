@@ -46,7 +46,7 @@ void ShowRank(Image& badge, const std::vector<Ref<Node>>& stars) {
 
 void PvpWinDialog::Describe(Fields& fields) {
     BaseDialog::Describe(fields);
-    GF_FIELDS(fields, mBoxImg, mSegmentImg, mSegmentTxt, mUpObj, mStarObjs, mWinObjs, mWinRoot, mWinSkeletonGraphic);
+    GF_FIELDS(fields, mSegmentImg, mSegmentTxt, mUpObj, mStarObjs, mWinObjs, mWinRoot, mWinSkeletonGraphic);
     GF_FIELDS(fields, mLoseSkeletonGraphic, mLoseRoot, mLoseSegmentImg, mLoseSegmentTxt, mLoseStarObjs, MyCockLimits);
     GF_HANDLER(fields, ButtonClick);
 }
@@ -70,7 +70,6 @@ void PvpWinDialog::ShowWinMarks() {
     const bool completesRow = GetParameter<int64_t>("oldWinTime") + 1 == std::ssize(mWinObjs);
     const int64_t wins = completesRow ? std::ssize(mWinObjs) : UserModel::Instance().mPvpInfo->pvpWinTimes;
     PvpDisplay::ShowFirst(mWinObjs, wins);
-    mBoxImg->SetGreyed(!completesRow);
     if (wins < 1) return;
 
     const Ref<Node>& newest = mWinObjs.at(wins - 1);

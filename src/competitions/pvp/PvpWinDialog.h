@@ -35,7 +35,6 @@ private:
     std::vector<Ref<Node>> mStarObjs, mLoseStarObjs;
 
     Ref<Node> mUpObj;  // The promotion mark.
-    Ref<Image> mBoxImg;
     std::vector<Ref<Node>> mWinObjs;
     std::vector<Ref<Cocklimit>> MyCockLimits;
 };

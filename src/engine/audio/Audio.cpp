@@ -17,8 +17,6 @@ namespace {
 constexpr int kSampleRate = 44100;
 constexpr int kBufferFrames = 1024;
 constexpr int kChannelCount = 32;
-// A piece that loops begins with what rings on from its end, so it would start with a click at full volume.
-constexpr int kMusicFadeInMs = 600;
 
 struct Mixer {
     bool isOpen = false;
@@ -97,7 +95,7 @@ void PlayMusic(Sound music, bool loop, float volume) {
     if (!mixer.stream) return Log::Error("{}: {}", music.Source().file, Mix_GetError());
     // Silent until the hold is in place, or frozen music would be heard for a moment.
     Mix_VolumeMusic(0);
-    Mix_FadeInMusic(mixer.stream, loop ? -1 : 1, kMusicFadeInMs);
+    Mix_PlayMusic(mixer.stream, loop ? -1 : 1);
     ApplyHold();
     Mix_VolumeMusic(MixerVolume(volume));
 }

@@ -10,7 +10,7 @@ namespace gf::Audio {
 bool Open();
 void Close();
 
-// Replaces the music, fading it in, and ends a pause.
+// Replaces the music, at its volume from the start, and ends a pause.
 void PlayMusic(Sound music, bool loop, float volume = 1);
 void StopMusic();
 // The volume of the music playing and of any that follows, until PlayMusic sets another.

@@ -6,6 +6,10 @@ const char* Version() {
     return GF_VERSION;
 }
 
+int64_t BuildTime() {
+    return int64_t{GF_BUILD_TIME} * 1000;
+}
+
 bool IsDeveloperBuild() {
     return GF_DEVELOPER != 0;
 }

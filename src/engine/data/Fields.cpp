@@ -15,19 +15,27 @@ const Field* Fields::Find(std::string_view name) const {
     return nullptr;
 }
 
-const Handler* Fields::FindHandler(std::string_view name) const {
+const Fields::NamedHandler* Fields::FindNamedHandler(std::string_view name) const {
     // From the back, so that a class's own handler hides its base's.
     for (auto handler = mHandlers.rbegin(); handler != mHandlers.rend(); ++handler) {
-        if (handler->name == name) return &handler->call;
+        if (handler->name == name) return &*handler;
     }
     return nullptr;
 }
 
+const Handler* Fields::FindHandler(std::string_view name) const {
+    const NamedHandler* handler = FindNamedHandler(name);
+    return handler ? &handler->call : nullptr;
+}
+
+bool Fields::IsQuietHandler(std::string_view name) const {
+    const NamedHandler* handler = FindNamedHandler(name);
+    return handler && handler->sound == Sound::Quiet;
+}
+
 std::span<const std::string_view> Fields::WordsOf(std::string_view handler) const {
-    for (auto named = mHandlers.rbegin(); named != mHandlers.rend(); ++named) {
-        if (named->name == handler) return named->words;
-    }
-    return {};
+    const NamedHandler* named = FindNamedHandler(handler);
+    return named ? std::span<const std::string_view>(named->words) : std::span<const std::string_view>();
 }
 
 std::string_view Fields::TakeName(std::string_view& commaSeparatedNames) {

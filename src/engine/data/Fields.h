@@ -68,17 +68,21 @@ public:
         (Add(TakeName(commaSeparatedNames), values), ...);
     }
 
+    // Whether every call of a handler is heard. Nearly every handler begins with the click sound; a quiet one has
+    // none, or only on some of its paths, so a tool that checks that each tap is heard passes it by.
+    enum class Sound { Click, Quiet };
+
     // A method that layouts may call. It takes nothing, the text (as a string or an int), the flag, or text and flag.
     // `words`, where given, are all the texts that it understands, so that a layout's misspelt one is caught on
     // loading.
     template <typename Self, typename Owner, typename Result, typename... Args>
-    void AddHandler(std::string_view name, Self* self, Result (Owner::*method)(Args...),
+    void AddHandler(std::string_view name, Self* self, Result (Owner::*method)(Args...), Sound sound = Sound::Click,
                     std::initializer_list<std::string_view> words = {}) {
         mHandlers.push_back({name,
                              [self, method]([[maybe_unused]] const HandlerCall& call) {
                                  (self->*method)(Argument<std::remove_cvref_t<Args>>(call)...);
                              },
-                             words});
+                             sound, words});
     }
 
     // References that a layout may leave unbound, the class coping without them.
@@ -90,6 +94,7 @@ public:
     std::span<const Field> All() const { return mFields; }
     const Field* Find(std::string_view name) const;
     const Handler* FindHandler(std::string_view name) const;
+    bool IsQuietHandler(std::string_view name) const;
     // Empty for a handler that takes any text.
     std::span<const std::string_view> WordsOf(std::string_view handler) const;
 
@@ -110,8 +115,10 @@ private:
     struct NamedHandler {
         std::string_view name;
         Handler call;
+        Sound sound;
         std::vector<std::string_view> words;
     };
+    const NamedHandler* FindNamedHandler(std::string_view name) const;
 
     std::vector<Field> mFields;
     std::vector<NamedHandler> mHandlers;
@@ -123,5 +130,9 @@ private:
 #define GF_FIELDS(fields, ...) (fields).AddAll(#__VA_ARGS__, __VA_ARGS__)
 #define GF_OPTIONAL(fields, ...) (fields).AddOptional(#__VA_ARGS__)
 // GF_HANDLER(fields, method) or GF_HANDLER(fields, method, "word", ...): see AddHandler.
-#define GF_HANDLER(fields, method, ...) \
-    (fields).AddHandler(#method, this, &std::remove_pointer_t<decltype(this)>::method __VA_OPT__(, {__VA_ARGS__}))
+#define GF_HANDLER(fields, method, ...)                                                                          \
+    (fields).AddHandler(#method, this, &std::remove_pointer_t<decltype(this)>::method, gf::Fields::Sound::Click \
+                        __VA_OPT__(, {__VA_ARGS__}))
+#define GF_QUIET_HANDLER(fields, method, ...)                                                                    \
+    (fields).AddHandler(#method, this, &std::remove_pointer_t<decltype(this)>::method, gf::Fields::Sound::Quiet \
+                        __VA_OPT__(, {__VA_ARGS__}))

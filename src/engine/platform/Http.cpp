@@ -10,8 +10,7 @@
 namespace gf::Http {
 namespace {
 
-constexpr size_t kLargestReply = 8 << 20;
-constexpr long kMostRedirects = 8;
+constexpr int kFirstRedirectStatus = 300;
 constexpr int kFirstErrorStatus = 400;
 
 class Transfer {
@@ -28,13 +27,13 @@ public:
         Set(CURLOPT_PROTOCOLS_STR, "http,https");
         Set(CURLOPT_HTTPHEADER, mHeaders.get());
         Set(CURLOPT_TIMEOUT_MS, std::max(1L, static_cast<long>(mRequest.timeoutSeconds * 1000)));
-        Set(CURLOPT_FOLLOWLOCATION, 1L);
-        Set(CURLOPT_MAXREDIRS, kMostRedirects);
+        // A redirect could carry a form to another host, or turn a POST into a GET.
+        Set(CURLOPT_FOLLOWLOCATION, 0L);
         Set(CURLOPT_NOSIGNAL, 1L);
         // Otherwise a time-out during a slow name lookup blocks the frame until the lookup ends.
         Set(CURLOPT_QUICK_EXIT, 1L);
         Set(CURLOPT_WRITEFUNCTION, &Receive);
-        Set(CURLOPT_WRITEDATA, &mResponse.body);
+        Set(CURLOPT_WRITEDATA, this);
         if (mRequest.body) {
             Set(CURLOPT_POSTFIELDS, mRequest.body->data());
             Set(CURLOPT_POSTFIELDSIZE, static_cast<long>(mRequest.body->size()));
@@ -51,6 +50,8 @@ public:
             mResponse.error = result == CURLE_WRITE_ERROR ? "The reply is too large" : curl_easy_strerror(result);
         } else if (status >= kFirstErrorStatus) {
             mResponse.error = fmt::format("HTTP {}", status);
+        } else if (status >= kFirstRedirectStatus) {
+            mResponse.error = fmt::format("HTTP {}: redirects are not followed", status);
         }
         return mResponse;
     }
@@ -66,8 +67,9 @@ private:
     }
 
     static size_t Receive(char* data, size_t, size_t size, void* target) {
-        auto& body = *static_cast<std::string*>(target);
-        if (body.size() + size > kLargestReply) return 0;
+        auto& transfer = *static_cast<Transfer*>(target);
+        std::string& body = transfer.mResponse.body;
+        if (body.size() + size > transfer.mRequest.largestReply) return 0;
         body.append(data, size);
         return size;
     }

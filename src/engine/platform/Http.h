@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <functional>
 #include <optional>
 #include <string>
@@ -16,13 +17,16 @@ struct Request {
     std::vector<std::string> headers;
     // Real time, for the whole transfer.
     float timeoutSeconds = 10;
+    // A longer reply fails as a whole.
+    size_t largestReply = 8 << 20;
 };
 
 struct Response {
     // 0 when no reply came.
     int status = 0;
     std::string body;
-    // Why it failed: no connection, a time-out, a reply above 8 MB, or a status of 400 and above.
+    // Why it failed: no connection, a time-out, a reply above the request's limit, or a status of 300 and above:
+    // redirects are never followed.
     std::string error;
 
     bool IsOk() const { return error.empty(); }

@@ -22,9 +22,6 @@ std::string SoundName(const Sound& clip) {
     return "Sound_" + clip.Name();
 }
 
-// About 8 dB down: a fanfare is no louder than other sounds, and the music would cover it.
-constexpr float kUnderFanfare = 0.4f;
-
 bool ReadSwitch(const char* key) {
     return Prefs::GetString(key) != "False";
 }
@@ -59,28 +56,7 @@ void AudioManager::SetBgmEnabled(bool enabled) {
 void AudioManager::PlayBgMusic(std::string_view audioPath, bool loop, float volume) {
     if (!Instance || audioPath.empty()) return;
     Audio::StopMusic();
-    Instance->mMusicVolume = volume;
-    if (const Sound clip = LoadClip(audioPath)) Audio::PlayMusic(clip, loop, Instance->MusicVolume());
-}
-
-void AudioManager::PlayFanfare(std::string_view audioPath) {
-    ++sSoundsAsked;
-    if (!Instance || !Instance->mSoundEnable || audioPath.empty()) return;
-    const Sound clip = LoadClip(audioPath);
-    if (!clip) return;
-    Instance->StartSound(clip, true, 1);
-    Instance->mFanfareEndsAt = std::max(Instance->mFanfareEndsAt, Time::RealElapsed() + clip.Length());
-    Audio::SetMusicVolume(Instance->MusicVolume());
-}
-
-float AudioManager::MusicVolume() const {
-    return Time::RealElapsed() < mFanfareEndsAt ? mMusicVolume * kUnderFanfare : mMusicVolume;
-}
-
-void AudioManager::Update() {
-    if (mFanfareEndsAt == 0 || Time::RealElapsed() < mFanfareEndsAt) return;
-    mFanfareEndsAt = 0;
-    Audio::SetMusicVolume(mMusicVolume);
+    if (const Sound clip = LoadClip(audioPath)) Audio::PlayMusic(clip, loop, volume);
 }
 
 void AudioManager::StopBgMusic() {
@@ -96,13 +72,12 @@ void AudioManager::ResumePause() {
 }
 
 void AudioManager::PlayDefaultClickSound() {
-    // Taps come many times a minute, so they sit below the sounds of play.
-    constexpr float kClickVolume = 0.6f;
-    PlaySound("Sound/defaultButton", true, kClickVolume);
+    PlaySound("Sound/defaultButton");
 }
 
 void AudioManager::PlaySound(std::string_view audioPath, bool isDuplicate, float volume) {
     ++sSoundsAsked;
+    if (sPathAsked) sPathAsked(audioPath);
     if (Instance && Instance->mSoundEnable && !audioPath.empty())
         Instance->StartSound(LoadClip(audioPath), isDuplicate, volume);
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -25,12 +26,12 @@ public:
     static void PlaySound(const Sound& audioClip);
     // How many sounds the game has asked for, switched off or not: a tool checks by it that a tap is heard.
     static int64_t SoundsAsked() { return sSoundsAsked; }
+    // Hears the path of every sound asked for by path, switched off or not: a tool checks by it what plays.
+    static inline std::function<void(std::string_view audioPath)> sPathAsked;
     // Stops the oldest playing instance of that clip.
     static void StopSound(std::string_view audioPath);
 
     static void PlayBgMusic(std::string_view audioPath, bool loop = true, float volume = 0.5f);
-    // A sound that the music steps back for, until it has played: a win, a loss, a catch, a level gained.
-    static void PlayFanfare(std::string_view audioPath);
     static void StopBgMusic();
     static void PauseMusic();
     static void ResumePause();
@@ -56,7 +57,6 @@ public:
 protected:
     void Awake() override;
     void Start() override { Init(); }
-    void Update() override;
 
 private:
     struct PlayingSound {
@@ -68,14 +68,9 @@ private:
     const PlayingSound* FindSound(std::string_view soundName) const;
     void StartSound(const Sound& clip, bool isDuplicate, float volume);
 
-    // The music's volume when no fanfare plays.
-    float MusicVolume() const;
-
     static inline int64_t sSoundsAsked = 0;
     std::vector<PlayingSound> mSounds;
     bool mBgmEnable = true;
-    float mMusicVolume = 0.5f;
-    double mFanfareEndsAt = 0;  // Real time.
 };
 
 }  // namespace gf

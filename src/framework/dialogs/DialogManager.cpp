@@ -8,6 +8,7 @@
 #include "framework/dialogs/BaseDialog.h"
 #include "framework/dialogs/DialogActionComponent.h"
 #include "framework/overlays/LoadingCricleComponent.h"
+#include "framework/overlays/OpeningGuard.h"
 #include "framework/overlays/PopComponent.h"
 #include "framework/overlays/TipComponent.h"
 
@@ -59,6 +60,7 @@ void DialogManager::CreateDialog(const std::string& dialogRes, DialogParams para
     if (!dialog) return;
     dialog->SetParameter(std::move(parameters));
     createdDialogs[dialogRes] = dialog;
+    OpeningGuard::Hold();
     if (dialog->mHideLowerDialog) {
         const float delay = HideLowerDelay(*dialog);
         for (const Ref<BaseDialog>& other : Stack()) {
@@ -165,7 +167,12 @@ void DialogManager::AddTipDialog(const std::string& content) {
 
 void DialogManager::AddPopDialog(const std::string& content, std::function<void()> cbOK,
                                  std::function<void()> cbCancel) {
-    PopComponent::gManager->AddPopDialog(content, std::move(cbOK), std::move(cbCancel));
+    PopComponent::gManager->AddPopDialog(content, std::move(cbOK), std::move(cbCancel), false);
+}
+
+void DialogManager::AddVideoPopDialog(const std::string& content, std::function<void()> cbWatch,
+                                      std::function<void()> cbCancel) {
+    PopComponent::gManager->AddPopDialog(content, std::move(cbWatch), std::move(cbCancel), true);
 }
 
 void DialogManager::AddLoadingCricle(float delay) {

@@ -45,6 +45,9 @@ public:
     // just closes. There is one pop-up and no queue: a second call replaces the first.
     static void AddPopDialog(const std::string& content, std::function<void()> cbOK = {},
                              std::function<void()> cbCancel = {});
+    // The same pop-up for an offer whose OK plays a video, so that its OK button wears the video mark.
+    static void AddVideoPopDialog(const std::string& content, std::function<void()> cbWatch,
+                                  std::function<void()> cbCancel);
     // Blocks the screen at once and shows the spinner after `delay` seconds. One removal ends any number of requests.
     static void AddLoadingCricle(float delay = 0);
     static void RemoveLoadingCricle();

@@ -4,20 +4,25 @@
 #include "engine/ui/Text.h"
 #include "framework/core/AudioManager.h"
 #include "framework/dialogs/DialogActionComponent.h"
+#include "framework/overlays/OpeningGuard.h"
 
 namespace gf {
 
 void PopComponent::Describe(Fields& fields) {
     Component::Describe(fields);
-    GF_FIELDS(fields, rootNode, cancelBtn, content, mDialogAction);
+    GF_FIELDS(fields, rootNode, cancelBtn, content, mDialogAction, okBtn, videoBtn);
     GF_HANDLER(fields, ButtonEvent);
 }
 
-void PopComponent::AddPopDialog(const std::string& text, std::function<void()> onOK, std::function<void()> onCancel) {
+void PopComponent::AddPopDialog(const std::string& text, std::function<void()> onOK, std::function<void()> onCancel,
+                                bool video) {
     mDialogAction->DialogIn();
     rootNode->SetActive(true);
+    OpeningGuard::Hold();
     content->SetText(text);
     cancelBtn->SetActive(onCancel != nullptr);
+    okBtn->SetActive(!video);
+    videoBtn->SetActive(video);
     cbOK = std::move(onOK);
     cbCancel = std::move(onCancel);
     if (!cbOK) std::swap(cbOK, cbCancel);

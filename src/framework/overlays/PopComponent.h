@@ -18,8 +18,8 @@ public:
 
     void Describe(Fields& fields) override;
 
-    // Given only `onCancel`, OK runs it and the cancel button merely closes.
-    void AddPopDialog(const std::string& text, std::function<void()> onOK, std::function<void()> onCancel);
+    // Given only `onCancel`, OK runs it and the cancel button merely closes. With `video`, OK is the video button.
+    void AddPopDialog(const std::string& text, std::function<void()> onOK, std::function<void()> onCancel, bool video);
     // "ok" or "cancel".
     void ButtonEvent(const std::string& button);
 
@@ -29,6 +29,8 @@ protected:
 private:
     Ref<Node> rootNode;
     Ref<Node> cancelBtn;
+    Ref<Node> okBtn;
+    Ref<Node> videoBtn;
     Ref<Text> content;
     Ref<DialogActionComponent> mDialogAction;
     std::function<void()> cbOK, cbCancel;

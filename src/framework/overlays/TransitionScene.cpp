@@ -2,6 +2,7 @@
 
 #include "engine/data/Fields.h"
 #include "engine/ui/HoleMask.h"
+#include "framework/overlays/OpeningGuard.h"
 
 namespace gf {
 
@@ -38,6 +39,7 @@ void TransitionScene::DoMaskOut() {
 void TransitionScene::Reveal(Tween animation) {
     ShowMask();
     mImage->GetNode().SetCatchesPointer(false);
+    OpeningGuard::Hold();
     mTween = animation.OnComplete([this] {
         mImage->SetAlpha(0);
         mImage->SetActive(false);

@@ -41,14 +41,16 @@ void CleanDirectory(const std::string& dir) {
     for (const fs::directory_entry& entry : List(dir)) fs::remove_all(entry);
 }
 
-void DeleteFile(const std::string& dir, std::string_view ext) {
+int DeleteFile(const std::string& dir, std::string_view ext) {
     std::vector<std::string> files;
     GetAllFiles(files, dir);
+    int deleted = 0;
     for (const std::string& file : files) {
         if (!file.ends_with(ext)) continue;
         Log::Debug("删除文件：{}", file);
-        fs::remove(file);
+        if (fs::remove(file)) ++deleted;
     }
+    return deleted;
 }
 
 void CopyDirectory(const std::string& srcDir, const std::string& tgtDir) {

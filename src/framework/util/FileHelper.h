@@ -13,8 +13,8 @@ void GetAllFiles(std::vector<std::string>& files, const std::string& dir);
 // Empties the folder and keeps it.
 void CleanDirectory(const std::string& dir);
 
-// Deletes every file below `dir` whose path ends with `ext`: every file, if that is empty.
-void DeleteFile(const std::string& dir, std::string_view ext);
+// Deletes every file below `dir` whose path ends with `ext`: every file, if that is empty. Returns how many went.
+int DeleteFile(const std::string& dir, std::string_view ext);
 
 // Copies a tree, replacing files of the same name. Throws when the target is the source or lies inside it.
 void CopyDirectory(const std::string& srcDir, const std::string& tgtDir);

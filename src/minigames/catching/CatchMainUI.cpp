@@ -124,7 +124,7 @@ void CatchMainUI::OfferEnergy() {
         GameFunction::ShowRewardAd(DataConstant::AdPosition_RecoverCatchEnergy,
                                    [=] { ApiHelper::UpdateCatchEnergy(energy, showEnergy); });
     };
-    DialogManager::AddPopDialog(fmt::format("能量不足，是否观看广告恢复{}点能量？", energy), watch, [] {});
+    DialogManager::AddVideoPopDialog(fmt::format("能量不足，是否观看广告恢复{}点能量？", energy), watch, [] {});
 }
 
 void CatchMainUI::CheckEntry(int modle) {

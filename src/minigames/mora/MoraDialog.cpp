@@ -2,6 +2,7 @@
 
 #include <fmt/core.h>
 
+#include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "engine/data/Fields.h"
 #include "engine/ui/Image.h"
@@ -45,7 +46,13 @@ MoraDialog::BattleResult MoraDialog::Judge(MoraType self, MoraType egg) {
 }
 
 void MoraDialog::Start() {
-    const float multiple = Utils::FloatParseByString(StaticDataInterface::EggEvent.GetEggEvent(kEventID)->Multiple);
+    const auto* row = StaticDataInterface::EggEvent.GetEggEvent(kEventID);
+    // The asset check reports the missing row; the shot just ends without a game.
+    if (!row) {
+        Log::Error("彩蛋数据不存在：{}", kEventID);
+        return Leave();
+    }
+    const float multiple = Utils::FloatParseByString(row->Multiple);
     const int goldUnit = StaticDataInterface::GoldHelper.GetGold(UserModel::Instance().mGameGroupID);
     mCurGold = static_cast<int64_t>(multiple * static_cast<float>(goldUnit));
     mGoldValue->SetText(mCurGold);

@@ -2,6 +2,7 @@
 
 #include "engine/animation/Animator.h"
 #include "engine/animation/Tween.h"
+#include "engine/core/Log.h"
 #include "engine/data/Fields.h"
 #include "framework/Constant.h"
 #include "framework/core/AudioManager.h"
@@ -40,7 +41,12 @@ void SmashEggDialog::Describe(Fields& fields) {
 }
 
 void SmashEggDialog::Start() {
-    FillPools();
+    // The asset check reports a missing or short row; the shot just ends without a game.
+    if (!FillPools()) {
+        Log::Error("砸蛋数据不足：{}", kEventID);
+        if (const auto callBack = GetParameter<std::function<void()>>("callBack")) callBack();
+        return Close();
+    }
     int index = 0;
     for (const int level : {1, 2, 3}) {
         for (const SmashEggReward& prize : PoolOf(level)) {
@@ -66,7 +72,9 @@ void SmashEggDialog::ButtonClick(const std::string& parameter) {
 // The row lists its prizes in the order gold, diamonds, roosters.
 SmashEggDialog::Pool SmashEggDialog::ListPrizes() {
     const UserModel& user = UserModel::Instance();
-    const auto& row = *StaticDataInterface::EggEvent.GetEggEvent(kEventID);
+    const auto* event = StaticDataInterface::EggEvent.GetEggEvent(kEventID);
+    if (!event) return {};
+    const auto& row = *event;
     const auto goldUnit = static_cast<float>(StaticDataInterface::GoldHelper.GetGold(user.mGameGroupID));
     const auto multiples = Utils::ParseList<float>(row.Multiple);
     const auto diamonds = Utils::ParseList<int>(row.DiamondCount);
@@ -90,13 +98,14 @@ SmashEggDialog::Pool& SmashEggDialog::PoolOf(int level) {
     return level == 1 ? mRwardLevel1s : level == 2 ? mRwardLevel2s : mRwardLevel3s;
 }
 
-void SmashEggDialog::FillPools() {
+bool SmashEggDialog::FillPools() {
     std::map<int, Pool> candidates;
     for (const SmashEggReward& prize : ListPrizes()) candidates[prize.level].push_back(prize);
     for (const int level : mRewardLevels) {
-        if (candidates[level].empty()) throw std::runtime_error("egg smashing has too few prizes of one tier");
+        if (candidates[level].empty()) return false;
         PoolOf(level).push_back(TakeRandom(candidates[level]));
     }
+    return true;
 }
 
 // The eggs end where they began: the shuffle is only a show.

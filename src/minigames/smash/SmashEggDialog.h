@@ -28,7 +28,8 @@ private:
 
     static Pool ListPrizes();
     Pool& PoolOf(int level);
-    void FillPools();
+    // False when the table holds too few prizes of a tier.
+    bool FillPools();
     Routine PlayOpening();
     void WobbleAnEgg();
 

@@ -8,7 +8,6 @@
 #include "engine/ui/OpacityGroup.h"
 #include "engine/ui/Text.h"
 #include "framework/Constant.h"
-#include "framework/core/AudioManager.h"
 #include "framework/core/EngineHelper.h"
 #include "framework/dialogs/DialogManager.h"
 #include "model/GameFunction.h"
@@ -86,7 +85,6 @@ void SmashEggItem::PlayIdle() {
 }
 
 void SmashEggItem::Break() {
-    AudioManager::PlaySound("Sound/eggBroken");
     mAnimCtrl->Play("broken");
     CallAfter(kBreakToPrize, [this] { ShowReward(); });
 }

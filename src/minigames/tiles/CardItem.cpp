@@ -9,7 +9,7 @@ namespace gf {
 
 void CardItem::Describe(Fields& fields) {
     GF_FIELDS(fields, _itemBtn, _imgMask, mImage, Graphic);
-    GF_HANDLER(fields, OnClickItemBtn);
+    GF_QUIET_HANDLER(fields, OnClickItemBtn);
 }
 
 void CardItem::SetInit(TilePlace place, Vec2 worldPosition, std::function<void(CardItem&)> action) {

@@ -32,12 +32,11 @@ void CockAndCockDialog::Describe(Fields& fields) {
     BaseDialog::Describe(fields);
     GF_FIELDS(fields, mCockCardSprites, mCockCardItemObj, mParent, mStartP, mSlotMgr, toolCockItems, mSheepPlayTimes,
               mSheepPassTimes);
-    GF_HANDLER(fields, ButtonClick, "RemoveBtn", "RepentanceBtn", "RefreshRemainBtn", "RuleBtn");
+    GF_QUIET_HANDLER(fields, ButtonClick, "RemoveBtn", "RepentanceBtn", "RefreshRemainBtn", "RuleBtn");
     GF_HANDLER(fields, CloseBtnClick);
 }
 
 void CockAndCockDialog::ButtonClick(const std::string& name) {
-    AudioManager::PlayDefaultClickSound();
     if (name == "RemoveBtn") PressTool(kRemove);
     if (name == "RepentanceBtn") PressTool(kUndo);
     if (name == "RefreshRemainBtn") PressTool(kShuffle);
@@ -113,7 +112,6 @@ void CockAndCockDialog::RefreshAllCockCard() {
 }
 
 void CockAndCockDialog::Clicked(CardItem& card) {
-    AudioManager::PlayDefaultClickSound();
     if (mIsOver || !CheckEnableClick(card.Place()) || !mSlotMgr->AddToSlot(card)) return;
     card.SetCanClick(false);
     // A parked card is not on the board, and so cannot be its last. What the bar still holds does not matter.

@@ -24,7 +24,6 @@ void CockGameOverDialog::Start() {
     Animator& banner = isWin ? *mWinSkeleton : *mLoseSkeleton;
     banner.Play("start");
     banner.Queue("idle");
-    AudioManager::PlayFanfare(isWin ? "Sound/battleWin" : "Sound/battleLose");
     if (isWin) cocklimit->Init(GetParameter<int64_t>("id"));
 }
 

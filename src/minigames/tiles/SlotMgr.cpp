@@ -2,7 +2,6 @@
 
 #include "engine/animation/Tween.h"
 #include "engine/data/Fields.h"
-#include "framework/core/AudioManager.h"
 #include "minigames/tiles/CardItem.h"
 #include "minigames/tiles/CockAndCockDialog.h"
 
@@ -57,7 +56,7 @@ void SlotMgr::ClearTriple() {
             card->PlayAnim();
             card->GetNode().DestroyAfter(kDuration);
         }
-        return AudioManager::PlaySound("Sound/Hit");
+        return;
     }
 }
 

@@ -1,6 +1,7 @@
 #include "model/ReflashDataManager.h"
 
 #include "engine/core/Log.h"
+#include "framework/Config.h"
 #include "framework/core/CommonEventType.h"
 #include "framework/storage/PrefsEx.h"
 #include "framework/util/Utils.h"
@@ -29,8 +30,12 @@ void ReflashDataManager::CkeckReflash() {
     if (!WorldTimeManager::Instance->IsWorldTimeSafe()) return;
     const int64_t now = WorldTimeManager::Instance->TimestampNow();
     const std::string lastCheck = PrefsEx::GetString(LASH_LOGIN_TIME_KYE);
-    if (!lastCheck.empty() && Utils::GetLocalDaysInterval(now, Utils::LongParseByString(lastCheck)) > 0) ResetData();
-    PrefsEx::SetString(LASH_LOGIN_TIME_KYE, std::to_string(now));
+    const int64_t last = lastCheck.empty() ? 0 : Utils::LongParseByString(lastCheck);
+    if (!lastCheck.empty() && Utils::GetLocalDaysInterval(now, last) > 0) ResetData();
+    // Without time servers the device clock is all there is: were a clock set back to move the mark back, setting it
+    // forward again would begin the same day twice.
+    if (Config::NTP_CHECK_ENBALE || lastCheck.empty() || now > last)
+        PrefsEx::SetString(LASH_LOGIN_TIME_KYE, std::to_string(now));
 }
 
 void ReflashDataManager::ResetData() {

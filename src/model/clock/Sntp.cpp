@@ -8,6 +8,8 @@
 #include <memory>
 #include <utility>
 
+#include "engine/core/BuildInfo.h"
+
 namespace gf::Sntp {
 namespace {
 
@@ -19,6 +21,10 @@ constexpr int kServerMode = 4;
 constexpr int kLeapUnsynchronised = 3;
 constexpr int kMaxStratum = 15;
 constexpr int64_t kMillisecondsFrom1900To1970 = int64_t{25567} * 24 * 60 * 60 * 1000;
+constexpr uint64_t kEraSeconds = uint64_t{1} << 32;
+constexpr uint64_t kFirstEraBit = uint64_t{1} << 31;
+// No build is played for longer than this; a later answer is garbage.
+constexpr int64_t kLongestPlausibleUse = int64_t{20} * 366 * 24 * 60 * 60 * 1000;
 
 uint64_t ReadBigEndian(std::span<const uint8_t> bytes) {
     uint64_t value = 0;
@@ -78,10 +84,16 @@ std::optional<int64_t> ParseReply(std::span<const uint8_t> reply) {
     const int stratum = reply[1];
     if (mode != kServerMode || leap == kLeapUnsynchronised || stratum < 1 || stratum > kMaxStratum) return std::nullopt;
 
-    const uint64_t seconds = ReadBigEndian(reply.subspan(kTransmitTimeOffset, 4));
+    uint64_t seconds = ReadBigEndian(reply.subspan(kTransmitTimeOffset, 4));
     const uint64_t fraction = ReadBigEndian(reply.subspan(kTransmitTimeOffset + 4, 4));
     if (seconds == 0 && fraction == 0) return std::nullopt;
-    return static_cast<int64_t>(seconds * 1000 + (fraction * 1000 >> 32)) - kMillisecondsFrom1900To1970;
+    // The seconds wrap on 7 February 2036. With the top bit set they count from 1900 (1968 to 2036), without it
+    // from that day (2036 to 2104).
+    if ((seconds & kFirstEraBit) == 0) seconds += kEraSeconds;
+    const int64_t time = static_cast<int64_t>(seconds * 1000 + (fraction * 1000 >> 32)) - kMillisecondsFrom1900To1970;
+    const int64_t earliest = BuildInfo::BuildTime();
+    if (time < earliest || time > earliest + kLongestPlausibleUse) return std::nullopt;
+    return time;
 }
 
 std::optional<int64_t> Query(const std::string& server, std::chrono::milliseconds timeout) {

@@ -81,8 +81,8 @@ void GameFunction::ShowRewardAd(const std::string& adPosition, std::function<voi
     });
 }
 
-void GameFunction::OpenUrl(const std::string& url) {
-    if (!url.empty()) Platform::OpenUrl(url);
+bool GameFunction::OpenUrl(const std::string& url) {
+    return !url.empty() && Platform::OpenUrl(url);
 }
 
 }  // namespace gf

@@ -50,6 +50,7 @@ void UserModel::CheckSafeData() {
     RemoveOrphans();
     InitGuideTaskInfo();
     CheckShopData();
+    EndBrokenDispatches();
     RestoreDispatchSpecies();
     CheckPvpData();
     MarkChanged();
@@ -70,6 +71,15 @@ void UserModel::InitGuideTaskInfo() {
 void UserModel::RestoreDispatchSpecies() {
     ForEachValue(mDispatchInfos, [this](DispatchInfos& expedition) {
         if (expedition.cockIDs.empty()) expedition.cockIDs = GetSpeciesOf(expedition.cocks);
+    });
+}
+
+// A team smaller than any that can set out cannot be shown or paid; its roosters come home without a reward.
+void UserModel::EndBrokenDispatches() {
+    ForEachValue(mDispatchInfos, [](DispatchInfos& expedition) {
+        if (expedition.cocks.empty() || expedition.cocks.size() >= kDispatchTeamSize) return;
+        expedition.cocks.clear();
+        expedition.downTime = 0;
     });
 }
 

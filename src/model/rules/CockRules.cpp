@@ -46,7 +46,7 @@ void ApiHelper::ReceiveCatchCock(int cockID, int maxGrowingCount, GainCockPath g
     if (run.NextGainCockGrowProperty > 0) growProperty = std::exchange(run.NextGainCockGrowProperty, 0);
 
     const auto* hill = StaticDataInterface::Catch.GetCatch(User().mCatchLevel);
-    if (!hill) return;
+    if (!hill) return Refuse(callback);
     auto born = BornCock(cockID, maxGrowingCount, User().mCatchLevel, growProperty);
     if (!born) return Refuse(callback);
 

@@ -13,6 +13,7 @@ namespace {
 // The last two digits of a growth item's id name its property: 01 to 04 in order, 05 a random one.
 constexpr int kAnyPropertySuffix = 5;
 constexpr std::array kPropertyNames = {"攻击", "防御", "耐力", "气势"};
+constexpr const char* kNotFoodTip = "该道具不能喂养斗鸡";
 
 // Why feeding is refused, or nothing when the item has been applied.
 using Refusal = std::optional<std::string>;
@@ -38,6 +39,8 @@ Refusal FeedGrowth(const MyCockInfo& cock, const Static_Props_t& item) {
         const CockPropertyType property = kCockProperties[suffix - 1];
         if (cock.GetGrowth(property) >= cap) return fmt::format("{}资质已达上限", kPropertyNames[suffix - 1]);
         User().CockUpPropertyGrow(cock.UID, property, item.Parameter);
+    } else {
+        return kNotFoodTip;
     }
     return std::nullopt;
 }
@@ -45,7 +48,8 @@ Refusal FeedGrowth(const MyCockInfo& cock, const Static_Props_t& item) {
 Refusal Feed(const MyCockInfo& cock, const Static_Props_t& item) {
     const auto type = static_cast<PropsType>(item.Type);
     if (type == PropsType::CockProperty) return FeedGrowth(cock, item);
-    if (type != PropsType::CockUpLevel && type != PropsType::CockExp) return std::nullopt;
+    // An item that would do nothing is kept, not eaten.
+    if (type != PropsType::CockUpLevel && type != PropsType::CockExp) return kNotFoodTip;
 
     if (StaticDataInterface::CockLevel.IsCockMaxLevel(cock.level)) return kMaxLevelTip;
     if (type == PropsType::CockUpLevel) {
@@ -89,7 +93,7 @@ void ApiHelper::FeedOnceUpLevel(int64_t cockUID, int propsID, const ResultCallba
     if (const Refusal tip = CheckCockAndItem(cockUID, propsID)) return Refuse(callback, *tip);
     const auto cock = User().FindCock(cockUID);
     const auto* item = StaticDataInterface::Props.GetProps(propsID);
-    if (item->Type != Code(PropsType::CockExp)) return;
+    if (item->Type != Code(PropsType::CockExp)) return Refuse(callback, kNotFoodTip);
     if (StaticDataInterface::CockLevel.IsCockMaxLevel(cock->level)) return Refuse(callback, kMaxLevelTip);
 
     const float needed =

@@ -49,13 +49,15 @@ std::vector<CockInfo> FromLineUp(const LineUp& lineUp) {
 // The server relays what other players sent it, so nothing about a rooster can be taken on trust.
 bool CanFight(const CockInfo& cock) {
     const auto hasGrowth = [&](CockPropertyType property) {
-        return cock.propertyGrowingUp.contains(property) && std::isfinite(cock.GetGrowth(property));
+        return cock.propertyGrowingUp.contains(property) && std::isfinite(cock.GetGrowth(property)) &&
+               cock.GetGrowth(property) >= 0;
     };
     const auto isKnown = [](const CockTalentInfo& talent) {
         return StaticDataInterface::Talent.GetTalent(talent.talentID) &&
                talent.talentStar >= CockTalentInfo::kMinStar && talent.talentStar <= CockTalentInfo::kMaxStar;
     };
-    return cock.GetSpecies() && std::ranges::all_of(kCockProperties, hasGrowth) &&
+    const bool isLevelKnown = cock.level >= 1 && cock.level <= StaticDataInterface::CockLevel.GetMaxLevel();
+    return cock.GetSpecies() && isLevelKnown && std::ranges::all_of(kCockProperties, hasGrowth) &&
            std::ranges::all_of(cock.talents, isKnown);
 }
 

@@ -56,7 +56,7 @@ void AppraiseDialog::Send(const std::string& text) {
             DialogManager::AddTipDialog("提交成功，感谢您的宝贵意见~");
             if (form && !form->GetDestroy()) form->Close();
         },
-        [] {
+        [](NetAPI::Fault) {
             mIsSending = false;
             DialogManager::AddTipDialog("连接超时，请检查网络后重试");
         });

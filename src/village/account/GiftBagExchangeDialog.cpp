@@ -3,7 +3,6 @@
 #include "engine/data/Fields.h"
 #include "engine/ui/TextInput.h"
 #include "framework/Constant.h"
-#include "framework/core/AudioManager.h"
 #include "framework/dialogs/DialogManager.h"
 #include "model/ApiHelper.h"
 #include "model/records/PropsAmount.h"
@@ -14,16 +13,25 @@ namespace {
 
 constexpr float kSpinnerDelay = 1;
 
+// Only the server's own refusal means that the code is spent or wrong; otherwise the player may try again.
+const char* WhyNotRedeemed(NetAPI::Fault fault) {
+    switch (fault) {
+        case NetAPI::Fault::Refused: return "兑换码已失效";
+        case NetAPI::Fault::Unreachable: return "未能收到服务器的答复，请检查网络后重试";
+        case NetAPI::Fault::Malformed: break;
+    }
+    return "服务器答复有误，未发放奖励，请稍后重试";
+}
+
 }  // namespace
 
 void GiftBagExchangeDialog::Describe(Fields& fields) {
     BaseDialog::Describe(fields);
     GF_FIELDS(fields, mInputTxt);
-    GF_HANDLER(fields, ButtonClick, "close", "exchange");
+    GF_QUIET_HANDLER(fields, ButtonClick, "close", "exchange");
 }
 
 void GiftBagExchangeDialog::ButtonClick(const std::string& type) {
-    AudioManager::PlayDefaultClickSound();
     if (type == "close") Close();
     if (type == "exchange") RequestGiftCode();
 }
@@ -38,9 +46,9 @@ void GiftBagExchangeDialog::RequestGiftCode() {
                 if (code == ResultCode::Done) ShowReward(propsIDs, counts);
             });
         },
-        [] {
+        [](NetAPI::Fault fault) {
             DialogManager::RemoveLoadingCricle();
-            DialogManager::AddTipDialog("兑换码已失效");
+            DialogManager::AddTipDialog(WhyNotRedeemed(fault));
         });
 }
 

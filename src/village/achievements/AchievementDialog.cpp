@@ -4,7 +4,6 @@
 
 #include "engine/data/Fields.h"
 #include "engine/ui/Text.h"
-#include "framework/core/AudioManager.h"
 #include "framework/overlays/TransitionScene.h"
 #include "model/GameFunction.h"
 #include "tables/StaticDataInterface.h"
@@ -21,11 +20,10 @@ void AchievementDialog::Describe(Fields& fields) {
     BaseDialog::Describe(fields);
     GF_FIELDS(fields, mAchievePrefab, mAchieveParentTran, mPowerTxt, mArchitectureTxt, mCommodityTxt, mSlingshotTxt);
     GF_HANDLER(fields, ToggleButtonClick);
-    GF_HANDLER(fields, ButtonClick);
+    GF_QUIET_HANDLER(fields, ButtonClick);
 }
 
 void AchievementDialog::ButtonClick() {
-    AudioManager::PlayDefaultClickSound();
     Close();
 }
 

@@ -21,7 +21,7 @@ namespace gf {
 void AdsRewardDialog::Describe(Fields& fields) {
     BaseDialog::Describe(fields);
     GF_FIELDS(fields, mRewardRoot1, mRewardRoot2, mDownTime, mAddGold, mAddDiamond, mAddBuildProps, mAddFeedProps,
-              mCockIcon, mCockQuality, mCockType1, mCockType2, mRemCount, mNextBox, mNextMoney, mNextMaterials);
+              mCockIcon, mCockQuality, mCockType1, mCockType2, mRemCount);
     GF_HANDLER(fields, ButtonClick, "close", "getGold");
 }
 
@@ -52,9 +52,6 @@ void AdsRewardDialog::ShowMilestone() {
     const int64_t claimed = UserModel::Instance().mAdsBoxReceiveTimes;
     const auto* milestone = StaticDataInterface::AdsCountReward.GetAdsRewardRemNumber(claimed);
     mCockIcon->GetNode().Parent()->SetActive(milestone != nullptr);
-    mNextBox->SetActive(milestone == nullptr);
-    mNextMoney->SetActive(mType == kMaterials);
-    mNextMaterials->SetActive(mType == kMoney);
     if (!milestone) return;
     mRemCount->SetText(milestone->Count - claimed);
     GameFunction::SetCockInfo(milestone->RewardCockId, nullptr, mCockIcon, nullptr, mCockQuality, mCockType1,

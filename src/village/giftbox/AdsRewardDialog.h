@@ -35,7 +35,6 @@ private:
     Ref<Image> mCockQuality;
     Ref<Node> mCockType1, mCockType2;  // The variant and myth marks.
     Ref<Text> mRemCount;
-    Ref<Node> mNextBox, mNextMoney, mNextMaterials;  // Shown in the rooster's place once none is left to give.
     // The Kind on offer when the dialog opened: it is paid even if the box expires meanwhile.
     int mType = kMaterials;
 };

@@ -19,6 +19,10 @@ bool IsCoveredAt(const Node& target, Vec2 point) {
     return !hits.empty() && !hits.front()->IsWithin(target);
 }
 
+bool IsHintVisible(const Node& target) {
+    return target.IsActiveInHierarchy() && !IsCoveredAt(target, target.ScreenRect().Center());
+}
+
 bool GuidanceEventPenetrate::AcceptsPoint(Vec2 point) const {
     if (mIsLookingBeneath) return false;
     if (IsRaycastLocationValid(point)) return true;

@@ -9,6 +9,8 @@ class HoleMask;
 
 // Whether a touch at that screen point would land on something else than the target or a part of it.
 bool IsCoveredAt(const Node& target, Vec2 point);
+// Whether a hint's target is on the screen and nothing lies in front of its middle.
+bool IsHintVisible(const Node& target);
 
 // Lets the pointer through its node over one target, and nowhere else.
 class GuidanceEventPenetrate : public Component {

@@ -54,8 +54,8 @@ void UnforceGuideCtrl::Start() {
 void UnforceGuideCtrl::Offer() const {
     if (!GuideManager::Instance) return;
     for (const UnforceGuideItem& item : mList) {
-        // A hand over a dialog would seem to point at something in it.
-        if (item.mPositionObj && IsCoveredAt(*item.mPositionObj, item.mPositionObj->ScreenRect().Center())) continue;
+        // A hand over a dialog would seem to point at something in it, and one over a hidden button at nothing.
+        if (item.mPositionObj && !IsHintVisible(*item.mPositionObj)) continue;
         if (GuideManager::Instance->CheckUnforceGuide(item)) return;
     }
 }

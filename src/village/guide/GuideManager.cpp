@@ -2,8 +2,10 @@
 
 #include "engine/core/Log.h"
 #include "engine/data/Fields.h"
+#include "engine/input/Input.h"
 #include "engine/ui/Image.h"
 #include "framework/core/AudioManager.h"
+#include "framework/dialogs/DialogManager.h"
 #include "framework/overlays/TipCtrl.h"
 #include "framework/widgets/EventTriggerListener.h"
 #include "model/ApiHelper.h"
@@ -99,6 +101,34 @@ Vec2 TipPosition(GuidePosition position, const Node* title, const Node& layer) {
     return {0, rect.min.y - kGap - kTipHalfHeight - middle};
 }
 
+// The one of the layer's children that holds the node, if any.
+const Node* ChildHolding(const Node& layer, const Node& node) {
+    const Node* child = &node;
+    while (child && child->Parent().Get() != &layer) child = child->Parent().Get();
+    return child;
+}
+
+// Whether a tap on the step's target would land on an open dialog instead. The tutorial's layer lies above the
+// dialogs, so while one covers the target the cut-out would take every tap meant for the dialog and the target alike.
+bool IsTargetUnderDialog(const GuideItem& item) {
+    const bool hasTarget =
+        item.mGuideType == GuideType::Draw ||
+        (item.mGuideType == GuideType::Click && item.mClickGuideContineType == GuideContinueType::ClickMask);
+    if (!hasTarget || !item.mClickImage || !DialogManager::Instance) return false;
+    const Node& target = *item.mClickImage;
+    // A temporary area is placed over its sprite only when the step begins.
+    const Vec2 point = item.mIsTempArea && item.mSceneFixSpriteRenderer
+                           ? item.mSceneFixSpriteRenderer->GetNode().ScreenPosition()
+                           : target.ScreenRect().Center();
+    const Node& layer = DialogManager::Instance->GetNode();
+    for (const Ref<Node>& hit : Input::HitList(point)) {
+        if (hit->IsWithin(target)) return false;
+        const Node* dialog = ChildHolding(layer, *hit);
+        if (dialog && !target.IsWithin(*dialog)) return true;
+    }
+    return false;
+}
+
 void LayOver(Node& area, const Image& sprite) {
     const Node& node = sprite.GetNode();
     const Vec2 size = node.Size() == Vec2() ? sprite.NativeSize() : node.Size();
@@ -113,7 +143,7 @@ void GuideManager::Describe(Fields& fields) {
     CustomBehaviour::Describe(fields);
     GF_FIELDS(fields, mCircleCtrl, mRectCtrl, mTipCtrl, mDialogueGuideCtrl, mGuideHand, mGuideUnforceNode,
               mOperationMask, mDelayOperationMask);
-    GF_HANDLER(fields, DialogClickEvent);
+    GF_QUIET_HANDLER(fields, DialogClickEvent);
 }
 
 void GuideManager::Awake() {
@@ -173,6 +203,9 @@ void GuideManager::AddGuide(const GuideItem& item) {
 void GuideManager::ExecuteGuide() {
     const GuideItem& item = *mCurGuide;
     mOperationMask->SetActive(false);
+    // Left free, the player can close the dialog; LateUpdate starts the step then.
+    mIsBehindDialog = IsTargetUnderDialog(item);
+    if (mIsBehindDialog) return;
     mGuideUnforceNode->StopGuide();
     item.mOnGuideStart.Raise();
     mGuideFinishedCommand = item.mFinishedCommand;
@@ -189,9 +222,26 @@ void GuideManager::ExecuteGuide() {
         case GuideType::Dialogue: mDialogueGuideCtrl->Init(tip, tipPosition, item.mIsMaskBlack); break;
         case GuideType::Custom: break;
     }
+    mIsRunning = true;
+}
+
+void GuideManager::StandAsideForDialogs() {
+    const bool isCovered = IsTargetUnderDialog(*mCurGuide);
+    if (isCovered == mIsBehindDialog) return;
+    if (!mIsRunning) return ExecuteGuide();
+    // A dialog that the game opened during the step: the cut-out and the hand make way until it is closed.
+    mIsBehindDialog = isCovered;
+    if (isCovered) {
+        mCircleCtrl->SetActive(false);
+        mRectCtrl->SetActive(false);
+        mGuideHand->EndGuide();
+    } else {
+        ShowTarget(*mCurGuide);
+    }
 }
 
 void GuideManager::LateUpdate() {
+    if (mCurGuide && (mIsRunning || mIsBehindDialog)) StandAsideForDialogs();
     // The target's dialog may still be popping in when the step begins.
     if (mCurGuide && mCurGuide->mGuideTipsPosition == GuidePosition::Top && mTipCtrl->GetNode().IsActive())
         mTipCtrl->GetNode().SetLocalPosition(TipPosition(GuidePosition::Top, mTipTitle.Get(), GetNode()));
@@ -206,8 +256,7 @@ void GuideManager::IgnoreTapsFor(float seconds) {
 void GuideManager::StartClickStep(const GuideItem& item) {
     if (item.mIsTempArea && item.mClickImage && item.mSceneFixSpriteRenderer)
         LayOver(*item.mClickImage, *item.mSceneFixSpriteRenderer);
-    ShowCut(item, item.mIsMaskBlack || !item.mIsShowHand);
-    mGuideHand->StartClickGuide(item);
+    ShowTarget(item);
     if (item.mFinishedCommand != GuideCommand::None) return;
 
     // A target that went away during the delay must not leave the player with nothing to tap.
@@ -218,11 +267,20 @@ void GuideManager::StartClickStep(const GuideItem& item) {
 }
 
 void GuideManager::StartDrawStep(const GuideItem& item) {
-    ShowCut(item, item.mIsMaskBlack);
-    mGuideHand->StartDrawGuide(item);
+    ShowTarget(item);
     ListenOn(*item.mClickImage).onEndDrag.Add(WhileAlive(this, [this](Node&, const Pointer& pointer) {
         EndDragEvent(pointer);
     }));
+}
+
+void GuideManager::ShowTarget(const GuideItem& item) {
+    if (item.mGuideType == GuideType::Draw) {
+        ShowCut(item, item.mIsMaskBlack);
+        mGuideHand->StartDrawGuide(item);
+    } else {
+        ShowCut(item, item.mIsMaskBlack || !item.mIsShowHand);
+        mGuideHand->StartClickGuide(item);
+    }
 }
 
 void GuideManager::ShowCut(const GuideItem& item, bool isDark) {
@@ -239,9 +297,9 @@ EventTriggerListener& GuideManager::ListenOn(Node& node) {
 }
 
 void GuideManager::DialogClickEvent() {
-    AudioManager::PlayDefaultClickSound();
     if (!mCurGuide || mCurGuide->mGuideType != GuideType::Dialogue) return;
     if (mGuideFinishedCommand != GuideCommand::None || !mDialogueGuideCtrl->mIsVailed) return;
+    AudioManager::PlayDefaultClickSound();
     CurGuideFinished();
 }
 
@@ -271,6 +329,7 @@ void GuideManager::HideViews() {
     mDialogueGuideCtrl->Close();
     RemoveAllScheduler();
     IgnoreTapsFor(0);
+    mIsRunning = mIsBehindDialog = false;
 }
 
 void GuideManager::CurGuideFinished() {

@@ -62,9 +62,13 @@ private:
 
     void LateUpdate() override;
     void ExecuteGuide();
+    // Holds the current step back while a dialog covers its target, and brings it on when the dialog is gone.
+    void StandAsideForDialogs();
     void IgnoreTapsFor(float seconds);
     void StartClickStep(const GuideItem& item);
     void StartDrawStep(const GuideItem& item);
+    // The cut-out round the target and the hand over it.
+    void ShowTarget(const GuideItem& item);
     void ShowCut(const GuideItem& item, bool isDark);
     EventTriggerListener& ListenOn(Node& node);
 
@@ -90,6 +94,8 @@ private:
     GuideCommand mGuideTriggerCommand = GuideCommand::None;
     int64_t mSchedulerResetCommand = kNoTimer;
     bool mIsMaskTouch = false;
+    bool mIsRunning = false;       // The current step has been shown.
+    bool mIsBehindDialog = false;  // A dialog covers its target; it waits to be shown, or to be shown again.
     GuideReleaseOperationType mGuideReleaseOperationType = GuideReleaseOperationType::None;
 };
 

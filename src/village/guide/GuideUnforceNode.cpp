@@ -3,6 +3,7 @@
 #include "engine/core/Log.h"
 #include "engine/data/Fields.h"
 #include "engine/input/Input.h"
+#include "village/guide/GuidanceCut.h"
 #include "village/guide/GuideHand.h"
 
 namespace gf {
@@ -29,7 +30,9 @@ void GuideUnforceNode::StopGuide() {
 }
 
 void GuideUnforceNode::Update() {
-    if (Input::WasPointerReleased()) StopGuide();
+    // A dialog that comes over the target, or a screen that hides it, takes the hint away with it.
+    const bool isLost = mGuideItem && (!mGuideItem->mPositionObj || !IsHintVisible(*mGuideItem->mPositionObj));
+    if (Input::WasPointerReleased() || isLost) StopGuide();
 }
 
 }  // namespace gf

@@ -114,7 +114,7 @@ void PassLevelForDeveloper() {
 void MainDialog::Describe(Fields& fields) {
     BaseDialog::Describe(fields);
     GF_FIELDS(fields, mAdsBoxDownTime, mAdsButton, mAdsIcon, mAdsIconSprites, mSignInRed, mDailyTaskRed, mBeautyRed,
-              mComboRed, mDailyTaskLocked, mComboLocked, mSheepLocked, mGMButton, mLotteryButton);
+              mComboRed, mDailyTaskLocked, mComboLocked, mSheepLocked, mGMButton, mLotteryButton, mBeautyLocked);
     GF_HANDLER(fields, ButtonClick);
     GF_HANDLER(fields, StartGuideEvent);
 }
@@ -122,7 +122,6 @@ void MainDialog::Describe(Fields& fields) {
 void MainDialog::Start() {
     mDailyTaskOpenLevel = StaticDataInterface::GameLevel.GetUnlockModuelLevel(OpenModuleType::DailyTask);
     mGMButton->SetActive(false);
-    mLotteryButton->SetActive(NetConfigManager::Instance->mIsLotteryActiveOpen);
     UserModel::Instance().RefreshAdsBoxStatus();
     Refresh();
     StartScheduler(
@@ -140,6 +139,8 @@ void MainDialog::Start() {
 }
 
 void MainDialog::Refresh() {
+    // The remote configuration may arrive, and the day may change, while the village is shown.
+    mLotteryButton->SetActive(NetConfigManager::Instance->mIsLotteryActiveOpen);
     RefreshAdsBox();
     RefreshDailyTask();
     mSignInRed->SetActive(!UserModel::Instance().mIsSignIn);
@@ -147,6 +148,7 @@ void MainDialog::Refresh() {
     mComboRed->SetActive(CanBuildMecha());
     mComboLocked->SetActive(!GameFunction::IsModuleOpen(OpenModuleType::Combo));
     mSheepLocked->SetActive(!GameFunction::IsModuleOpen(OpenModuleType::Sheep));
+    mBeautyLocked->SetActive(!GameFunction::IsModuleOpen(OpenModuleType::Beauty));
 }
 
 void MainDialog::RefreshAdsBox() {

@@ -36,6 +36,8 @@ private:
     std::vector<Sprite> mAdsIconSprites;  // Successive gift boxes take turns with these two.
     Ref<Image> mSignInRed, mDailyTaskRed, mBeautyRed, mComboRed;
     Ref<Node> mDailyTaskLocked, mComboLocked, mSheepLocked;
+    // The contest's button opens its poster even while locked, so only the cover tells.
+    Ref<Node> mBeautyLocked;
     Ref<OpacityGroup> mGMButton;
     Ref<Node> mLotteryButton;
     int mDailyTaskOpenLevel = 0;

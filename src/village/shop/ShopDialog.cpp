@@ -10,7 +10,6 @@
 #include "framework/util/Utils.h"
 #include "model/ApiHelper.h"
 #include "model/GameFunction.h"
-#include "model/UserModel.h"
 #include "model/WorldTimeManager.h"
 #include "tables/StaticDataInterface.h"
 #include "village/shop/propsLayer.h"
@@ -32,7 +31,7 @@ int CountOpenLayers() {
 
 void ShopDialog::Describe(Fields& fields) {
     BaseDialog::Describe(fields);
-    GF_FIELDS(fields, mDownTime, mShopItem, mScrollRoot, mTip, mGold, mDiamond);
+    GF_FIELDS(fields, mDownTime, mShopItem, mScrollRoot, mTip);
     GF_HANDLER(fields, ButtonClick, "Exit", "Refresh");
 }
 
@@ -41,14 +40,6 @@ void ShopDialog::Start() {
         mTip->SetText(tip->Des);
     OpenLayer = CountOpenLayers();
     Refresh();
-    ShowPurse();
-    for (const char* route : {Constant::MSG_UPDATE_GOLD, Constant::MSG_UPDATE_DIAMOND})
-        Subscribe(route, [this] { ShowPurse(); });
-}
-
-void ShopDialog::ShowPurse() {
-    mGold->SetText(UserModel::Instance().mGold);
-    mDiamond->SetText(UserModel::Instance().mDiamond);
 }
 
 void ShopDialog::Update() {

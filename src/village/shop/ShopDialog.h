@@ -25,14 +25,12 @@ protected:
 private:
     void Update() override;
     void ShowTimeLeft();
-    void ShowPurse();
     void RestockForVideo();
 
     Ref<Text> mDownTime;
     Ref<propsLayer> mShopItem;  // The template of a shelf.
     Ref<Node> mScrollRoot;
     Ref<Text> mTip;
-    Ref<Text> mGold, mDiamond;  // The shop covers the top bar.
     int OpenLayer = 1;
 };
 

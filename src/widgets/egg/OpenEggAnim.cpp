@@ -19,7 +19,7 @@ void OpenEggAnim::InitItem(int quality, std::function<void()> callBack) {
     mLight1->SetNativeSize();
     mLight2->SetSprite(mLight2Sprites.at(index));
     mLight2->SetNativeSize();
-    AudioManager::PlayFanfare("Sound/CatchCock");
+    AudioManager::PlaySound("Sound/CatchCock");
     mAnimatorHelper->Play("OpenCatch", std::move(callBack));
 }
 

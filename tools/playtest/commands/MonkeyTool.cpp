@@ -1,5 +1,6 @@
 #include <fmt/core.h>
 
+#include <algorithm>
 #include <set>
 
 #include "engine/Engine.h"
@@ -67,10 +68,24 @@ constexpr std::string_view kOddTexts[] = {
     "13800000000",
     "很长很长很长很长很长很长很长很长很长很长很长很长很长很长很长很长很长很长很长很长"};
 
+// Every sound that the game plays by its path. The fights also play the clips that their records name.
+constexpr std::string_view kSoundsOfPlay[] = {
+    "Sound/defaultButton", "Sound/GetGold",      "Sound/CatchCock", "Sound/eggBroken", "Sound/Shoot",     "Sound/Hit",
+    "Sound/Jump",          "Sound/SoftAttacked", "Sound/Fall",      "Sound/battleWin", "Sound/battleLose"};
+
 // Does what no player should be able to break the game with. Its counts live in the driver's memory, across restarts.
 class Monkey {
 public:
-    Monkey(Driver& driver, uint64_t seed) : mDriver(driver), mRandom(seed) {}
+    Monkey(Driver& driver, uint64_t seed) : mDriver(driver), mRandom(seed) {
+        AudioManager::sPathAsked = [this](std::string_view path) {
+            if (std::ranges::find(kSoundsOfPlay, path) != std::end(kSoundsOfPlay)) return;
+            fmt::print("a sound that the game does not play: {}\n", path);
+            ++Count("strays");
+        };
+    }
+    ~Monkey() { AudioManager::sPathAsked = nullptr; }
+    Monkey(const Monkey&) = delete;
+    Monkey& operator=(const Monkey&) = delete;
 
     int64_t& Count(const std::string& what) { return mDriver.Memory()[what]; }
 
@@ -125,12 +140,15 @@ private:
         mDriver.TapAt(point);
         if (Button::ClickCount() != clicks && AudioManager::SoundsAsked() == sounds) ReportSilence();
     }
-    // Every button handler begins with the click, so that the player knows the tap was taken.
+    // Nearly every button handler begins with the click, so that the player knows the tap was taken; a quiet one
+    // has none by its rules.
     void ReportSilence() {
+        if (Button::LastClickWasQuiet()) return;
         const auto button = Button::LastClicked();
         fmt::print("a silent click on {}\n", button ? button->GetNode().Path() : std::string());
         ++Count("silent");
     }
+
     void TapTarget() { TapAt(AnyTarget()); }
     void TapAnywhere() { TapAt(AnyPoint()); }
     void DoubleTap() {
@@ -244,7 +262,8 @@ bool RunMonkey(const ToolArguments& arguments, ToolReport& report) {
     report["restarts"] = static_cast<double>(monkey.Count("restarts"));
     report["probes"] = static_cast<double>(monkey.Count("probes"));
     report["silent"] = static_cast<double>(monkey.Count("silent"));
-    return report["errors"] + report["stuck"] + report["silent"] == 0;
+    report["strays"] = static_cast<double>(monkey.Count("strays"));
+    return report["errors"] + report["stuck"] + report["silent"] + report["strays"] == 0;
 }
 
 const ToolCommand kMonkey("monkey", "Tap, drag, type, skip time and restart at random",

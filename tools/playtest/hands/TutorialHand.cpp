@@ -1,7 +1,9 @@
 #include "playtest/hands/TutorialHand.h"
 
 #include "engine/scene/Scenes.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/Text.h"
 #include "framework/dialogs/BaseDialog.h"
 #include "framework/dialogs/DialogManager.h"
 #include "model/UserModel.h"
@@ -39,18 +41,6 @@ void AwaitStep(Driver& driver) {
                                       Scenes::CurrentName(), user.mGuideGroupID, user.mGuideIndexID));
 }
 
-// All that a node and its active children cover.
-Rect DrawnRect(const Node& node) {
-    Rect drawn = node.ScreenRect();
-    for (const Ref<Node>& child : node.Children()) {
-        if (!child->IsActive()) continue;
-        const Rect inner = DrawnRect(*child);
-        if (inner.IsEmpty()) continue;
-        drawn = drawn.IsEmpty() ? inner : Rect{glm::min(drawn.min, inner.min), glm::max(drawn.max, inner.max)};
-    }
-    return drawn;
-}
-
 // The titles that a player reads together with the tip: the one of the dialog in front, or else the scene's.
 std::vector<Ref<Node>> FrontTitles() {
     const std::vector<Ref<BaseDialog>> dialogs =
@@ -64,7 +54,58 @@ std::vector<Ref<Node>> FrontTitles() {
     return Select("Title");
 }
 
-// The hand and the tip are seen whole, in a window of any shape, and the tip leaves the title in front readable.
+// What each screen must keep in sight whatever its tutorial says: what the steps there talk about, beside their
+// targets. A selector counts only while it is on the screen in front.
+constexpr std::string_view kInSight[] = {
+    // The next stage, which the steps on the map lead to.
+    "GameLevelDialog > mSelect0",
+    "GameLevelDialog > mSelect1",
+    "MatingInfoDialog > \"孵出后代时\"",
+    "CatchCockInfoDialog > \"资质评分\"",
+    // The forbidden land's offers, which its lesson goes on to.
+    "forbiddenAdsEgg",
+    "mFixQualityEggObj",
+    "@changeWeather",
+};
+
+// A label by the letters that it shows, which may reach beyond its node; anything else by all that it draws.
+Rect SeenRect(const Node& node) {
+    if (const Ref<Text> text = node.GetComponent<Text>(); text && !text->GetText().empty())
+        return node.ToScreen().Apply(text->Bounds());
+    return DrawnRect(node);
+}
+
+// The front dialog, or the scene when none is open.
+bool IsInFront(const Node& node) {
+    const std::vector<Ref<BaseDialog>> dialogs =
+        DialogManager::Instance ? DialogManager::Instance->Stack() : std::vector<Ref<BaseDialog>>{};
+    for (const Ref<BaseDialog>& dialog : dialogs) {
+        if (dialog->GetNode().IsActiveInHierarchy()) return node.IsWithin(dialog->GetNode());
+    }
+    return true;
+}
+
+// What the tip covers, and with `withBox` also the dialogue box that may stand over it.
+std::vector<Rect> TipRects(bool withBox) {
+    std::vector<Rect> rects;
+    for (const Ref<Node>& node : Select("Tutorial > GuideTip > Bubble")) rects.push_back(DrawnRect(*node));
+    if (!withBox) return rects;
+    for (const Ref<Node>& node : Select("Tutorial > GuideDialogue > Box")) rects.push_back(DrawnRect(*node));
+    return rects;
+}
+
+void CheckUncovered(const std::string& id, const std::vector<Rect>& tips, const std::vector<Ref<Node>>& kept) {
+    for (const Rect& tip : tips) {
+        for (const Ref<Node>& node : kept) {
+            if (!tip.Intersection(SeenRect(*node)).IsEmpty())
+                throw PlaytestFailure(fmt::format("{}: the tip covers {}", id, node->Path()));
+        }
+    }
+}
+
+// The hand and the tip are seen whole, in a window of any shape. The tip leaves the title in front readable. Neither
+// the tip nor a dialogue box covers the step's target or what the screen must keep in sight: a dialogue is read
+// together with the screen that it explains.
 void CheckPlacement(const std::string& id) {
     const Rect screen{{0, 0}, kScreenSize};
     for (const char* view : {"Tutorial > GuideHand > Finger", "Tutorial > GuideTip > Bubble"}) {
@@ -74,12 +115,16 @@ void CheckPlacement(const std::string& id) {
                 throw PlaytestFailure(fmt::format("{}: {} reaches beyond the screen", id, node->Path()));
         }
     }
-    for (const Ref<Node>& tip : Select("Tutorial > GuideTip > Bubble")) {
-        for (const Ref<Node>& title : FrontTitles()) {
-            if (!DrawnRect(*tip).Intersection(DrawnRect(*title)).IsEmpty())
-                throw PlaytestFailure(fmt::format("{}: the tip covers {}", id, title->Path()));
+    CheckUncovered(id, TipRects(false), FrontTitles());
+    std::vector<Ref<Node>> kept;
+    const GuideItem* step = CurrentStep();
+    if (step && step->mClickImage && step->mClickImage->IsActiveInHierarchy()) kept.push_back(step->mClickImage);
+    for (const std::string_view selector : kInSight) {
+        for (const Ref<Node>& node : Select(selector)) {
+            if (IsInFront(*node)) kept.push_back(node);
         }
     }
+    CheckUncovered(id, TipRects(true), kept);
 }
 
 // Until a player would have read the step and may act on it.
@@ -118,6 +163,23 @@ const ScriptCommand kLesson("lesson", [](Driver& driver, std::string_view rest) 
 const ScriptCommand kFollow("follow", [](Driver& driver, std::string_view rest) {
     for (AwaitStep(driver); CurrentStep()->mGuideID != rest; AwaitStep(driver)) TutorialHand::FollowStep(driver);
     AwaitLegibleStep(driver);
+});
+
+// `hint TARGET`: within the time a hint takes to come, its hand taps on that target, which the player can reach.
+const ScriptCommand kHint("hint", [](Driver& driver, std::string_view target) {
+    constexpr float kHintPatience = 5;
+    const auto pointsAtTarget = [target] {
+        const std::vector<Ref<Node>> hands = Select("Tutorial > HintHand");
+        const std::vector<Ref<Node>> targets = Select(target);
+        return !hands.empty() && !targets.empty() && Driver::ReachablePoint(*targets.front()) &&
+               targets.front()->ScreenRect().Contains(hands.front()->ScreenPosition());
+    };
+    if (driver.WaitUntil(pointsAtTarget, kHintPatience)) return;
+    const std::vector<Ref<Node>> hands = Select("Tutorial > HintHand");
+    if (hands.empty()) throw PlaytestFailure(fmt::format("no hint points at {}", target));
+    const std::vector<Ref<Node>> hits = Input::HitList(hands.front()->ScreenPosition());
+    throw PlaytestFailure(
+        fmt::format("the hint points at {}, not at {}", hits.empty() ? "nothing" : hits.front()->Path(), target));
 });
 
 }  // namespace

@@ -66,6 +66,22 @@ bool IsPlaying(std::string_view sound) {
     return AudioManager::Instance && AudioManager::Instance->HasDuplicateSound(fmt::format("Sound_{}", sound));
 }
 
+// "A | B": nothing that A picks is drawn over anything else that B picks. It holds while either picks nothing.
+bool AreApart(std::string_view selectors, std::string& detail) {
+    const size_t bar = selectors.find(" | ");
+    if (bar == selectors.npos) throw PlaytestFailure("apart needs two selectors joined by \" | \"");
+    const std::vector<Ref<Node>> first = Select(selectors.substr(0, bar));
+    const std::vector<Ref<Node>> second = Select(selectors.substr(bar + 3));
+    for (const Ref<Node>& a : first) {
+        for (const Ref<Node>& b : second) {
+            if (a == b || DrawnRect(*a).Intersection(DrawnRect(*b)).IsEmpty()) continue;
+            detail = fmt::format("{} overlaps {}", a->Path(), b->Path());
+            return false;
+        }
+    }
+    return true;
+}
+
 // `detail` gets what a failure should add.
 bool Holds(Driver& driver, std::string_view condition, std::string& detail) {
     std::string_view rest = condition;
@@ -75,6 +91,7 @@ bool Holds(Driver& driver, std::string_view condition, std::string& detail) {
     if (first == "scene") return Scenes::CurrentName() == rest;
     if (first == "logged") return driver.HasLogged(rest);
     if (first == "heard") return IsPlaying(rest);
+    if (first == "apart") return AreApart(rest, detail);
 
     const std::string_view comparison = TakeWord(rest);
     const auto operands = [&] {
@@ -96,7 +113,17 @@ void Await(Driver& driver, std::string_view condition, float seconds) {
     }
 }
 
-const ScriptCommand kExpect("expect", [](Driver& driver, std::string_view condition) { Await(driver, condition, 0); });
+// `expect CONDITION throughout SECONDS` plays on for so long and fails at the first frame where it does not hold.
+const ScriptCommand kExpect("expect", [](Driver& driver, std::string_view condition) {
+    constexpr std::string_view kThroughout = " throughout ";
+    const size_t limit = condition.rfind(kThroughout);
+    if (limit == condition.npos) return Await(driver, condition, 0);
+    const std::string_view held = condition.substr(0, limit);
+    std::string detail;
+    const auto fails = [&] { return !Holds(driver, held, detail); };
+    if (driver.WaitUntil(fails, static_cast<float>(ReadNumber(condition.substr(limit + kThroughout.size())))))
+        throw PlaytestFailure("it stops holding: " + detail);
+});
 
 const ScriptCommand kWait("wait", [](Driver& driver, std::string_view rest) {
     constexpr std::string_view kWithin = " within ";

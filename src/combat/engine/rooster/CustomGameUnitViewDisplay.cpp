@@ -110,7 +110,7 @@ void CustomGameUnitView::TriggerDead() {
 void CustomGameUnitView::TriggerWin() {
     LogPose("Win");
     mAnimator->SetFlag("Win", true);
-    if (IsSelfTeam()) StartSchedulerOnce([] { AudioManager::PlayFanfare("Sound/battleWin"); }, kWinSoundDelay);
+    if (IsSelfTeam()) StartSchedulerOnce([] { AudioManager::PlaySound("Sound/battleWin"); }, kWinSoundDelay);
 }
 
 void CustomGameUnitView::ResetReleaseSpecialOver() {
@@ -189,7 +189,7 @@ void CustomGameUnitView::SetFallTimePause(bool pause) {
 void CustomGameUnitView::StartLose() {
     mFallTimeAnimator->SetActive(true);
     mFallTimeAnimator->Play("Lose");
-    if (IsSelfTeam()) AudioManager::PlayFanfare("Sound/battleLose");
+    if (IsSelfTeam()) AudioManager::PlaySound("Sound/battleLose");
 }
 
 void CustomGameUnitView::EndFallTime() {

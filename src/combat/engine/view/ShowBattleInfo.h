@@ -1,5 +1,7 @@
 #pragma once
 
+#include <vector>
+
 #include "framework/core/CustomBehaviour.h"
 
 namespace gf::Brav::Combat {
@@ -36,6 +38,15 @@ public:
 
 private:
     void _showDamage(const UnitEntity& unit, int damage, bool crit) override;
+    // A new number pushes those still in flight a row up: hits in quick succession would otherwise throw their
+    // numbers along one arc, the newer over the older.
+    void MakeRoom();
+
+    struct Shown {
+        Ref<Node> number;
+        double at;
+    };
+    std::vector<Shown> mInFlight;
 
     // Holds a Text, a child "Animation/Crit", and an Animator with "ShowDamageLeft" and "ShowDamageRight".
     Ref<Node> mDamagePrefab;

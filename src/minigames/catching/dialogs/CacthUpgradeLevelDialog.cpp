@@ -107,7 +107,6 @@ void CacthUpgradeLevelDialog::ButtonClick(const std::string& parameter) {
     if (parameter == "upgradeLevelCatch") {
         ApiHelper::UpgradeLevelCatch(mIsHasGuide, [this](int code) {
             if (code != ResultCode::Done) return;
-            AudioManager::PlayFanfare("Sound/LevelUp");
             InitUI(true);
         });
     }

@@ -36,10 +36,10 @@ Ref<OpacityGroup> OpacityOf(const SampleCockItem& card) {
     return card.GetComponent<OpacityGroup>();
 }
 
-void FillCard(SampleCockItem& card, int64_t cockUID) {
+void FillCard(SampleCockItem& card, int64_t cockUID, SampleCockItem::Callback onTap = {}) {
     const auto cock = UserModel::Instance().FindCock(cockUID);
     if (!cock) return;
-    card.InitItem(cock->ID);
+    card.InitItem(cock->ID, 0, std::move(onTap));
     card.ShowChildIndex(*cock);
     card.ShowNewFlag();
 }
@@ -167,6 +167,22 @@ void CatchCockInfoDialog::InitAllCock(const std::vector<int64_t>& cocks) {
         Tween::Fade(OpacityOf(*card), 1, kSummarySeconds);
     }
     Tween::Fade(mQuality, 0, kSummarySeconds);
+
+    mCardUIDs = {cocks.at(0), cocks.at(1), cocks.back()};
+    for (size_t i = 0; i < mCardUIDs.size(); ++i) {
+        SampleCockItem& card = *mSampleCockItems.at(i);
+        FillCard(card, mCardUIDs[i], [this, i](int) { ShowCatch(i); });
+        OpacityOf(card)->SetPassPointer(false);
+    }
+    ShowCatch(mCardUIDs.size() - 1);
+}
+
+void CatchCockInfoDialog::ShowCatch(size_t card) {
+    const auto cock = UserModel::Instance().FindCock(mCardUIDs.at(card));
+    if (!cock) return;
+    for (size_t i = 0; i < mCardUIDs.size(); ++i) mSampleCockItems.at(i)->ShowSelect(i == card ? cock->ID : 0);
+    ShowGrowth(*cock);
+    TalentWidget::ShowTalents(mCockTalentInfos, cock->talents);
 }
 
 void CatchCockInfoDialog::ButtonClick(const std::string& parameter) {

@@ -4,9 +4,9 @@
 
 #include "engine/data/Fields.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
 #include "framework/DataConstant.h"
-#include "framework/core/AudioManager.h"
 #include "framework/core/EngineHelper.h"
 #include "framework/dialogs/DialogManager.h"
 #include "minigames/catching/dialogs/EggCards.h"
@@ -17,7 +17,7 @@ namespace gf {
 
 void EggItem::Describe(Fields& fields) {
     Component::Describe(fields);
-    GF_FIELDS(fields, mEggImg, mLock);
+    GF_FIELDS(fields, mEggImg, mLock, mLockText);
     GF_HANDLER(fields, ButtonClick);
 }
 
@@ -27,6 +27,7 @@ void EggItem::Init(int index, int eggID, std::function<void(int)> callback) {
     mAction = std::move(callback);
     EngineHelper::UpdateSprite(fmt::format("EggIcon/egg_{}", eggID), mEggImg);
     mLock->SetActive(!EggCard::IsUnlocked(eggID));
+    mLockText->SetText(fmt::format("{}级解锁", StaticDataInterface::Catch.GetCatchLevelByEggID(eggID)));
 }
 
 void EggItem::ButtonClick(bool isOn) {
@@ -41,7 +42,7 @@ void EggItem::ButtonClick(bool isOn) {
 void PrayDialog::Describe(Fields& fields) {
     BaseDialog::Describe(fields);
     GF_FIELDS(fields, eggItems);
-    GF_HANDLER(fields, ButtonClick, "CloseBtn", "FixBtn");
+    GF_QUIET_HANDLER(fields, ButtonClick, "CloseBtn", "FixBtn");
 }
 
 void PrayDialog::Init() {
@@ -53,7 +54,6 @@ void PrayDialog::Init() {
 }
 
 void PrayDialog::ButtonClick(const std::string& name) {
-    AudioManager::PlayDefaultClickSound();
     if (name == "CloseBtn") Close();
     if (name == "FixBtn") Pray();
 }

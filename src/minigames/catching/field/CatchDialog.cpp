@@ -136,8 +136,8 @@ void CatchDialog::StartGuideIndex(const std::string& guideId) {
         ClearAllEgg();
         AddGuideEgg(Constant::Guide_Four_Egg_ID);
         ApiHelper::UpdateProps(kThirdSlingID, 1);
+        // The gift shows in its own slot: relabelling the bamboo slot with it would show two alike.
         ShowSlingCounts();
-        mSlingWidgets.at(1)->InitItem(kThirdSlingID, [this](int id) { SlingItemClick(id); });
         SlingItemClick(kThirdSlingID);
     } else if (guideId != "guide3010") {
         return;

@@ -79,7 +79,7 @@ void CatchModelOne::EndCatch() {
         mCurDownTime = mAllDownTime;
         Catching::SetProgress(CatchProgressType::Playing);
     });
-    DialogManager::AddPopDialog(
+    DialogManager::AddVideoPopDialog(
         "未达到捕捉次数上限，是否要观看广告增加时长?",
         [extend] { GameFunction::ShowRewardAd(DataConstant::AdPosition_Catch_End, extend); },
         WhileAlive(this, [this] { FinishHunt(); }));

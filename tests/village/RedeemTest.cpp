@@ -1,0 +1,230 @@
+#include <arpa/inet.h>
+#include <fmt/format.h>
+#include <poll.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include <array>
+#include <atomic>
+#include <chrono>
+#include <mutex>
+#include <nlohmann/json.hpp>
+#include <thread>
+
+#include "engine/ui/TextInput.h"
+#include "services/LoopbackServer.h"
+#include "services/NetManager.h"
+#include "support/ScreenTest.h"
+#include "village/account/GiftBagExchangeDialog.h"
+
+namespace gf {
+namespace {
+
+using namespace std::chrono_literals;
+
+constexpr const char* kSpent = "兑换码已失效";
+constexpr const char* kNoAnswer = "未能收到服务器的答复";
+constexpr const char* kBadAnswer = "服务器答复有误";
+
+// Takes each connection, reads the request and answers it with a TCP reset.
+class ResettingPeer {
+public:
+    ResettingPeer() {
+        sockaddr_in address{.sin_family = AF_INET, .sin_addr = {htonl(INADDR_LOOPBACK)}};
+        socklen_t size = sizeof address;
+        EXPECT_EQ(bind(mSocket, reinterpret_cast<sockaddr*>(&address), size), 0);
+        EXPECT_EQ(listen(mSocket, 4), 0);
+        getsockname(mSocket, reinterpret_cast<sockaddr*>(&address), &size);
+        url = fmt::format("http://127.0.0.1:{}/", ntohs(address.sin_port));
+        mThread = std::thread([this] { Serve(); });
+    }
+    ~ResettingPeer() {
+        mIsOver = true;
+        mThread.join();
+        close(mSocket);
+    }
+
+    std::string url;
+
+private:
+    void Serve() const {
+        while (!mIsOver) {
+            pollfd waiting{mSocket, POLLIN, 0};
+            if (poll(&waiting, 1, 20) != 1) continue;
+            const int connection = accept(mSocket, nullptr, nullptr);
+            if (connection < 0) continue;
+            pollfd request{connection, POLLIN, 0};
+            std::array<char, 4096> ignored{};
+            if (poll(&request, 1, 1000) == 1) (void)recv(connection, ignored.data(), ignored.size(), 0);
+            const linger abort{1, 0};
+            setsockopt(connection, SOL_SOCKET, SO_LINGER, &abort, sizeof abort);
+            close(connection);
+        }
+    }
+
+    int mSocket = socket(AF_INET, SOCK_STREAM, 0);
+    std::atomic<bool> mIsOver = false;
+    std::thread mThread;
+};
+
+// The redeem screen against a game server on the loopback interface that may answer anything at all.
+class Redeem : public ScreenTest {
+protected:
+    Redeem() {
+        mUsualTimeout = std::exchange(NetManager::Timeout, 1);
+        User().mDiamond = 3000;
+        mRoosters = User().mCocks.size();
+        // The first tip loads its art; that frame is no answer's doing.
+        DialogManager::AddTipDialog("…");
+        StepSeconds(3);
+    }
+
+    ~Redeem() override {
+        mServer.Stop();
+        NetManager::Timeout = mUsualTimeout;
+    }
+
+    // How the next request is answered.
+    void Answer(std::function<void(httplib::Response&)> answer) {
+        const std::lock_guard lock(mMutex);
+        mAnswer = std::move(answer);
+    }
+    void Reply(const Json& reply) {
+        Answer([body = reply.dump()](httplib::Response& response) { response.set_content(body, "application/json"); });
+    }
+    void ReplyText(std::string body) {
+        Answer([body = std::move(body)](httplib::Response& response) { response.set_content(body, "text/plain"); });
+    }
+    void Grant(const std::string& ids, const std::string& counts) {
+        Reply({{"code", 0}, {"PropType", ids}, {"PropParameter", counts}});
+    }
+
+    // Types a code, taps 兑换 and plays in real time until a tip or the reward shows. Notes the longest frame.
+    void Exchange() {
+        const auto screen = Open<GiftBagExchangeDialog>(Constant::GiftBagExChangeDialog);
+        Part(*screen, "mInputTxt").GetComponent<TextInput>()->SetText("GIFT2026");
+        screen->ButtonClick("exchange");
+        const auto isOver = [] {
+            return Says(kSpent) || Says(kNoAnswer) || Says(kBadAnswer) || IsOpen(Constant::ReceiveRewardDialog);
+        };
+        for (int frame = 0; frame < 300 && !isOver(); ++frame) {
+            std::this_thread::sleep_for(16ms);
+            const auto start = std::chrono::steady_clock::now();
+            StepFrames();
+            mLongestFrame = std::max(mLongestFrame, std::chrono::steady_clock::now() - start);
+        }
+    }
+
+    // Nothing of the gift reached the player.
+    void ExpectNothingGranted() const {
+        EXPECT_EQ(User().mDiamond, 3000);
+        EXPECT_EQ(User().mCocks.size(), mRoosters);
+        EXPECT_FALSE(IsOpen(Constant::ReceiveRewardDialog));
+    }
+
+    std::chrono::steady_clock::duration mLongestFrame{};
+    std::atomic<int> mElsewhere = 0;
+    size_t mRoosters = 0;
+
+private:
+    void Serve(const httplib::Request& request, httplib::Response& response) {
+        if (request.path == "/elsewhere") {
+            ++mElsewhere;
+            return response.set_content(R"({"code":0,"PropType":"102","PropParameter":"1"})", "application/json");
+        }
+        std::function<void(httplib::Response&)> answer;
+        {
+            const std::lock_guard lock(mMutex);
+            answer = mAnswer;
+        }
+        answer(response);
+    }
+
+    int mUsualTimeout = 0;
+    std::mutex mMutex;
+    std::function<void(httplib::Response&)> mAnswer;
+    LoopbackServer mServer{[this](const auto& request, auto& response) { Serve(request, response); }};
+};
+
+TEST_F(Redeem, AGoodGiftIsPaidAndShown) {
+    const int species = StaticDataInterface::Cocks.mDatas.front().ID;
+    Grant("102;999", fmt::format("50;{}", species));
+    Exchange();
+    EXPECT_TRUE(IsOpen(Constant::ReceiveRewardDialog));
+    EXPECT_EQ(User().mDiamond, 3050);
+    EXPECT_EQ(User().mCocks.size(), 1 + mRoosters);
+}
+
+TEST_F(Redeem, OnlyTheServersRefusalSaysTheCodeIsSpent) {
+    Reply({{"code", 1}});
+    Exchange();
+    EXPECT_TRUE(Says(kSpent));
+    ExpectNothingGranted();
+}
+
+TEST_F(Redeem, AResetConnectionIsNoRefusal) {
+    const ResettingPeer peer;
+    Config::HTTP_URL = peer.url;
+    Exchange();
+    EXPECT_TRUE(Says(kNoAnswer));
+    ExpectNothingGranted();
+}
+
+TEST_F(Redeem, AHostileAnswerGrantsNothingAndSaysWhy) {
+    const auto many = [](const char* entry) {
+        return fmt::format("{}", fmt::join(std::vector<std::string>(200'000, entry), ";"));
+    };
+    const std::string base = Config::HTTP_URL;
+    const struct {
+        const char* name;
+        std::function<void()> answer;
+        const char* tip;
+    } cases[] = {
+        {"negative", [&] { Grant("102", "-500000"); }, kBadAnswer},
+        {"overflowing", [&] { Grant("102", "5000000000"); }, kBadAnswer},
+        {"unknown item", [&] { Grant("102;424242", "5;5"); }, kBadAnswer},
+        {"unknown rooster", [&] { Grant("999", "77777"); }, kBadAnswer},
+        {"200,000 entries", [&] { Grant(many("102"), many("1")); }, kNoAnswer},
+        {"malformed", [&] { ReplyText(R"({"code":0,"PropType":"102","PropParameter":)"); }, kNoAnswer},
+        {"redirect",
+         [&] { Answer([&](httplib::Response& response) { response.set_redirect(base + "elsewhere", 302); }); },
+         kNoAnswer},
+        {"slow",
+         [&] {
+             Answer([](httplib::Response& response) {
+                 std::this_thread::sleep_for(1500ms);
+                 response.set_content(R"({"code":0,"PropType":"102","PropParameter":"1"})", "application/json");
+             });
+         },
+         kNoAnswer},
+        {"cut off",
+         [&] {
+             Answer([](httplib::Response& response) {
+                 response.set_content_provider(1000, "application/json", [](size_t, size_t, httplib::DataSink& sink) {
+                     sink.write(R"({"code":0,)", 10);
+                     return false;
+                 });
+             });
+         },
+         kNoAnswer},
+        {"server error", [&] { Answer([](httplib::Response& response) { response.status = 500; }); }, kNoAnswer},
+    };
+    for (const auto& [name, answer, tip] : cases) {
+        SCOPED_TRACE(name);
+        DialogManager::Instance->DestroyAllDialog();
+        StepSeconds(3);
+        ASSERT_FALSE(Says(kNoAnswer) || Says(kBadAnswer));
+        answer();
+        Exchange();
+        EXPECT_TRUE(Says(tip));
+        EXPECT_FALSE(Says(kSpent));
+        for (const Ref<Text>& text : Scenes::FindComponents<Text>())
+            EXPECT_FALSE(text->GetText().starts_with(tip) && text->Overflows()) << text->GetText();
+        ExpectNothingGranted();
+    }
+    EXPECT_EQ(mElsewhere, 0);
+    EXPECT_LT(mLongestFrame, 50ms);
+}
+
+}  // namespace
+}  // namespace gf
