@@ -130,9 +130,9 @@ private:
 #define GF_FIELDS(fields, ...) (fields).AddAll(#__VA_ARGS__, __VA_ARGS__)
 #define GF_OPTIONAL(fields, ...) (fields).AddOptional(#__VA_ARGS__)
 // GF_HANDLER(fields, method) or GF_HANDLER(fields, method, "word", ...): see AddHandler.
-#define GF_HANDLER(fields, method, ...)                                                                          \
-    (fields).AddHandler(#method, this, &std::remove_pointer_t<decltype(this)>::method, gf::Fields::Sound::Click \
-                        __VA_OPT__(, {__VA_ARGS__}))
-#define GF_QUIET_HANDLER(fields, method, ...)                                                                    \
-    (fields).AddHandler(#method, this, &std::remove_pointer_t<decltype(this)>::method, gf::Fields::Sound::Quiet \
-                        __VA_OPT__(, {__VA_ARGS__}))
+#define GF_HANDLER(fields, method, ...)                                                \
+    (fields).AddHandler(#method, this, &std::remove_pointer_t<decltype(this)>::method, \
+                        gf::Fields::Sound::Click __VA_OPT__(, {__VA_ARGS__}))
+#define GF_QUIET_HANDLER(fields, method, ...)                                          \
+    (fields).AddHandler(#method, this, &std::remove_pointer_t<decltype(this)>::method, \
+                        gf::Fields::Sound::Quiet __VA_OPT__(, {__VA_ARGS__}))
