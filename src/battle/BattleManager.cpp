@@ -41,6 +41,8 @@ BattleContext& Battle() {
 void BattleManager::Describe(Fields& fields) {
     BattleDirector::Describe(fields);
     GF_FIELDS(fields, mCockPrefab, mPlayerController, mCameraCtrl);
+    // The showcase arena has no controls.
+    GF_OPTIONAL(fields, mPlayerController);
 }
 
 void BattleManager::Start() {

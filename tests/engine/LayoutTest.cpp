@@ -2,6 +2,7 @@
 
 #include "engine/assets/Assets.h"
 #include "engine/assets/Picture.h"
+#include "engine/assets/XmlFile.h"
 #include "engine/data/Fields.h"
 #include "engine/scene/Event.h"
 #include "engine/scene/Registry.h"
@@ -28,8 +29,10 @@ struct Form : Component {
     void Describe(Fields& fields) override {
         GF_FIELDS(fields, mTitle, mStars, mSteps, mCount, mPrefab);
         GF_HANDLER(fields, Press);
+        GF_HANDLER(fields, Turn, "left", "right");
     }
     void Press(const std::string& button) { pressed.push_back(button); }
+    void Turn(const std::string& side) { pressed.push_back(side); }
 
     Ref<Text> mTitle;
     std::vector<Ref<Image>> mStars;
@@ -103,6 +106,7 @@ TEST_F(LayoutTest, EveryMistakeNamesItsFileAndLine) {
         {"<Image sprite='Art/Missing'/>", "Art/Missing"},
         {"<Node bind='mTitle'/>", "mTitle"},
         {"<Node click='Shout'/>", "no handler Shout"},
+        {"<Node click='Turn lfet'/>", "Turn takes no word lfet"},
         {"<Form mPrefab='#nobody'/>", "#nobody"},
         {"<Node style='gaudy'/>", "no style gaudy"},
         {"<Text text='$price'/>", "$price"},
@@ -113,8 +117,25 @@ TEST_F(LayoutTest, EveryMistakeNamesItsFileAndLine) {
         const auto build = [element = element] { Build(fmt::format("<Form>\n\n{}\n</Form>", element)); };
         EXPECT_THAT(ErrorOf(build), AllOf(HasSubstr("Test/Layout"), HasSubstr(".xml:3: "), HasSubstr(complaint)));
     }
+    EXPECT_EQ(ErrorOf([] { Build("<Form><Node click='Turn left'/></Form>"); }), "no error");
     Assets::AddText(AssetKind::Xml, "Test/Loop", "<Node><Use template='Test/Loop'/></Node>");
     EXPECT_THAT(ErrorOf([] { Assets::LoadTemplate("Test/Loop"); }), HasSubstr("uses itself"));
+}
+
+// The revive offer's test stands a bare dialog in at the offer's real path; the tests after it must meet the real one.
+TEST_F(LayoutTest, AStandInAtARealPathLastsUntilTheTextsAreRestored) {
+    constexpr std::string_view kPath = "UI/Battle/BattleRebornDialog";
+    const std::optional<std::string> real = Assets::Read(AssetKind::Xml, kPath);
+    ASSERT_TRUE(real);
+    Assets::AddText(AssetKind::Xml, kPath, "<Node name='StandIn'/>");
+    Assets::AddText(AssetKind::Xml, kPath, "<Node name='SecondStandIn'/>");
+    EXPECT_EQ(Assets::LoadTemplate(kPath)->Name(), "SecondStandIn");
+    Assets::AddText(AssetKind::Xml, "Test/Fresh", "<Node/>");
+
+    Assets::RestoreTexts();
+    EXPECT_EQ(Assets::Read(AssetKind::Xml, kPath), real);
+    EXPECT_STREQ(XmlFile::Load(AssetKind::Xml, kPath)->Root().name(), "Dialog");
+    EXPECT_FALSE(Assets::Exists(AssetKind::Xml, "Test/Fresh"));
 }
 
 TEST_F(LayoutTest, RecordsAreSharedByPathAndMayNotContainThemselves) {

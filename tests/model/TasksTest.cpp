@@ -49,6 +49,58 @@ TEST_F(TasksTest, EachEventReachesOnlyItsOwnSystems) {
     }
 }
 
+// Each operation of the rule book raises its event: this pairs them, so that one that stops raising it fails here and
+// not only as a main quest that no longer moves on.
+TEST_F(TasksTest, EachOperationRaisesItsEvent) {
+    const struct {
+        const char* name;
+        TaskType type;
+        bool daily, quest, achievement;
+        std::function<void()> operation;
+        // What the achievement asks of the event; a purchase counts when its price is at most that.
+        int achievementCondition = -1;
+    } cases[] = {
+        {"feed", FeedingCookOnce, true, true, false,
+         [] {
+             User().mProps[kFeed] = 1;
+             ApiHelper::FeedingCock(Gain()->UID, kFeed);
+         }},
+        {"train", TrainCockOnce, true, true, false, [] { ApiHelper::PutOnTrainCock(0, Gain()->UID); }},
+        {"send an expedition", DispatchOnce, false, true, false, [] { ApiHelper::StartDispatch(kRealm, GainTeam()); }},
+        {"buy in the shop", ShopBuyOnce, false, true, false,
+         [] {
+             ApiHelper::RefreshShopByGuide();
+             ApiHelper::BuyProps(1, 1);
+         }},
+        {"order a slingshot", MakeSlingshotOnce, false, true, false, [] { ApiHelper::StartMakeSlingShot(kSling); }},
+        {"upgrade the egg hill", UpgradeBuildOnce, false, true, false,
+         [] {
+             User().mProps[kWood] = 2;
+             User().mProps[kBrick] = 1;
+             ApiHelper::UpgradeLevelCatch(false);
+         }},
+        {"enter an auction", AuctionOnce, false, true, true,
+         [] { ApiHelper::StartAuction(kHouse, std::nullopt, true); }},
+        {"sell at auction", AuctionSellOnce, false, false, true,
+         [] { ApiHelper::AuctionSellCock({.id = Gain()->UID, .type = AuctionType::Cock, .price = 100}, 130); }},
+        {"buy at auction", AuctionBuyOnce, false, false, true,
+         [] { ApiHelper::AuctionBuyOnce({.id = kChef, .type = AuctionType::Statue, .count = 1, .price = 100}, 80); },
+         1000},
+        {"catch", CatchCockOnce, true, true, true, [] { ApiHelper::CatchEgg(kEgg, kSling, false, 2); }},
+        {"win a stage", GameLevelOnce, false, true, true, [] { ApiHelper::EndBattle(Gain()->UID, 1, 2, true); }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        SetQuest({Task(c.type, -1, 1)});
+        Tables::Achievement.SetRows({Achievement(Code(c.type), c.type, c.achievementCondition, 1)});
+        User().mDailyTasks.clear();
+        c.operation();
+        EXPECT_EQ(User().mDailyTasks.contains(c.type), c.daily);
+        EXPECT_EQ(IsQuestComplete(), c.quest);
+        EXPECT_EQ(Progress(Code(c.type)), c.achievement ? 1 : 0);
+    }
+}
+
 TEST_F(TasksTest, MainQuestCountsMatchingEventsAndPaysOnce) {
     Static_GuideTask_t breed = Task(MatingOnce, 2, 2);
     breed.RewardProps = "6101";

@@ -20,6 +20,7 @@ EngineTest::EngineTest() {
 
 EngineTest::~EngineTest() {
     Engine::Reset();
+    Assets::RestoreTexts();
     Time::SetWallClock({});
     Log::SetSink({});
     for (const std::string& fault : mFaults) ADD_FAILURE() << "fault: " << fault;

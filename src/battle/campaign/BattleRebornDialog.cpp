@@ -18,7 +18,7 @@ constexpr int kCancelShownAt = 8;
 void BattleRebornDialog::Describe(Fields& fields) {
     BaseDialog::Describe(fields);
     GF_FIELDS(fields, mColddown, mCancel);
-    GF_HANDLER(fields, ButtonEvent);
+    GF_HANDLER(fields, ButtonEvent, "Close", "Reborn");
 }
 
 void BattleRebornDialog::Start() {

@@ -34,7 +34,8 @@ void GameOverDialog::Describe(Fields& fields) {
     BaseDialog::Describe(fields);
     GF_FIELDS(fields, mBattleWinRoot, mBattleLoseRoot, mWinSpin, mLoseSpin, mBattleCockItem, mPropsWidgets, mRewardRoot,
               mNoRewardRoot, mFeedButton, mMatingButton, mDispatchButton);
-    GF_HANDLER(fields, ButtonClick);
+    GF_HANDLER(fields, ButtonClick, "oneGold", "threeGold", "OK", "close", "Feed", "Dispatch", "Train", "mating",
+               "catch");
 }
 
 void GameOverDialog::Start() {

@@ -45,7 +45,7 @@ int DrawStar(const Static_Talent_t& card) {
 void SelectTalentDialog::Describe(Fields& fields) {
     BaseDialog::Describe(fields);
     GF_FIELDS(fields, mItems, mButtonRoot, mCurPowerNum, mAddPowerNum);
-    GF_QUIET_HANDLER(fields, ButtonClick);
+    GF_QUIET_HANDLER(fields, ButtonClick, "Reflash", "All");
     GF_HANDLER(fields, GuideStart);
 }
 

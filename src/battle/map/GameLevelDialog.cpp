@@ -23,7 +23,7 @@ namespace gf {
 void GameLevelDialog::Describe(Fields& fields) {
     BaseDialog::Describe(fields);
     GF_FIELDS(fields, mMaps, mChapterName, mPropsWidgets, mLevelItem, mLevelRoot, mLockCockIcon, mRewardRoot);
-    GF_HANDLER(fields, ButtonClick);
+    GF_HANDLER(fields, ButtonClick, "close", "fighting", "quite");
 }
 
 void GameLevelDialog::Start() {

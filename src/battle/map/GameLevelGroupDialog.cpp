@@ -14,7 +14,7 @@ namespace gf {
 void GameLevelGroupDialog::Describe(Fields& fields) {
     BaseDialog::Describe(fields);
     GF_FIELDS(fields, mGroupItem, mGroupRoot, mContentRoot, mGameGroupCitys);
-    GF_HANDLER(fields, ButtonClick);
+    GF_HANDLER(fields, ButtonClick, "close", "WorldMap");
 }
 
 void GameLevelGroupDialog::Start() {

@@ -48,7 +48,7 @@ void Details::Describe(Fields& fields) {
     GF_FIELDS(fields, Task_text, Progress_OK, Progress_No, Task_text4, TaskOK, BG);
     GF_FIELDS(fields, Active_Skill, Active_skill, ChickIcon, ChickName, ChickDescription);
     GF_FIELDS(fields, Parser_skill, ChickSkillName, ChickSkillDescription, XingXing);
-    GF_HANDLER(fields, Skill_button);
+    GF_HANDLER(fields, Skill_button, "Active", "Parser", "Fallback", "Fallback2");
     GF_HANDLER(fields, OnToggleClick);
 }
 

@@ -43,7 +43,8 @@ void MatingInfoDialog::Describe(Fields& fields) {
     GF_FIELDS(fields, mUnSafeFlag, mSafeFlag, mMayBeObj, mStartMatingRoot, mMatingingRoot, mCompleteMatingRoot,
               mMatingDownTime);
     GF_FIELDS(fields, mCatchEggAnim, mAnimMask, mNewCockMatingInfoItem);
-    GF_HANDLER(fields, ButtonClick);
+    GF_HANDLER(fields, ButtonClick, "addFirst", "addSecond", "StartMating", "CancleMating", "skipDownTime", "quickly",
+               "CompleteMating", "close", "finishMating", "UnSafeMating", "SafeMating", "tip");
     GF_HANDLER(fields, StartGuideEvent);
 }
 

@@ -47,7 +47,7 @@ void DispatchInfoDialog::Describe(Fields& fields) {
     GF_FIELDS(fields, mCockItems, mPropsWidgets, mIcon, mIconSprites, mName, mDuration, mRequireFightPower,
               mCurFightPower);
     GF_FIELDS(fields, mDownTime, mSkipTimes, mStartDispatchRoot, mDispatchingRoot, mButtonQuickly, mCancleButton);
-    GF_HANDLER(fields, ButtonClick);
+    GF_HANDLER(fields, ButtonClick, "close", "disptach", "quicklyComplete", "cancleDispatch", "quicklyOnWar");
 }
 
 void DispatchInfoDialog::Start() {

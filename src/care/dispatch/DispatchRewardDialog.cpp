@@ -21,7 +21,7 @@ constexpr int kVideoMultiple = 3;
 void DispatchRewardDialog::Describe(Fields& fields) {
     BaseDialog::Describe(fields);
     GF_FIELDS(fields, mCockItems, mPropsWidgets);
-    GF_HANDLER(fields, ButtonClick);
+    GF_HANDLER(fields, ButtonClick, "close", "onceReward", "threeReward");
 }
 
 void DispatchRewardDialog::Start() {

@@ -22,7 +22,7 @@ void DispatchWidget::Describe(Fields& fields) {
     CustomBehaviour::Describe(fields);
     GF_FIELDS(fields, mIcon, mIconSprites, mTittleIcon, mTittleIconSprites, mName, mLockTip);
     GF_FIELDS(fields, mLockRoot, mFreeRoot, mDispatchRoot, mCompleteRoot, mProps, mDownTime, mTip);
-    GF_HANDLER(fields, ButtonClick);
+    GF_HANDLER(fields, ButtonClick, "locked", "dispatch", "reward");
 }
 
 void DispatchWidget::Start() {

@@ -54,7 +54,7 @@ void FeedingCockDialog::Describe(Fields& fields) {
               mMomentumSprites);
     GF_FIELDS(fields, mPropWidget, mExpRoot, mPropertyRoot, mPage1, mPage2, mNoFeed, mTip, mButtonFeedOnceLevel);
     GF_FIELDS(fields, mButtonPageBgs, mButtonPageTittles, mButtonPageBgSprites, mButtonPageTittleSprites);
-    GF_HANDLER(fields, ButtonClick);
+    GF_HANDLER(fields, ButtonClick, "close", "page1", "page2", "feedCock", "upLevel", "NormalSkill0", "NormalSkill1");
 }
 
 std::array<FeedingCockDialog::StatRow, 4> FeedingCockDialog::StatRows() const {

@@ -17,7 +17,7 @@ void CockInfoDialog::Describe(Fields& fields) {
               CockAttacks);
     GF_FIELDS(fields, AttckScore, DefenseScore, HpScore, MomentumScore, mGrowScore, mCockHpGrowingQuality,
               mCockAttackGrowingQuality, mCockDefenseGrowingQuality, mCockMomentumGrowingQuality, SkillNum, mNoTalent);
-    GF_HANDLER(fields, ButtonClick);
+    GF_HANDLER(fields, ButtonClick, "close", "Skill", "Skill0", "Skill1");
 }
 
 void CockInfoDialog::SetInfo(const CockInfo& info) {

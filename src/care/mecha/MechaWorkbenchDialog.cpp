@@ -56,7 +56,8 @@ void MechaWorkbenchDialog::Describe(Fields& fields) {
     GF_FIELDS(fields, mCockHpGrowing, mCockAttckGrowing, mCockDefenseGrowing, mCockMomentumGrowing);
     GF_FIELDS(fields, Attribute, Aqtitude, Attribute_Clcik, Aqtitude_Clcik, Attribute_NoClcik, Aqtitude_NoClcik);
     GF_FIELDS(fields, Cheek, NoCheek, Hecheng, GaiZhuang, MechaRemain, UIRoot, MechFinish, Dialog, infoItem);
-    GF_HANDLER(fields, OnClick);
+    GF_HANDLER(fields, OnClick, "Attribute", "Qualification", "AddCock", "Synthesis", "Refit", "OkINeed", "NoINeed",
+               "Ok", "Explain", "Forbidden", "Shade", "Quit");
 }
 
 void MechaWorkbenchDialog::Start() {

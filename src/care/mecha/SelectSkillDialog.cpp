@@ -59,7 +59,7 @@ Talents SelectSkillDialog::GetRandomThreeTalent(const Talents& held) {
 void SelectSkillDialog::Describe(Fields& fields) {
     BaseDialog::Describe(fields);
     GF_FIELDS(fields, mTalentItems, mRefreshObj);
-    GF_HANDLER(fields, ButtonClick);
+    GF_HANDLER(fields, ButtonClick, "Determine", "NoNeed", "ChangeNext");
 }
 
 void SelectSkillDialog::Init() {

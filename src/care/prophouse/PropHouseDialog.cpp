@@ -49,7 +49,7 @@ void PropHouseDialog::Describe(Fields& fields) {
     BaseDialog::Describe(fields);
     GF_FIELDS(fields, CreatSlingShotPreb, CreatSlingShotList, Prop, ShowProp, SlingShotFlyTemplate, FlyRoot, images,
               mUpLevelRed);
-    GF_HANDLER(fields, ButtonClick);
+    GF_HANDLER(fields, ButtonClick, "Exit", "LevelUp", "Quick", "Tips");
 }
 
 void PropHouseDialog::Start() {

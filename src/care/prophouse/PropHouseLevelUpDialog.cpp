@@ -28,7 +28,7 @@ void PropHouseLevelUpDialog::Describe(Fields& fields) {
     BaseDialog::Describe(fields);
     GF_FIELDS(fields, LevelUp, nowLV, nextLV, maxLv, NeedItem, mPropsWidgets);
     GF_FIELDS(fields, Unlock, UnlockSlingShotName, slingshot, mUnlockName, mUnlockDescription);
-    GF_HANDLER(fields, ButtonClick);
+    GF_HANDLER(fields, ButtonClick, "Exit", "LVUP");
 }
 
 void PropHouseLevelUpDialog::Start() {

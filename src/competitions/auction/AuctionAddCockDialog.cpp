@@ -14,7 +14,7 @@ namespace gf {
 void AuctionAddCockDialog::Describe(Fields& fields) {
     BaseDialog::Describe(fields);
     GF_FIELDS(fields, mCockIcon, mCockStatueIcon, mStartPrice, mDealPrice);
-    GF_HANDLER(fields, ButtonClick);
+    GF_HANDLER(fields, ButtonClick, "addCock", "cockstart", "close");
     GF_HANDLER(fields, StartGuideEvent);
 }
 

@@ -37,7 +37,8 @@ void AuctionDialog::Describe(Fields& fields) {
     BaseDialog::Describe(fields);
     GF_FIELDS(fields, mAuctionGuidePlayer, mAcutionPlayer, mStatuePuzzle, mSelfPosition, mAuctionCockIcon, mNewFlag,
               mInfoButton, mButtonSkip, mShards, mAuctionCards, mCardIcon, mCardSprites, mMyGold, mBidStep);
-    GF_HANDLER(fields, ButtonClick);
+    GF_HANDLER(fields, ButtonClick, "addPrice", "skip", "close", "cockInfo", "LeftArrowhead", "RightArrowhead",
+               "selectOK");
     GF_HANDLER(fields, StartGuideEvent);
 }
 

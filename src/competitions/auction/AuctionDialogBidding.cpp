@@ -48,9 +48,10 @@ void AuctionDialog::PlanComputerBid() {
     const auto bid = Bidding::Decide(Seats(), mCurPlayerID);
     if (!bid) return;
     mIsUpPrice = false;
-    CallAfter(bid->delay, [this, seat = bid->seat] {
+    // The hammer may fall while the bidder makes up their mind; the next lot was not what they wanted.
+    CallAfter(bid->delay, [this, seat = bid->seat, round = mRoundIndex] {
         mIsUpPrice = true;
-        if (mProgress == AuctionProgress::Playing) UpPrice(seat);
+        if (mProgress == AuctionProgress::Playing && mRoundIndex == round) UpPrice(seat);
     });
 }
 

@@ -12,7 +12,7 @@ namespace gf {
 void AuctionSelectDialog::Describe(Fields& fields) {
     BaseDialog::Describe(fields);
     GF_FIELDS(fields, mAuctionItem);
-    GF_HANDLER(fields, ButtonClick);
+    GF_HANDLER(fields, ButtonClick, "close", "Statue");
 }
 
 void AuctionSelectDialog::Start() {

@@ -9,7 +9,7 @@ namespace gf {
 
 void AuctionTypeDialog::Describe(Fields& fields) {
     BaseDialog::Describe(fields);
-    GF_HANDLER(fields, ButtonClick);
+    GF_HANDLER(fields, ButtonClick, "Cock", "Statue", "Close");
 }
 
 void AuctionTypeDialog::ButtonClick(const std::string& button) {

@@ -21,7 +21,7 @@ void BeautyDialog::Describe(Fields& fields) {
     BaseDialog::Describe(fields);
     GF_FIELDS(fields, mCockItems, mIntroductionText, mAsideText, mPeopleText, mCurScore, mCockRoot, mLoveRoot, mLoveObj,
               mPeopleTextRange, mStartIcon, mTranformAnim, mSelectRoot, mCockImage, mAddImage);
-    GF_HANDLER(fields, ButtonClick);
+    GF_HANDLER(fields, ButtonClick, "Select", "Start", "Close");
 }
 
 void BeautyDialog::Start() {

@@ -14,7 +14,7 @@ namespace gf {
 void BeautyEnterDialog::Describe(Fields& fields) {
     BaseDialog::Describe(fields);
     GF_FIELDS(fields, mEnterButton, mLockedEnterButton, mLockedEnterText);
-    GF_HANDLER(fields, ButtonClick);
+    GF_HANDLER(fields, ButtonClick, "Enter", "Close");
 }
 
 void BeautyEnterDialog::Start() {

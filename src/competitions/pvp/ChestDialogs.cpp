@@ -69,7 +69,7 @@ void UnlockChestDialog::ButtonClick(const std::string& button) {
 void UnlockingDialog::Describe(Fields& fields) {
     ChestDialog::Describe(fields);
     GF_FIELDS(fields, Diamondtext);
-    GF_HANDLER(fields, ButtonClick);
+    GF_HANDLER(fields, ButtonClick, "Immediate", "Quit", "Shade");
 }
 
 void UnlockingDialog::Update() {

@@ -3,7 +3,10 @@
 #include <filesystem>
 #include <fstream>
 #include <map>
+#include <optional>
+#include <ranges>
 #include <sstream>
+#include <vector>
 
 #include "engine/assets/XmlFile.h"
 #include "engine/core/Strings.h"
@@ -66,10 +69,35 @@ void AddGenerator(AssetKind kind, std::string_view folder, const std::vector<std
     }
 }
 
-void AddText(AssetKind kind, std::string_view path, std::string text) {
-    Add(kind, {std::string(path), {}, [text = std::move(text)] { return text; }});
+// What each text from memory replaced, if anything, in the order of replacing.
+std::vector<std::pair<Key, std::optional<Source>>>& Replaced() {
+    static std::vector<std::pair<Key, std::optional<Source>>> replaced;
+    return replaced;
+}
+
+void ForgetBuilt(AssetKind kind, std::string_view path) {
     XmlFile::Forget(kind, path);
     if (kind == AssetKind::Xml) ForgetTemplate(path);
+}
+
+void AddText(AssetKind kind, std::string_view path, std::string text) {
+    const Source* before = Find(kind, path);
+    Replaced().emplace_back(KeyOf(kind, path), before ? std::optional(*before) : std::nullopt);
+    Add(kind, {std::string(path), {}, [text = std::move(text)] { return text; }});
+    ForgetBuilt(kind, path);
+}
+
+void RestoreTexts() {
+    for (auto& [key, before] : std::views::reverse(Replaced())) {
+        const std::string path = Sources().at(key).path;
+        if (before) {
+            Sources()[key] = std::move(*before);
+        } else {
+            Sources().erase(key);
+        }
+        ForgetBuilt(key.first, path);
+    }
+    Replaced().clear();
 }
 
 bool Exists(AssetKind kind, std::string_view path) {

@@ -37,6 +37,9 @@ void AddGenerator(AssetKind kind, std::string_view folder, const std::vector<std
                   std::function<std::string(const std::string& name)> generate);
 // Supplies one asset from memory, replacing any other of that path: for tests.
 void AddText(AssetKind kind, std::string_view path, std::string text);
+// Puts back what AddText replaced, and forgets what was built from its texts, so that a stand-in at a real path does
+// not outlive its test.
+void RestoreTexts();
 
 bool Exists(AssetKind kind, std::string_view path);
 // The resource paths at any depth below `folder` (everywhere, when it is empty), sorted.

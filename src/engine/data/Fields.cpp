@@ -33,6 +33,11 @@ bool Fields::IsQuietHandler(std::string_view name) const {
     return handler && handler->sound == Sound::Quiet;
 }
 
+std::span<const std::string_view> Fields::WordsOf(std::string_view handler) const {
+    const NamedHandler* named = FindNamedHandler(handler);
+    return named ? std::span<const std::string_view>(named->words) : std::span<const std::string_view>();
+}
+
 std::string_view Fields::TakeName(std::string_view& commaSeparatedNames) {
     std::string_view& names = commaSeparatedNames;
     const std::string_view name = names.substr(0, names.find(','));

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <algorithm>
 #include <functional>
+#include <initializer_list>
 #include <span>
 #include <string>
 #include <string_view>
@@ -71,19 +73,30 @@ public:
     enum class Sound { Click, Quiet };
 
     // A method that layouts may call. It takes nothing, the text (as a string or an int), the flag, or text and flag.
+    // `words`, where given, are all the texts that it understands, so that a layout's misspelt one is caught on
+    // loading.
     template <typename Self, typename Owner, typename Result, typename... Args>
-    void AddHandler(std::string_view name, Self* self, Result (Owner::*method)(Args...), Sound sound = Sound::Click) {
+    void AddHandler(std::string_view name, Self* self, Result (Owner::*method)(Args...), Sound sound = Sound::Click,
+                    std::initializer_list<std::string_view> words = {}) {
         mHandlers.push_back({name,
                              [self, method]([[maybe_unused]] const HandlerCall& call) {
                                  (self->*method)(Argument<std::remove_cvref_t<Args>>(call)...);
                              },
-                             sound});
+                             sound, words});
     }
+
+    // References that a layout may leave unbound, the class coping without them.
+    void AddOptional(std::string_view commaSeparatedNames) {
+        while (!commaSeparatedNames.empty()) mOptional.push_back(TakeName(commaSeparatedNames));
+    }
+    bool IsOptional(std::string_view name) const { return std::ranges::find(mOptional, name) != mOptional.end(); }
 
     std::span<const Field> All() const { return mFields; }
     const Field* Find(std::string_view name) const;
     const Handler* FindHandler(std::string_view name) const;
     bool IsQuietHandler(std::string_view name) const;
+    // Empty for a handler that takes any text.
+    std::span<const std::string_view> WordsOf(std::string_view handler) const;
 
 private:
     static std::string_view TakeName(std::string_view& commaSeparatedNames);
@@ -103,16 +116,23 @@ private:
         std::string_view name;
         Handler call;
         Sound sound;
+        std::vector<std::string_view> words;
     };
     const NamedHandler* FindNamedHandler(std::string_view name) const;
 
     std::vector<Field> mFields;
     std::vector<NamedHandler> mHandlers;
+    std::vector<std::string_view> mOptional;
 };
 
 }  // namespace gf
 
 #define GF_FIELDS(fields, ...) (fields).AddAll(#__VA_ARGS__, __VA_ARGS__)
-#define GF_HANDLER(fields, method) (fields).AddHandler(#method, this, &std::remove_pointer_t<decltype(this)>::method)
-#define GF_QUIET_HANDLER(fields, method) \
-    (fields).AddHandler(#method, this, &std::remove_pointer_t<decltype(this)>::method, gf::Fields::Sound::Quiet)
+#define GF_OPTIONAL(fields, ...) (fields).AddOptional(#__VA_ARGS__)
+// GF_HANDLER(fields, method) or GF_HANDLER(fields, method, "word", ...): see AddHandler.
+#define GF_HANDLER(fields, method, ...)                                                \
+    (fields).AddHandler(#method, this, &std::remove_pointer_t<decltype(this)>::method, \
+                        gf::Fields::Sound::Click __VA_OPT__(, {__VA_ARGS__}))
+#define GF_QUIET_HANDLER(fields, method, ...)                                          \
+    (fields).AddHandler(#method, this, &std::remove_pointer_t<decltype(this)>::method, \
+                        gf::Fields::Sound::Quiet __VA_OPT__(, {__VA_ARGS__}))

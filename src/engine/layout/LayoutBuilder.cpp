@@ -169,7 +169,11 @@ void LayoutBuilder::LinkEvent(const PendingLink& link) {
         Component* target =
             FindHandlerOwner(dot == head.npos ? *link.owner : Resolve(head.substr(0, dot), link), handler);
         if (!target) link.origin.Fail(fmt::format("there is no handler {}", head));
-        bindings.push_back({target, std::string(handler), std::string(Strings::Trim(call.substr(head.size())))});
+        const std::string_view text = Strings::Trim(call.substr(head.size()));
+        const std::span<const std::string_view> words = FieldsOf(*target).WordsOf(handler);
+        if (!words.empty() && std::ranges::find(words, text) == words.end())
+            link.origin.Fail(fmt::format("{} takes no word {}", head, text));
+        bindings.push_back({target, std::string(handler), std::string(text)});
     }
 }
 

@@ -19,6 +19,8 @@ constexpr float kSpringRate = 14;
 
 void ScrollView::Describe(Fields& fields) {
     fields.AddAll("scrollContent, horizontal, vertical", mContent, mHorizontal, mVertical);
+    // Without it the first child scrolls.
+    fields.AddOptional("scrollContent");
 }
 
 Ref<Node> ScrollView::Content() const {

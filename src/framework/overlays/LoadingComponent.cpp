@@ -13,7 +13,7 @@ namespace gf {
 void LoadingComponent::Describe(Fields& fields) {
     Component::Describe(fields);
     GF_FIELDS(fields, mProgress, mTipText, mVersionText, mRootNode, mEntryButton);
-    GF_HANDLER(fields, ButtonClickEvent);
+    GF_HANDLER(fields, ButtonClickEvent, "ageTip", "questionTip", "enterGame");
 }
 
 void LoadingComponent::Awake() {

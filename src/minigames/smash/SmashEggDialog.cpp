@@ -37,7 +37,7 @@ T TakeRandom(std::vector<T>& items) {
 void SmashEggDialog::Describe(Fields& fields) {
     BaseDialog::Describe(fields);
     GF_FIELDS(fields, mAnimCtrl, mEggs, mStarButton, mCenterPoint);
-    GF_HANDLER(fields, ButtonClick);
+    GF_HANDLER(fields, ButtonClick, "tip", "close");
 }
 
 void SmashEggDialog::Start() {

@@ -32,7 +32,7 @@ void CockAndCockDialog::Describe(Fields& fields) {
     BaseDialog::Describe(fields);
     GF_FIELDS(fields, mCockCardSprites, mCockCardItemObj, mParent, mStartP, mSlotMgr, toolCockItems, mSheepPlayTimes,
               mSheepPassTimes);
-    GF_QUIET_HANDLER(fields, ButtonClick);
+    GF_QUIET_HANDLER(fields, ButtonClick, "RemoveBtn", "RepentanceBtn", "RefreshRemainBtn", "RuleBtn");
     GF_HANDLER(fields, CloseBtnClick);
 }
 

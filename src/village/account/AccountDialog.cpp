@@ -20,7 +20,7 @@ namespace gf {
 void AccountDialog::Describe(Fields& fields) {
     BaseDialog::Describe(fields);
     GF_FIELDS(fields, mLevelCtrl, mUserExp, mExpSlider, mSound, mMusic);
-    GF_HANDLER(fields, ButtonClick);
+    GF_HANDLER(fields, ButtonClick, "close", "gift", "yinsi", "yhxy", "ClearAdCache");
     GF_HANDLER(fields, SoundEvent);
     GF_HANDLER(fields, MusicEvent);
 }

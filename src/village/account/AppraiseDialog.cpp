@@ -20,7 +20,7 @@ constexpr int64_t kCoolDownMilliseconds = 60'000;
 void AppraiseDialog::Describe(Fields& fields) {
     BaseDialog::Describe(fields);
     GF_FIELDS(fields, mInput);
-    GF_HANDLER(fields, ButtonClick);
+    GF_HANDLER(fields, ButtonClick, "close", "commit");
 }
 
 void AppraiseDialog::ButtonClick(const std::string& parameter) {

@@ -28,7 +28,7 @@ const char* WhyNotRedeemed(NetAPI::Fault fault) {
 void GiftBagExchangeDialog::Describe(Fields& fields) {
     BaseDialog::Describe(fields);
     GF_FIELDS(fields, mInputTxt);
-    GF_QUIET_HANDLER(fields, ButtonClick);
+    GF_QUIET_HANDLER(fields, ButtonClick, "close", "exchange");
 }
 
 void GiftBagExchangeDialog::ButtonClick(const std::string& type) {

@@ -10,7 +10,7 @@ namespace gf {
 
 void LoginDialog::Describe(Fields& fields) {
     BaseDialog::Describe(fields);
-    GF_HANDLER(fields, ButtonClick);
+    GF_HANDLER(fields, ButtonClick, "enterGame", "ageTip", "questionTip");
 }
 
 void LoginDialog::ButtonClick(const std::string& parameter) {

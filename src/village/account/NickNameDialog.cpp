@@ -22,7 +22,7 @@ constexpr int kLastMaleRoll = 80;
 void NickNameDialog::Describe(Fields& fields) {
     BaseDialog::Describe(fields);
     GF_FIELDS(fields, InputName);
-    GF_HANDLER(fields, ButtonClick);
+    GF_HANDLER(fields, ButtonClick, "ok", "andomName", "CloseBtn");
 }
 
 void NickNameDialog::ButtonClick(const std::string& parameter) {

@@ -11,7 +11,7 @@ void AdsTipDialog::Describe(Fields& fields) {
     BaseDialog::Describe(fields);
     GF_FIELDS(fields, mTrainRoot, mMatingRoot, mCatchRoot, mAddFightPowerRoot, mCatchModle1Root, mAuctionRoot,
               mVideoMark);
-    GF_HANDLER(fields, ButtonClick);
+    GF_HANDLER(fields, ButtonClick, "confirm", "cancle");
 }
 
 void AdsTipDialog::Start() {

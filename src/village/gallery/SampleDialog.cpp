@@ -30,8 +30,8 @@ void SampleDialog::Describe(Fields& fields) {
     BaseDialog::Describe(fields);
     GF_FIELDS(fields, mCockIcon, mSkillIcon, mAttAck1, mAttAck2, mAttackSprites, mCockName, mCockHp, mCockAttack,
               mCockMomentum, mCockDefense, mCatchType, mCockItem, mScrollRoot, mReuseScrollRectCtrl, mGMRoot);
-    GF_HANDLER(fields, ButtonClick);
-    GF_HANDLER(fields, GMButtonClick);
+    GF_HANDLER(fields, ButtonClick, "close", "checkSkill", "NormalSkill0", "NormalSkill1");
+    GF_HANDLER(fields, GMButtonClick, "gain", "nextGain");
 }
 
 void SampleDialog::Start() {

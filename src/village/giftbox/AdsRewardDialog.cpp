@@ -22,7 +22,7 @@ void AdsRewardDialog::Describe(Fields& fields) {
     BaseDialog::Describe(fields);
     GF_FIELDS(fields, mRewardRoot1, mRewardRoot2, mDownTime, mAddGold, mAddDiamond, mAddBuildProps, mAddFeedProps,
               mCockIcon, mCockQuality, mCockType1, mCockType2, mRemCount);
-    GF_HANDLER(fields, ButtonClick);
+    GF_HANDLER(fields, ButtonClick, "close", "getGold");
 }
 
 void AdsRewardDialog::Start() {

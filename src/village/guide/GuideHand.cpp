@@ -23,6 +23,8 @@ constexpr Vec2 kReach{170, 240};
 void GuideHand::Describe(Fields& fields) {
     Component::Describe(fields);
     GF_FIELDS(fields, mHandAnimator, mDrawTarget, mHandObject);
+    // The hint's hand only points, and draws no path.
+    GF_OPTIONAL(fields, mDrawTarget);
 }
 
 void GuideHand::StartClickGuide(const GuideItem& item) {

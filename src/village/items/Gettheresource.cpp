@@ -44,7 +44,7 @@ void Gettheresource::Describe(Fields& fields) {
     BaseDialog::Describe(fields);
     GF_FIELDS(fields, Gold, Diamond, Building, SlingImage, Train, Name, Times, ui, SlingIcon);
     GF_FIELDS(fields, button_Dispatch, button_Level, button_Ad, button_Store, button_Train);
-    GF_HANDLER(fields, ButtonClick);
+    GF_HANDLER(fields, ButtonClick, "Dispatch", "Level", "Store", "Training", "Ad", "Button");
 }
 
 void Gettheresource::Start() {

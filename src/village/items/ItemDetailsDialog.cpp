@@ -31,7 +31,7 @@ void ItemDetailsDialog::Describe(Fields& fields) {
               ItemPurchaseCap, PriceText);
     GF_FIELDS(fields, BuyOneText, BuyComplexText, BuyComplexText2, BuyOneButton, BuyComplexButton, SellOutImage,
               Discount_obj, Discount_text);
-    GF_HANDLER(fields, ButtonClick);
+    GF_HANDLER(fields, ButtonClick, "Exit", "BuyOne", "BuyComplex");
 }
 
 void ItemDetailsDialog::Start() {

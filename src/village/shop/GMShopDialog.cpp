@@ -39,7 +39,7 @@ void WinCurrentLevel() {
 void GMShopDialog::Describe(Fields& fields) {
     BaseDialog::Describe(fields);
     GF_FIELDS(fields, mPropsItem, mScrollRoot);
-    GF_HANDLER(fields, ButtonClick);
+    GF_HANDLER(fields, ButtonClick, "close", "passLevel");
 }
 
 void GMShopDialog::Start() {

@@ -32,7 +32,7 @@ int CountOpenLayers() {
 void ShopDialog::Describe(Fields& fields) {
     BaseDialog::Describe(fields);
     GF_FIELDS(fields, mDownTime, mShopItem, mScrollRoot, mTip);
-    GF_HANDLER(fields, ButtonClick);
+    GF_HANDLER(fields, ButtonClick, "Exit", "Refresh");
 }
 
 void ShopDialog::Start() {

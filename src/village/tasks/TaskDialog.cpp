@@ -76,7 +76,7 @@ bool IsRewardIn(const Static_GuideTask_t& task, PropsType type, std::string_view
 void TaskDialog::Describe(Fields& fields) {
     BaseDialog::Describe(fields);
     GF_FIELDS(fields, text_description, text_progress, money_taskreward, Reward, spritess, button, mButtonLabel);
-    GF_HANDLER(fields, ButtonClick);
+    GF_HANDLER(fields, ButtonClick, "close", "click");
     GF_HANDLER(fields, OnGuideEnd);
 }
 

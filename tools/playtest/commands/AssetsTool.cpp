@@ -5,6 +5,7 @@
 #include "engine/assets/Sprite.h"
 #include "engine/assets/XmlFile.h"
 #include "engine/core/Strings.h"
+#include "engine/data/Fields.h"
 #include "engine/render/Fonts.h"
 #include "playtest/Driver.h"
 #include "playtest/content/ContentCheck.h"
@@ -63,10 +64,27 @@ private:
         } else if (CreateRecord(root)) {
             Assets::LoadRecord(path);
         } else if (path != "Rooster/Species" && !IsPart(path)) {
-            for (Animator* animator : Assets::LoadTemplate(path)->GetComponentsInChildren<Animator>()) {
+            const Ref<Node> layout = Assets::LoadTemplate(path);
+            for (Animator* animator : layout->GetComponentsInChildren<Animator>()) {
                 for (const std::string& problem : animator->Problems()) Complain(fmt::format("{}: {}", path, problem));
             }
+            CheckReferences(path, *layout);
         }
+    }
+
+    // A reference that the class declares and the layout leaves unbound fails only once the class reaches for it.
+    void CheckReferences(const std::string& path, const Node& node) {
+        for (Component* component : node.Components()) {
+            Fields fields;
+            component->Describe(fields);
+            for (const Field& field : fields.All()) {
+                if (field.type->kind == FieldKind::Reference && !field.type->referent(field.value) &&
+                    !fields.IsOptional(field.name))
+                    Complain(fmt::format("{}: {} in {} leaves {} unbound", path, component->ClassName(), node.Path(),
+                                         field.name));
+            }
+        }
+        for (const Node* child : node.Children()) CheckReferences(path, *child);
     }
 
     void CheckGlyphs(AssetKind kind, const std::string& path) {

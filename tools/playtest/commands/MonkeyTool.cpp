@@ -1,6 +1,7 @@
 #include <fmt/core.h>
 
 #include <algorithm>
+#include <set>
 
 #include "engine/Engine.h"
 #include "engine/core/Random.h"
@@ -8,9 +9,12 @@
 #include "engine/storage/Prefs.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
+#include "framework/Constant.h"
 #include "framework/core/AudioManager.h"
 #include "framework/dialogs/BaseDialog.h"
+#include "framework/dialogs/DialogManager.h"
 #include "playtest/Selector.h"
+#include "playtest/hands/TutorialHand.h"
 #include "playtest/script/Script.h"
 
 namespace gf {
@@ -18,6 +22,40 @@ namespace {
 
 // So many actions on one and the same screen mean that it cannot be left. A whole PvP match takes far fewer.
 constexpr int kStuckAfter = 4000;
+// From any screen a player finds the way back to the village within so many taps on the ways out.
+constexpr int kMostTapsHome = 12;
+constexpr float kSettleSeconds = 2;
+// What a player taps to leave, the nearest way out first: results and offers before the screen behind them, and a tip's
+// mask last. A question is answered yes, since the one in the way home asks whether to leave.
+constexpr std::string_view kWaysOut[] = {"PopOk",
+                                         "PopCancel",
+                                         "TakeReward",
+                                         "@oneGold",
+                                         "GameOverDialog > @OK",
+                                         "AdsRewardDialog > Close",
+                                         "Gettheresource > @Button",
+                                         "BattleRebornDialog > @Close",
+                                         "AdsTipDialog > @cancle",
+                                         "SelectTalentItem",
+                                         "CatchCockInfoDialog > @ok",
+                                         "AuctionResultDialog > \"确定\"",
+                                         "\"返回竞技场\"",
+                                         "\"知道了\"",
+                                         "@CloseBtn",
+                                         "@NoNeed",
+                                         "AuctionRoundTip > start",
+                                         "@enterGame",
+                                         "@exit",
+                                         "@ok",
+                                         "@quite",
+                                         "@close",
+                                         "@Close",
+                                         "@Exit",
+                                         "Close",
+                                         "Back",
+                                         "@quit",
+                                         "@FallbackClick",
+                                         "Mask"};
 constexpr std::string_view kDialogPrefix = "dialog ";
 
 constexpr std::string_view kOddTexts[] = {
@@ -154,8 +192,45 @@ private:
             if (name.ends_with("Dialog")) Count(std::string(kDialogPrefix) + name) = 1;
         }
         mActionsOnScreen = std::exchange(mScreen, screen) == screen ? mActionsOnScreen + 1 : 0;
+        if (mActionsOnScreen == 0 && mProbed.insert(screen).second && !TutorialHand::IsLeading()) return ProbeWayHome();
         if (mActionsOnScreen < kStuckAfter) return;
-        fmt::print("stuck after {} taps on {}\n{}", Count("taps"), screen, DescribeTree(Scenes::Root()));
+        ReportStuck(fmt::format("stuck after {} taps on {}", Count("taps"), screen));
+    }
+
+    static bool IsHome() {
+        if (Scenes::CurrentName() != Constant::MainScene || DialogManager::Instance->IsDialogExist()) return false;
+        const std::vector<Ref<Node>> button = Select("@gameLevel");
+        return !button.empty() && Driver::ReachablePoint(*button.front());
+    }
+
+    bool TapWayOut() {
+        for (const std::string_view selector : kWaysOut) {
+            for (const Ref<Node>& node : Select(selector)) {
+                if (const std::optional<Vec2> point = Driver::ReachablePoint(*node)) {
+                    mDriver.TapAt(*point);
+                    return true;
+                }
+            }
+        }
+        return false;
+    }
+
+    // The first time the monkey sees a screen, it looks for the way back to the village from there. Lessons are
+    // left out: they hold the player on purpose.
+    void ProbeWayHome() {
+        ++Count("probes");
+        const std::string start = mScreen;
+        for (int taps = 0; taps <= kMostTapsHome; ++taps) {
+            mDriver.WaitUntil(IsHome, kSettleSeconds);
+            if (IsHome() || TutorialHand::IsLeading()) return;
+            if (taps < kMostTapsHome && !TapWayOut()) mDriver.Wait(kSettleSeconds);
+        }
+        ReportStuck(fmt::format("no way back to the village within {} taps from {} (now {})", kMostTapsHome, start,
+                                Scenes::CurrentName()));
+    }
+
+    void ReportStuck(const std::string& what) {
+        fmt::print("{}\n{}", what, DescribeTree(Scenes::Root()));
         ++Count("stuck");
         Restart();
     }
@@ -164,6 +239,7 @@ private:
     Random mRandom;
     std::string mScreen;
     int mActionsOnScreen = 0;
+    std::set<std::string> mProbed;
 };
 
 bool RunMonkey(const ToolArguments& arguments, ToolReport& report) {
@@ -184,6 +260,7 @@ bool RunMonkey(const ToolArguments& arguments, ToolReport& report) {
     report["stuck"] = static_cast<double>(monkey.Count("stuck"));
     report["dialogs"] = static_cast<double>(std::ranges::count_if(driver.Memory(), isDialog));
     report["restarts"] = static_cast<double>(monkey.Count("restarts"));
+    report["probes"] = static_cast<double>(monkey.Count("probes"));
     report["silent"] = static_cast<double>(monkey.Count("silent"));
     report["strays"] = static_cast<double>(monkey.Count("strays"));
     return report["errors"] + report["stuck"] + report["silent"] + report["strays"] == 0;

@@ -29,6 +29,8 @@ constexpr float kCastingGap = 3;
 constexpr float kLongestWalk = 0.6f;
 constexpr Vec2 kPush{90, 0};
 
+int gSkillsCast = 0;
+
 BattleProgressType Progress() {
     const auto screens = Scenes::FindComponents<BattleDialog>();
     return screens.empty() ? BattleProgressType::None : screens.front()->mBattleProgressType;
@@ -79,6 +81,15 @@ const ScriptCommand kFightFor("fight-for", [](Driver& driver, std::string_view r
     while (Time::RealElapsed() < end) FightHand::Act(driver);
 });
 
+// `revive`: where the rooster has fallen and the offer shows, takes it by the video and plays the fight on.
+const ScriptCommand kRevive("revive", [](Driver& driver, std::string_view) {
+    driver.Step();
+    if (Select("BattleRebornDialog").empty()) return;
+    driver.Tap("BattleRebornDialog > @Reborn");
+    driver.WatchVideo();
+    FightHand::Fight(driver);
+});
+
 }  // namespace
 
 bool FightHand::IsFighting() {
@@ -92,9 +103,16 @@ void FightHand::Act(Driver& driver) {
     const bool wantsToCast = BattleManager::GetSkillCoolDown() <= 0 && AIOf(*unit).mTargetDistX() < kCastingGap;
     if (CanAttack()) {
         TryTap(driver, "@NormalAttack");
-    } else if (!(wantsToCast && TryTap(driver, "@ReleaseSkill")) && ShouldWalk()) {
+    } else if (wantsToCast && TryTap(driver, "@ReleaseSkill")) {
+        // A tap on a button that cannot cast yet leaves the cooldown as it was.
+        if (BattleManager::GetSkillCoolDown() > 0) ++gSkillsCast;
+    } else if (ShouldWalk()) {
         WalkForward(driver);
     }
+}
+
+int FightHand::SkillsCast() {
+    return gSkillsCast;
 }
 
 void FightHand::Fight(Driver& driver) {

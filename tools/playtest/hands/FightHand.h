@@ -11,6 +11,8 @@ namespace FightHand {
 bool IsFighting();
 // One move, which takes a few frames. It does nothing but let time pass while the controls are covered or idle.
 void Act(Driver& driver);
+// How many skills the hand has cast, in every fight so far.
+int SkillsCast();
 // Until the fight or round is over or a dialog has opened, following any lesson that breaks in. Throws when neither
 // happens.
 void Fight(Driver& driver);

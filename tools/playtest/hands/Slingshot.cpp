@@ -2,7 +2,7 @@
 //
 //   aim egg [ID]          holds the sight on a carrier; `release` shoots
 //   aim X Y               holds it on a point of the world
-//   shoot egg [ID]        aims and lets go; also `shoot X Y`
+//   shoot egg [ID]        aims and lets go; also `shoot X Y`; `shoot egg ID caught|missed` decides the catch roll
 //   collect               confirms the result of a catch, and any item found with it
 //   field ready           waits until the next shot can be made, with the camera back in its place
 //   field shows COUNT ID  expects that many carriers to show the look of that egg
@@ -13,6 +13,7 @@
 
 #include <algorithm>
 
+#include "engine/core/Random.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/Scenes.h"
 #include "engine/ui/Image.h"
@@ -27,6 +28,7 @@ namespace {
 
 // A carrier nearer to the edge of the screen may be gone before the sight is on it.
 constexpr float kPlainViewX = 4.4f;
+constexpr float kLongestFlight = 5;
 
 template <typename T>
 Ref<T> Find() {
@@ -49,6 +51,27 @@ bool IsClearShot(const CatchCockItem& carrier) {
     return std::abs(PlaceOf(carrier).x) < kPlainViewX && std::ranges::none_of(Carriers(), [&](const auto& other) {
                return other != &carrier && other->EggID != carrier.EggID && other->IsHitRange(PlaceOf(carrier));
            });
+}
+
+// As the field decides a hit: of the carriers whose box holds the point where the sight is, the nearest to the pebble,
+// which keeps its depth. A carrier's depth follows its height, so one lower on the field can take a shot aimed
+// squarely at another.
+bool ShotLandsOn(const CatchCockItem& wanted) {
+    const Ref<ShootController> shooter = Find<ShootController>();
+    const Ref<BulletController> pebble = Find<BulletController>();
+    if (!shooter || !pebble) return false;
+    const Vec2 landing = shooter->AimFor(pebble->GetNode().Parent()->WorldPosition());
+    const Vec3 point(landing, pebble->GetNode().WorldPosition().z);
+    const CatchCockItem* nearest = nullptr;
+    float best = 0;
+    for (const auto& carrier : Carriers()) {
+        const float distance = glm::distance(carrier->GetNode().WorldPosition(), point);
+        if (carrier->IsHitRange(landing) && (!nearest || distance < best)) {
+            nearest = carrier.Get();
+            best = distance;
+        }
+    }
+    return nearest == &wanted;
 }
 
 Ref<CatchCockItem> PickCarrier(int eggID) {
@@ -86,7 +109,17 @@ bool Slingshot::AimAtEgg(Driver& driver, int eggID, float seconds) {
     Ref<CatchCockItem> carrier;
     if (!driver.WaitUntil([&] { return IsReady() && (carrier = PickCarrier(eggID)); }, seconds)) return false;
     AimAt(driver, PlaceOf(*carrier));
-    if (carrier) driver.MoveTo(PointerFor(PlaceOf(*carrier)), 1);
+    // While the sight moved, the carrier may have walked on or another in front: a player follows it with the sight,
+    // and lets go only where the shot would land on it.
+    const bool isOn = driver.WaitUntil(
+        [&] {
+            if (!carrier || carrier->GetNode().IsDying()) carrier = PickCarrier(eggID);
+            if (!carrier) return false;
+            driver.MoveTo(PointerFor(PlaceOf(*carrier)), 1);
+            return carrier && !carrier->GetNode().IsDying() && ShotLandsOn(*carrier);
+        },
+        seconds);
+    if (!isOn) throw PlaytestFailure("the sight could not be held on such an egg");
     return true;
 }
 
@@ -129,6 +162,8 @@ void ExpectLooks(int count, int eggID) {
 
 void ExpectMovement(Driver& driver) {
     constexpr float kLongestRest = 3;
+    // A field whose carriers have all been caught fills again on its schedule.
+    driver.WaitUntil([] { return !Carriers().empty(); }, kLongestRest);
     std::vector<std::pair<Ref<CatchCockItem>, Vec2>> standing;
     for (const auto& carrier : Carriers()) standing.emplace_back(carrier, PlaceOf(*carrier));
     const auto allMoved = [&] {
@@ -140,9 +175,20 @@ void ExpectMovement(Driver& driver) {
 
 const ScriptCommand kAim("aim", Aim);
 
+// `shoot egg ID caught|missed`: the catch roll of that shot goes so. The field stands still while the shot is in the
+// air, so the next draw after letting go is the roll.
 const ScriptCommand kShoot("shoot", [](Driver& driver, std::string_view rest) {
+    std::string_view outcome;
+    if (rest.ends_with(" caught") || rest.ends_with(" missed")) {
+        outcome = rest.substr(rest.rfind(' ') + 1);
+        rest = rest.substr(0, rest.rfind(' '));
+    }
     Aim(driver, rest);
     driver.Release();
+    if (outcome.empty()) return;
+    Random::Game().Script({outcome == "caught" ? 0.0 : 1.0});
+    driver.WaitUntil([] { return Random::Game().ScriptedDrawsLeft() == 0; }, kLongestFlight);
+    if (Random::Game().ScriptedDrawsLeft() > 0) throw PlaytestFailure("the shot was never rolled for");
 });
 
 const ScriptCommand kCollect("collect", [](Driver& driver, std::string_view) { Slingshot::Collect(driver); });

@@ -35,11 +35,12 @@ std::shared_ptr<const MyCockInfo> PlanFighter() {
 
 void Errands::FightCampaign(Visitor& visitor) {
     const int stage = Player().GetStageKey();
-    if (stage > visitor.Goal() || Player().mPhysicalPower < 1 || visitor.diary.lossesThisVisit >= kLossesPerVisit)
+    if (stage > visitor.LastFight() || Player().mPhysicalPower < 1 || visitor.diary.lossesThisVisit >= kLossesPerVisit)
         return;
     const auto fighter = PlanFighter();
     if (!fighter) return;
     const int power = Plans::Power(*fighter), opponent = Plans::OpponentPower();
+    const int skillsBefore = FightHand::SkillsCast();
     visitor.Tap("@gameLevel");
     visitor.Tap("@fighting");
     visitor.TapCard("PveReadyDialog", fighter->UID);
@@ -53,8 +54,7 @@ void Errands::FightCampaign(Visitor& visitor) {
     ++visitor.diary.fights;
     visitor.diary.losses += isLost;
     visitor.diary.lossesThisVisit += isLost;
-    if (Player().mDailyTasks.contains(TaskType::ReleaseSkillOnce))
-        visitor.diary.usedModules.insert(OpenModuleType::Skill);
+    if (FightHand::SkillsCast() > skillsBefore) visitor.diary.usedModules.insert(OpenModuleType::Skill);
 }
 
 }  // namespace gf

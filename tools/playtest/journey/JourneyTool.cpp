@@ -22,6 +22,9 @@ using namespace Errands;
 // At noon and in the evening, when the beauty contest is open.
 constexpr int kVisitHours[] = {12, 20};
 constexpr int kVisitsPerDay = std::size(kVisitHours);
+// How many visits running the main quest may end on one task, behind the campaign: three days. Over seeds 1 to 12 on
+// the way to the last chapter, none took more than three visits.
+constexpr int kMostVisitsBehind = 6;
 // No fight is begun later than this into a visit.
 constexpr double kFightingMinutes = 12, kFirstFightingMinutes = 30;
 
@@ -62,6 +65,28 @@ std::vector<int> OpenModules() {
             modules.push_back(level->OpenModule);
     }
     return modules;
+}
+
+// The stage that the main quest asks the player to win next, from its current task on; 0 past its last such task.
+int QuestStage() {
+    for (int id = Player().mGuideTaskInfo->mGuideTaskID;; ++id) {
+        const Static_GuideTask_t* task = StaticDataInterface::GuideTask.GetGuideTask(id);
+        if (!task) return 0;
+        if (task->Type == static_cast<int>(TaskType::GameLevelID)) return task->FinishCondition;
+    }
+}
+
+// How many stages the campaign has been won past the one the main quest is heading for.
+int QuestLag() {
+    const int asked = QuestStage();
+    if (asked == 0) return 0;
+    const std::vector<const Static_Gamelevel_t*> levels = AllLevels();
+    const auto indexOf = [&](int key) {
+        return std::ranges::find_if(
+                   levels, [key](const auto* level) { return StageKey(level->GroupID, level->LevelID) == key; }) -
+               levels.begin();
+    };
+    return static_cast<int>(std::max<std::ptrdiff_t>(0, indexOf(LastStageWon()) - indexOf(asked)));
 }
 
 // The tutorial groups whose stage has been won, and that are not finished.
@@ -116,12 +141,15 @@ private:
         const double fightingMinutes = ++mVisits == 1 ? kFirstFightingMinutes : kFightingMinutes;
         mVisitStart = Time::RealElapsed();
         mVisitor.diary.lossesThisVisit = mVisitor.diary.catchesThisVisit = mVisitor.diary.matchesThisVisit = 0;
+        // The talent cards' lesson, which the goal may have opened, comes in the next fight.
+        if (hadArrived && !LessonsDue().empty()) mVisitor.AllowFight(Player().GetStageKey());
         RunAll(kOnArrival);
         while (FightChapter(fightingMinutes))
             fmt::print("  chapter {} won on day {}, {:.0f} minutes into the visit\n", Player().mGameGroupID - 1, Days(),
                        Minutes());
         RunAll(kOnLeaving);
         if (Player().mDailyTasks.contains(TaskType::AdsOnce)) throw PlaytestFailure("a video was watched");
+        CheckQuest();
         mMinutesPlayed += Minutes();
         if (!hadArrived) mReport["days"] = Days();
         Report();
@@ -139,6 +167,19 @@ private:
             if (progress() == before) break;
         }
         return Player().mGameGroupID > chapter;
+    }
+
+    // A task may wait a visit or two for the errand that does it, while the campaign goes on; one that its event never
+    // reaches holds the quest there for good.
+    void CheckQuest() {
+        const int task = Player().mGuideTaskInfo->mGuideTaskID;
+        mVisitsBehind = QuestLag() == 0 ? 0 : task == mTaskBehind ? mVisitsBehind + 1 : 1;
+        mTaskBehind = task;
+        mMostVisitsBehind = std::max(mMostVisitsBehind, mVisitsBehind);
+        if (mVisitsBehind > kMostVisitsBehind)
+            throw PlaytestFailure(
+                fmt::format("the main quest stalls at task {}, {} stages behind the campaign for {} visits", task,
+                            QuestLag(), mVisitsBehind));
     }
 
     void StayAway() {
@@ -159,6 +200,7 @@ private:
         mReport["modules"] = static_cast<double>(OpenModules().size());
         mReport["modules_used"] = static_cast<double>(mVisitor.diary.usedModules.size());
         mReport["quest"] = player.mGuideTaskInfo->mGuideTaskID;
+        mReport["most_visits_behind"] = mMostVisitsBehind;
         mReport["fights"] = mVisitor.diary.fights;
         mReport["losses"] = mVisitor.diary.losses;
         mReport["visit_minutes"] = std::round(mMinutesPlayed / mVisits);
@@ -183,7 +225,7 @@ private:
     Driver mDriver;
     Visitor mVisitor;
     ToolReport& mReport;
-    int mVisits = 0;
+    int mVisits = 0, mTaskBehind = 0, mVisitsBehind = 0, mMostVisitsBehind = 0;
     double mVisitStart = 0, mMinutesPlayed = 0;
 };
 

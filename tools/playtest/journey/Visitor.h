@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <cstdint>
 #include <functional>
 #include <map>
@@ -37,6 +38,9 @@ public:
     Driver& Hand() { return mDriver; }
     // The key of the last stage to win.
     int Goal() const { return mGoal; }
+    // The key of the last stage to fight: past the goal, when a lesson that the goal opened comes only in a fight.
+    int LastFight() const { return std::max(mGoal, mExtraFight); }
+    void AllowFight(int stage) { mExtraFight = stage; }
 
     // Runs the errand from the village and returns there. A lesson leaves the player anywhere, so an errand that one
     // interrupts begins anew: it must decide from the player state what is still to do.
@@ -70,7 +74,7 @@ private:
     bool TapAny(std::initializer_list<std::string_view> selectors);
 
     Driver& mDriver;
-    int mGoal;
+    int mGoal, mExtraFight = 0;
 };
 
 }  // namespace gf

@@ -4,6 +4,7 @@
 #include "engine/Engine.h"
 #include "engine/core/Strings.h"
 #include "engine/data/XmlReader.h"
+#include "engine/ui/Button.h"
 #include "framework/dialogs/DialogManager.h"
 #include "playtest/Selector.h"
 #include "playtest/script/Script.h"
@@ -125,10 +126,25 @@ const ScriptCommand kPress("press",
 const ScriptCommand kRelease("release", [](Driver& driver, std::string_view) { driver.Release(); });
 const ScriptCommand kVideo("video", [](Driver& driver, std::string_view) { driver.WatchVideo(); });
 
+// The button that closes a dialog is its own: one of a widget inside it, such as a prize's icon, opens something else.
+std::string ClosingButton(std::string_view dialog) {
+    if (!Select(fmt::format("{} > Close", dialog)).empty()) return fmt::format("{} > Close", dialog);
+    const Node& owner = *Select(dialog).front();
+    const std::vector<Ref<Node>> buttons = Select(fmt::format("{} > Button", dialog));
+    for (size_t i = 0; i < buttons.size(); ++i) {
+        Button* button = buttons[i]->GetComponent<Button>();
+        if (button && std::ranges::any_of(button->Clicked().Bindings(), [&owner](const Event::Binding& binding) {
+                return binding.target && &binding.target->GetNode() == &owner;
+            }))
+            return fmt::format("{} > Button[{}]", dialog, i);
+    }
+    return fmt::format("{} > Button", dialog);
+}
+
 const ScriptCommand kDismiss("dismiss", [](Driver& driver, std::string_view dialog) {
     driver.Step();
     if (Select(dialog).empty()) return;
-    driver.Tap(fmt::format("{} > {}", dialog, Select(fmt::format("{} > Close", dialog)).empty() ? "Button" : "Close"));
+    driver.Tap(ClosingButton(dialog));
 });
 
 const ScriptCommand kMove("move", [](Driver& driver, std::string_view rest) {

@@ -1,5 +1,7 @@
 // The script commands that arrange what play would leave to chance, or reach only by a long way round.
 
+#include <fmt/core.h>
+
 #include "competitions/auction/AuctionPlayer.h"
 #include "engine/core/Random.h"
 #include "engine/scene/Scenes.h"
@@ -7,6 +9,7 @@
 #include "framework/dialogs/DialogManager.h"
 #include "minigames/catching/field/CatchDialog.h"
 #include "model/ApiHelper.h"
+#include "model/GameFunction.h"
 #include "model/RunningManager.h"
 #include "model/UserModel.h"
 #include "playtest/Selector.h"
@@ -30,20 +33,28 @@ const ScriptCommand kHatchling("hatchling", [](Driver&, std::string_view rest) {
     RunningManager::Instance->NextGainCockID = TakeInteger(rest);
 });
 
-// `carrier ID`: leaves one carrier of that egg, ordinary or event, on the catching field.
+// `carrier ID`: leaves one carrier of that egg, ordinary or event, on the catching field, bound for its middle. Left
+// to chance, it may keep out of sight until it walks off.
 const ScriptCommand kCarrier("carrier", [](Driver&, std::string_view rest) {
     const int eggID = TakeInteger(rest);
     const auto fields = Scenes::FindComponents<CatchDialog>();
     if (fields.empty()) throw PlaytestFailure("carrier: enter the field first");
     CatchDialog& field = *fields.front();
     field.ClearAllEgg();
-    if (eggID > 0) return field.AddCockEggByModle2(eggID, true);
-
-    // The roll that lets an event egg come, then the one for its kind: a quarter of the range each. The last four
-    // send it from the right edge to the middle of the field.
-    const double kindRoll = (Constant::Gold_Egg_ID - eggID) * 25 + 10;
-    Random::Game().Script({0, kindRoll, 2, 0, 0, 2});
-    field.AddEventEgg();
+    if (eggID > 0) {
+        // Its height and edge, a place in the middle, the first egg of the table (whose look the ID replaces), and
+        // the middle as the first place it walks to.
+        Random::Game().Script({2, 0, 0, 1, 0, 2});
+        field.AddCockEggByModle2(eggID, true);
+    } else {
+        // The roll that lets an event egg come, then the one for its kind: a quarter of the range each. The last four
+        // send it from the right edge to the middle of the field.
+        const double kindRoll = (Constant::Gold_Egg_ID - eggID) * 25 + 10;
+        Random::Game().Script({0, kindRoll, 2, 0, 0, 2});
+        field.AddEventEgg();
+    }
+    if (const size_t left = Random::Game().ScriptedDrawsLeft(); left > 0)
+        throw PlaytestFailure(fmt::format("carrier: the field drew {} fewer numbers than arranged", left));
 });
 
 // `lot N statue|rooster SPECIES PRICE`: the kind, species and price basis of the auction's n-th lot.
@@ -64,16 +75,16 @@ const ScriptCommand kDesire("desire", [](Driver&, std::string_view rest) {
     for (const Ref<Node>& seat : Select("AuctionPlayer")) seat->GetComponent<AuctionPlayer>()->Desire = desire;
 });
 
-// `pvp-match`: sends the player's first three roosters into a match, without the lobby.
+// `pvp-match`: sends the player's three strongest roosters into a match, without the lobby. The opponent is drawn to
+// the strongest roosters, so a weaker line-up would lose on nearly every seed.
 const ScriptCommand kPvpMatch("pvp-match", [](Driver& driver, std::string_view) {
     RunningManager& run = *RunningManager::Instance;
     std::vector<int64_t> team;
+    for (const auto& [uid, cock] : UserModel::Instance().mCocks) team.push_back(uid);
+    std::ranges::stable_sort(team, std::greater{}, GameFunction::GetMyCockFightPower);
+    team.resize(std::min(team.size(), UserModel::kPvpTeamSize));
     run.PvpMyCocks.clear();
-    for (const auto& [uid, cock] : UserModel::Instance().mCocks) {
-        if (team.size() == UserModel::kPvpTeamSize) break;
-        team.push_back(uid);
-        run.PvpMyCocks.push_back(*cock);
-    }
+    for (const int64_t uid : team) run.PvpMyCocks.push_back(*UserModel::Instance().mCocks.at(uid));
     run.CreatePvpEnemyInfo(team);
     run.CurBattleType = BattleType::Pvp;
     ApiHelper::StartPvpFight();

@@ -32,7 +32,7 @@ void CacthUpgradeLevelDialog::Describe(Fields& fields) {
     GF_FIELDS(fields, mCueLevel, mNextLevel, mCurCockLevel, mMaxCockLevel, mAlgebraObj, mCurrentAlgebra, mNextAlgebra,
               mUnlockEgg, mUnlockCock, mCostGold, mPropsWidgets, mButtonUpgradeLevelImage, mTopLevelMark, ImgLvobj,
               mTipsTxt, mUnlockCockItem);
-    GF_HANDLER(fields, ButtonClick);
+    GF_HANDLER(fields, ButtonClick, "close", "upgradeLevelCatch");
     GF_HANDLER(fields, StartGuideEvent);
 }
 

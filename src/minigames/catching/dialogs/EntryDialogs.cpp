@@ -25,7 +25,7 @@ void EntryCatchDialog::ButtonClick(const std::string& parameter) {
 void CatchEnergyNotEnoughDialog::Describe(Fields& fields) {
     BaseDialog::Describe(fields);
     GF_FIELDS(fields, mPropCount);
-    GF_HANDLER(fields, ButtonClick);
+    GF_HANDLER(fields, ButtonClick, "close");
 }
 
 void CatchEnergyNotEnoughDialog::Start() {

@@ -42,7 +42,7 @@ void EggItem::ButtonClick(bool isOn) {
 void PrayDialog::Describe(Fields& fields) {
     BaseDialog::Describe(fields);
     GF_FIELDS(fields, eggItems);
-    GF_QUIET_HANDLER(fields, ButtonClick);
+    GF_QUIET_HANDLER(fields, ButtonClick, "CloseBtn", "FixBtn");
 }
 
 void PrayDialog::Init() {
