@@ -11,6 +11,7 @@
 #include "minigames/catching/field/EggOdds.h"
 #include "minigames/catching/sling/BulletController.h"
 #include "minigames/catching/sling/ShootController.h"
+#include "model/ApiHelper.h"
 #include "support/GameTest.h"
 #include "village/ads/AdsTipDialog.h"
 
@@ -130,6 +131,22 @@ TEST_F(CatchingTest, TheSlingshotLessonMissesOnceAndThenCatches) {
     The<CatchDialog>()->StartGuideIndex("guide4063");
     StepFrames();
     EXPECT_EQ(CarrierCount(), 3u);
+}
+
+// A tutorial egg wears the look of an ordinary kind, so its rooster must be of a quality that kind can hatch, as the
+// egg list and the slingshot chart tell it.
+TEST_F(CatchingTest, ATutorialEggHatchesAQualityThatTheKindItWearsCanHatch) {
+    User().UpdateProps(9001, 4);
+    for (const int egg : {Constant::Guide_First_Egg_ID, Constant::Guide_Third_Egg_ID, Constant::Guide_Four_Egg_ID,
+                          Constant::Guide_Five_Egg_ID}) {
+        int64_t hatched = 0;
+        ApiHelper::CatchEgg(egg, 9001, false, Catching::kWildMode, [&](int, int64_t uid, int, int) { hatched = uid; });
+        const auto cock = User().FindCock(hatched);
+        ASSERT_TRUE(cock) << "egg " << egg;
+        EXPECT_THAT(StaticDataInterface::Egg.GetHatchQualities(CatchCockItem::ShownEggID(egg)),
+                    testing::Contains(StaticDataInterface::Cocks.GetCock(cock->ID)->Quality))
+            << "egg " << egg;
+    }
 }
 
 TEST_F(CatchingTest, TheFreeBonusHandsOutTheTutorialsRoosters) {

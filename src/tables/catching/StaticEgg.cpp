@@ -56,12 +56,15 @@ std::vector<int> AuctionPool(int quality, Heterogeneity bestKind) {
 
 }  // namespace
 
+std::vector<int> StaticEgg::GetHatchQualities(int id) const {
+    const Row* egg = Find(id);
+    return egg ? Utils::ParseList<int>(egg->CockQuality) : std::vector<int>{};
+}
+
 int StaticEgg::GetBestQuality(int catchLevel) const {
     int best = kWorstQuality;
     for (int id : StaticDataInterface::Catch.GetCatchEggs(catchLevel)) {
-        const Row* egg = Find(id);
-        if (!egg) continue;
-        for (int quality : Utils::ParseList<int>(egg->CockQuality)) best = std::min(best, quality);
+        for (int quality : GetHatchQualities(id)) best = std::min(best, quality);
     }
     return best;
 }

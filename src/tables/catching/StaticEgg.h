@@ -26,6 +26,9 @@ public:
     const Row* GetEgg(int id) const { return Find(id); }
     const std::vector<Row>& GetAllData() const { return mDatas; }
 
+    // The qualities that the egg can hatch, in the order of its row; none for an unknown egg.
+    std::vector<int> GetHatchQualities(int id) const;
+
     // The best quality that the eggs of `catchLevel` can hatch; the worst there is when it has none.
     int GetBestQuality(int catchLevel) const;
 

@@ -9,7 +9,6 @@
 #include "framework/core/AudioManager.h"
 #include "framework/core/EngineHelper.h"
 #include "framework/dialogs/DialogManager.h"
-#include "framework/util/Utils.h"
 #include "model/UserModel.h"
 #include "tables/StaticDataInterface.h"
 #include "widgets/Display.h"
@@ -43,7 +42,7 @@ bool EggCard::ShowEgg(int eggID, int level) {
     Display::ShowPicture(fmt::format("EggIcon/egg_{}", eggID), mEggIcon);
     EngineHelper::UpdateSprite(fmt::format("EggQualityBg/eggBg_{}", eggID), mBg);
 
-    const auto qualities = Utils::ParseList<int>(egg->CockQuality);
+    const auto qualities = StaticDataInterface::Egg.GetHatchQualities(eggID);
     for (size_t i = 0; i < mQualitys.size(); ++i) {
         mQualitys[i]->SetActive(i < qualities.size());
         if (i < qualities.size())
