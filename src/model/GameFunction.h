@@ -17,6 +17,7 @@ namespace gf {
 
 class Image;
 class Node;
+struct Static_Shop_t;
 class Text;
 
 // The formulas and checks that every screen and the rule book must agree on.
@@ -57,6 +58,8 @@ public:
 
     static int GetArchitectureUpLevelRealPrice(int price);
     static int GetMakeSlingshotRealPrice(int price);
+    // What buying `groupCount` of a shop offer at once costs, discount included.
+    static int64_t GetShopPrice(const Static_Shop_t& entry, int groupCount);
     static int GetFeedEfficiencyRealExp(int exp);
     // Draws a new price on every call unless the item is the player's own.
     static int GetAuctionDealPrice(const AuctionItem& item);

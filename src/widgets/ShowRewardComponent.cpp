@@ -5,7 +5,6 @@
 #include "engine/core/Time.h"
 #include "engine/data/Fields.h"
 #include "engine/ui/Image.h"
-#include "engine/ui/OpacityGroup.h"
 #include "engine/ui/Text.h"
 #include "framework/Constant.h"
 #include "framework/core/AudioManager.h"
@@ -18,8 +17,8 @@ namespace {
 
 constexpr int kScatter = 100;
 constexpr float kStaggerSeconds = 0.03f, kHoverSeconds = 0.5f, kFlightSpeed = 2000, kLandingDistance = 1;
-// A label fades over the last part of its rise, below the title of a dialog of middle height.
-constexpr float kRiseSpeed = 300, kRiseHeight = 360, kFadeHeight = 150;
+// A label rises at full strength and is gone once it stands this high above the template.
+constexpr float kRiseSpeed = 350, kRiseHeight = 500;
 
 void Raise(Node& label, float height) {
     label.SetLocalPosition(label.LocalPosition() + Vec3(0, height, 0));
@@ -111,9 +110,7 @@ void ShowRewardComponent::Update() {
     const float top = mRewardNumberPrefab->LocalPosition().y + kRiseHeight;
     for (const Ref<Node>& label : mRewardNumberPrefabObjects) {
         Raise(*label, kRiseSpeed * Time::Delta());
-        const float left = top - label->LocalPosition().y;
-        if (left <= 0) label->Destroy();
-        label->GetComponent<OpacityGroup>()->SetAlpha(std::min(left / kFadeHeight, 1.0f));
+        if (label->LocalPosition().y >= top) label->Destroy();
     }
     std::erase_if(mRewardNumberPrefabObjects, [](const Ref<Node>& label) { return label->IsDying(); });
 }

@@ -17,6 +17,7 @@
 #include "model/ApiHelper.h"
 #include "model/RunningManager.h"
 #include "support/GameTest.h"
+#include "widgets/TalentWidget.h"
 
 namespace gf {
 namespace {
@@ -52,13 +53,16 @@ protected:
         AwaitFight();
     }
 
-    static void StartPvpMatch() {
+    // The first of the player's roosters carries `talents`.
+    static void StartPvpMatch(std::vector<CockTalentInfo> talents = {}) {
         RunningManager& run = *RunningManager::Instance;
         for (const int species : {1301, 1401, 1402}) {
             ApiHelper::ReceiveCatchCock(species, 0, GainCockPath{}, CockKindType::None, 100,
                                         [&](int, int64_t uid) { run.PvpMyCocks.push_back(*User().FindCock(uid)); });
         }
         run.PvpEnemyCocks = run.PvpMyCocks;
+        User().FindCock(run.PvpMyCocks.front().UID)->talents = talents;
+        run.PvpMyCocks.front().talents = std::move(talents);
         run.CurBattleType = BattleType::Pvp;
         User().mPvpInfo->pvpScore = 500;
         ApiHelper::StartPvpFight();
@@ -241,6 +245,28 @@ TEST_F(BattleScreenTest, OnlyTheFirstAnswerToTheReviveOfferCounts) {
     Press("Close");
     StepSeconds(2);
     EXPECT_THAT(answers, testing::ElementsAre(false));
+}
+
+TEST_F(BattleScreenTest, PvpBadgesStandFourToARowAboveTheLineUps) {
+    const char* ids[] = {"LiZhua", "KuaiZui", "TieTou", "FeiMaoTui", "DouJiYan"};
+    std::vector<CockTalentInfo> talents;
+    for (const char* id : ids) talents.push_back({id, 1});
+    StartPvpMatch(talents);
+    AwaitFight();
+
+    std::vector<Rect> badges;
+    for (const auto& badge : Scenes::Find("Self")->GetComponentsInChildren<TalentWidget>()) {
+        if (badge->GetNode().IsActiveInHierarchy()) badges.push_back(badge->GetNode().ScreenRect());
+    }
+    ASSERT_EQ(badges.size(), std::size(ids));
+    const Rect screen = Scenes::Find("Canvas")->ScreenRect();
+    for (size_t i = 0; i < badges.size(); ++i) {
+        EXPECT_NEAR(badges[i].Center().y, badges[i / 4 * 4].Center().y, 0.5f) << i;
+        EXPECT_EQ(badges[i].Intersection(screen), badges[i]) << i;
+    }
+    const float badgesEnd = std::ranges::min(badges, {}, [](const Rect& badge) { return badge.min.y; }).min.y;
+    for (const char* lineUp : {"MyLineUp", "EnemyLineUp"})
+        EXPECT_LT(Scenes::Find(lineUp)->ScreenRect().max.y, badgesEnd);
 }
 
 TEST_F(BattleScreenTest, APvpMatchRunsFiveRoundsAndIsSettledOnce) {

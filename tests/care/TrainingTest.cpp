@@ -18,5 +18,19 @@ TEST_F(TrainingTest, AGainFloatsOverABusySlotAloneAfterItsDelay) {
     EXPECT_FALSE(Says("+555"));
 }
 
+TEST_F(TrainingTest, AFarCapCountsDownInMinutesAndSeconds) {
+    User().PutOnTrainCock(0, AddCock(1501).UID);
+    Enter(Constant::TrainScene);
+    for (const auto& slot : Scenes::FindComponents<TrainSlotItem>()) {
+        if (slot->GetTrainCockUID() == 0) continue;
+        const std::string shown = Label(*slot, "mDownTime").GetText();
+        int minutes = 0, seconds = 0;
+        char rest = 0;
+        ASSERT_EQ(std::sscanf(shown.c_str(), "%d:%2d%c", &minutes, &seconds, &rest), 2) << shown;
+        // A level-1 rooster is hours from the cap, which still reads as minutes.
+        EXPECT_GE(minutes, 100) << shown;
+    }
+}
+
 }  // namespace
 }  // namespace gf

@@ -114,6 +114,18 @@ TEST_F(Lottery, RealPrizeAsksForTheAddressUntilOneIsAccepted) {
     EXPECT_FALSE(IsOpen(Constant::LotteryDialog));
 }
 
+TEST_F(Lottery, WithoutAPrizeTheAddressFormThanksAndSendsNothing) {
+    Tap(Part(*mMachine, "mAddressObj"));
+    ASSERT_TRUE(IsOpen(Constant::LotteryDialog));
+    const auto form = DialogManager::Instance->FindDialog(Constant::LotteryDialog)->GetComponent<LotteryDialog>();
+    for (const char* input : {"mNameInput", "mPhoneInput", "mAddressInput"})
+        Part(*form, input).GetComponent<TextInput>()->SetText("1");
+    form->SubmitButtonClick();
+    EXPECT_TRUE(Says("地址提交成功，静候礼物吧~"));
+    StepSeconds(0.5f);
+    EXPECT_TRUE(RequestsTo(kAddress).empty());
+}
+
 TEST_F(Lottery, UnknownKindOfRealPrizeIsBookedWithoutPictures) {
     DrawAndWatch(99);
     EXPECT_TRUE(Part(*mMachine, "mGifeShow").IsActive());

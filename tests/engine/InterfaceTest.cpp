@@ -135,6 +135,26 @@ TEST_F(InterfaceTest, TheWindowDrawsTheWorldByDepthUnderTheInterfaceAndFitsTheSc
     EXPECT_NE(colorAt(20, 20), 0x00ff00) << "beside the virtual screen";
 }
 
+TEST_F(InterfaceTest, ANodeThatIsNotDrawnLivesOnButShowsNothingAndMakesNoPictures) {
+    Assets::AddText(AssetKind::Picture, "Test/Covered",
+                    R"(<svg width="64" height="64"><rect width="64" height="64" fill="#ff0000"/></svg>)");
+    Show(R"(<Image name="Covered" sprite="Test/Covered" size="1080 1920"/>)");
+    const Ref<Node> covered = mCanvas->FindDescendant("Covered");
+    covered->SetDrawn(false);
+    Window window({.width = 540, .height = 960, .offscreen = true});
+    const auto middle = [&window] {
+        const Bitmap picture = window.Capture();
+        return picture.pixels[picture.height / 2 * picture.width + picture.width / 2] & 0xffffff;
+    };
+    EXPECT_NE(middle(), 0xff0000u);
+    EXPECT_EQ(window.PicturesMade(), 0);
+    EXPECT_TRUE(covered->IsActiveInHierarchy());
+
+    covered->SetDrawn(true);
+    EXPECT_EQ(middle(), 0xff0000u);
+    EXPECT_EQ(window.PicturesMade(), 1);
+}
+
 TEST_F(InterfaceTest, WhatWasPreparedShowsWithoutRasterisingAsItGrowsIn) {
     for (const std::string name : {"Near", "Spark", "Far", "Late"}) {
         Assets::AddText(AssetKind::Picture, "Test/" + name,

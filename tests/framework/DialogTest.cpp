@@ -1,5 +1,6 @@
 #include "engine/data/Fields.h"
 #include "engine/scene/Registry.h"
+#include "engine/ui/Image.h"
 #include "framework/FrameworkTest.h"
 #include "framework/core/CommonEventType.h"
 #include "framework/dialogs/BaseDialog.h"
@@ -87,18 +88,40 @@ TEST_F(DialogTest, DialogsHideUnderAFullScreenOneAndComeBack) {
     EXPECT_EQ(mChanges, 6);
 }
 
-TEST_F(DialogTest, AFullScreenDialogWithoutAnOpeningHidesTheOnesBelowAtOnce) {
+TEST_F(DialogTest, AFullScreenDialogWithoutAnOpeningHidesTheOnesBelowASecondLater) {
     Assets::AddText(AssetKind::Xml, "Plain/ProbeDialog", R"(<ProbeDialog name="Plain" mHideLowerDialog="true"/>)");
-    Open("Pinned");
     Open("Small");
     Open("Plain");
-    EXPECT_FALSE(IsShown("Small"));
-    EXPECT_TRUE(IsShown("Pinned"));
-
-    Close("Plain");
+    StepSeconds(0.9f);
     EXPECT_TRUE(IsShown("Small"));
+    // Covered from the first frame, it is not drawn in the meantime.
+    EXPECT_FALSE(Named("Small")->IsDrawn());
+    Close("Plain");
     StepSeconds(1.1f);
     EXPECT_TRUE(IsShown("Small"));
+    EXPECT_TRUE(Named("Small")->IsDrawn());
+
+    Open("Plain");
+    StepSeconds(1.1f);
+    EXPECT_FALSE(IsShown("Small"));
+}
+
+TEST_F(DialogTest, AHideWithoutADelayHidesNothing) {
+    Open("Small");
+    for (const float delay : {0.0f, -1.0f}) {
+        Named<ProbeDialog>("Small")->Hide(delay);
+        StepSeconds(1.1f);
+        EXPECT_TRUE(IsShown("Small")) << delay;
+    }
+}
+
+TEST_F(DialogTest, EveryMaskFadesToTheSameShade) {
+    Assets::AddText(AssetKind::Xml, "Bare/ProbeDialog", R"(<Popup name="Bare" class="ProbeDialog"/>)");
+    Open("Small");
+    Open("Bare");
+    StepSeconds(0.5f);
+    for (const char* name : {"Small", "Bare"})
+        EXPECT_NEAR(Named(name)->FindDescendant("Mask")->GetComponent<Image>()->GetColor().a, 0.65f, 0.005f) << name;
 }
 
 TEST_F(DialogTest, ClosingInTimeCancelsTheHiding) {

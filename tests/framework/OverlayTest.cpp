@@ -41,6 +41,9 @@ TEST_F(OverlayTest, ToastsStackRiseAndVanishWithoutCatchingTaps) {
     StepSeconds(0.6f);
     EXPECT_NEAR(newer->LocalPosition().y - start, 210, 0.1f);
     EXPECT_FALSE(older);
+    // Nearly at its end, it is still drawn at full strength.
+    const Ref<OpacityGroup> fade = newer->GetComponent<OpacityGroup>();
+    EXPECT_TRUE(!fade || fade->Alpha() == 1);
     StepSeconds(0.3f);
     EXPECT_FALSE(newer);
 }

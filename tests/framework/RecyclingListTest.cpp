@@ -45,6 +45,7 @@ protected:
 
     void UpdateItem(int itemIndex, int dataIndex) override {
         mViews.at(itemIndex)->SetName(std::to_string(dataIndex));
+        mFilled.push_back(dataIndex);
         ++mFills;
     }
 
@@ -85,6 +86,7 @@ protected:
     Ref<ScrollView> mScroll;
     Ref<ReuseScrollRectCtrl> mList;
     std::vector<Ref<Node>> mViews;
+    std::vector<int> mFilled;
 };
 
 TEST_P(RecyclingListTest, TenThousandRowsScrollThroughASmallPool) {
@@ -96,8 +98,12 @@ TEST_P(RecyclingListTest, TenThousandRowsScrollThroughASmallPool) {
     EXPECT_EQ(CheckRowsInSight(), 9'999);
     EXPECT_EQ(mFills, static_cast<int>(GetParam().poolSize));
 
+    // Going back, the rows are filled as they come into sight: each one below the last.
+    mFilled.clear();
     for (int swipe = 0; swipe < 3; ++swipe) Swipe(-1);
     EXPECT_LT(CheckRowsInSight(), 9'990);
+    EXPECT_GT(mFilled.size(), GetParam().poolSize);
+    EXPECT_TRUE(std::ranges::is_sorted(mFilled, std::greater<>())) << testing::PrintToString(mFilled);
     EXPECT_EQ(mScroll->Content()->ChildCount(), static_cast<int>(GetParam().poolSize));
 }
 

@@ -12,6 +12,25 @@ struct ProbeRecord : CustomSerializedAsset {};
 
 class ResourceTest : public FrameworkTest {
 protected:
+    struct Preload {
+        std::vector<ResouceItem> loaded;
+        std::vector<std::pair<int, int>> reports;  // Done and total.
+        std::vector<int> pausedAfter;              // The last entry reported before each pause.
+    };
+
+    // Runs the preload as a component would, a frame at a time.
+    Preload RunPreload(const std::string& path) {
+        Preload preload;
+        Routine routine = mResources.LoadAllResource(
+            path, [&](int done, int total) { preload.reports.emplace_back(done, total); },
+            [&](std::vector<ResouceItem> loaded) { preload.loaded = std::move(loaded); });
+        while (!routine.Advance(false)) {
+            preload.pausedAfter.push_back(preload.reports.empty() ? 0 : preload.reports.back().first);
+            StepFrames();
+        }
+        return preload;
+    }
+
     ResourceManager& mResources = ResourceManager::Instance();
 };
 
@@ -39,8 +58,10 @@ TEST_F(ResourceTest, PreloadingPicksTypesByExtensionAndSkipsWhatLoadsNothing) {
     mResources.Init({"Absent", "Pre"}, {{"Pre/Skill/", ResourceManager::TypeOf<ProbeRecord>()}});
     EXPECT_EQ(mResources.GetFileList("/Pre/Skill"), std::vector<std::string>{"Pre/Skill/Peck.asset"});
     // The record, the layout and the picture; not the stray record, nor the path with a space.
-    const std::vector<ResouceItem> loaded = mResources.LoadAllResource("");
+    const Preload preload = RunPreload("");
+    const std::vector<ResouceItem>& loaded = preload.loaded;
     ASSERT_EQ(loaded.size(), 3u);
+    EXPECT_EQ(preload.reports, (std::vector<std::pair<int, int>>{{1, 5}, {4, 5}, {5, 5}}));
     EXPECT_EQ(mResources.LoadResource<ProbeRecord>("Pre/Skill/Peck")->Id, "peck");
     EXPECT_TRUE(std::any_cast<Sprite>(&loaded.back()));
 }
@@ -50,7 +71,33 @@ TEST_F(ResourceTest, EveryEntryThatTheBuildListsLoads) {
     for (const char* folder : {"CSV", "Names", "Res", "Sound"}) {
         const size_t listed = mResources.GetFileList(folder).size();
         EXPECT_NE(listed, 0u) << folder;
-        EXPECT_EQ(mResources.LoadAllResource(folder).size(), listed) << folder;
+        EXPECT_EQ(RunPreload(folder).loaded.size(), listed) << folder;
+    }
+}
+
+// Unless it is given a slice of time to work in first.
+TEST_F(ResourceTest, APreloadPausesEachTimeATwentiethOfItsListHasGoneBy) {
+    std::vector<int> fortyPauses;
+    for (int entry = 3; entry < 40; entry += 2) fortyPauses.push_back(entry);
+    const struct {
+        int count;
+        float sliceSeconds;
+        std::vector<int> pauses;
+    } cases[] = {{0, 0, {}}, {1, 0, {}}, {2, 0, {2}}, {40, 0, fortyPauses}, {40, 60, {}}};
+    for (const auto& [count, sliceSeconds, pauses] : cases) {
+        mResources = {};
+        mResources.mPreloadSliceSeconds = sliceSeconds;
+        std::string list;
+        for (int i = 0; i < count; ++i) {
+            Assets::AddText(AssetKind::Text, fmt::format("Many/Entry{}", i), "x");
+            list += fmt::format("{}Many/Entry{}.txt", i == 0 ? "" : ",", i);
+        }
+        Assets::AddText(AssetKind::Text, "Many/resources_list", list);
+        mResources.Init({"Many"});
+        const Preload preload = RunPreload("");
+        EXPECT_EQ(preload.pausedAfter, pauses) << count;
+        EXPECT_EQ(preload.loaded.size(), static_cast<size_t>(count));
+        EXPECT_EQ(preload.reports.empty() ? 0 : preload.reports.back().first, count);
     }
 }
 

@@ -1,6 +1,7 @@
 #include "engine/animation/Animator.h"
 #include "engine/core/Random.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Text.h"
 #include "framework/core/MessageManager.h"
 #include "minigames/catching/CatchMainUI.h"
 #include "minigames/catching/CatchState.h"
@@ -89,6 +90,27 @@ TEST_F(CatchingTest, ACarrierWhoseLookChangesWhileItRestsWaitsOutAPauseAndWalksO
     EXPECT_NE(Vec2(carrier->GetNode().WorldPosition()), restingPlace);
     StepSeconds(45);
     EXPECT_FALSE(carrier);
+}
+
+TEST_F(CatchingTest, APausedForbiddenAreaStandsStillWeatherClockIncluded) {
+    SetStage(12003);
+    Enter(Constant::CatchScene);
+    The<CatchMainUI>()->ButtonClick("entry2");
+    StepSeconds(1);
+    const Text& clock = *Scenes::Find("mWeatherDownTime")->GetComponent<Text>();
+    const size_t carriers = CarrierCount();
+
+    Catching::PauseField();
+    const std::string before = clock.GetText();
+    User().mWeatherDownTime = 1234;
+    StepSeconds(4);
+    EXPECT_EQ(clock.GetText(), before);
+    EXPECT_EQ(CarrierCount(), carriers);
+
+    Catching::ResumeField();
+    User().mWeatherDownTime = 1234;
+    StepFrames();
+    EXPECT_EQ(clock.GetText(), "20:34");
 }
 
 TEST_F(CatchingTest, TheSlingshotLessonMissesOnceAndThenCatches) {

@@ -64,6 +64,23 @@ TEST_F(ItemScreensTest, ChangeLeftByRoundingNeverBuysANegativeAmount) {
     EXPECT_EQ(Bulk(*dialog), "1 left 1/5");
 }
 
+TEST_F(ItemScreensTest, TheBulkButtonShowsWhatItCharges) {
+    const struct {
+        int price;
+        float discount;
+        int64_t gold;
+    } cases[] = {{11, 0.1f, 6}, {30, 1, 70}, {25, 0.5f, 40}};
+    for (const auto& [price, discount, gold] : cases) {
+        const auto dialog = OpenOffer(price, discount, 0, gold);
+        // The price is the button's last text.
+        const std::string shown = Part(*dialog, "BuyComplexButton").GetComponentsInChildren<Text>().back()->GetText();
+        dialog->ButtonClick("BuyComplex");
+        EXPECT_EQ(shown, std::to_string(gold - User().mGold)) << price << " at " << discount;
+        DialogManager::Instance->DestroyAllDialog();
+        StepSeconds(0.5f);
+    }
+}
+
 TEST_F(ItemScreensTest, TheBulkButtonBuysTheQuantityThatItShows) {
     const auto dialog = OpenOffer(30, 1, 0, 0);
     EXPECT_EQ(Bulk(*dialog), "1 left 5/5");

@@ -32,6 +32,28 @@ TEST_F(StartUpTest, WaitsForTheSdkAndThenReportsItsStepsInOrder) {
     EXPECT_THAT(steps, testing::ElementsAre(1, 2, 4, 3, 5, 6));
 }
 
+TEST_F(StartUpTest, TheLoadingBarFillsAsThePreloadGoesAndIsSeenFullBeforeTheButton) {
+    ResourceManager::Instance() = {};
+    // A pause at every twentieth of the list, however fast it loads.
+    ResourceManager::Instance().mPreloadSliceSeconds = 0;
+    Scenes::Load(Constant::StartScene);
+    std::vector<int> seen;  // In percent, one a frame.
+    for (int frame = 0; frame < 300 && !IsShown("EnterGame"); ++frame) {
+        StepFrames();
+        if (const Ref<Node> bar = Scenes::Find("Progress"))
+            seen.push_back(std::stoi(bar->GetComponentInChildren<Text>()->GetText()));
+    }
+    ASSERT_TRUE(IsShown("EnterGame"));
+    ASSERT_FALSE(seen.empty());
+    EXPECT_EQ(seen.front(), 3);
+    EXPECT_EQ(seen.back(), 100);
+    EXPECT_TRUE(std::ranges::is_sorted(seen)) << testing::PrintToString(seen);
+    // The preload moves the bar on in many steps between a tenth and the full bar.
+    std::vector<int> preloading = seen;
+    std::erase_if(preloading, [](int percent) { return percent <= 10 || percent >= 100; });
+    EXPECT_GE(std::ranges::unique(preloading).begin() - preloading.begin(), 10) << testing::PrintToString(seen);
+}
+
 TEST_F(StartUpTest, OnlyASavedGameWaitsForASilentTimeServer) {
     WorldTimeManager::SetTimeServers({"127.0.0.1:9"});
     Enter(Constant::StartScene);

@@ -1,4 +1,5 @@
 #include "engine/ui/Image.h"
+#include "engine/ui/OpacityGroup.h"
 #include "support/ScreenTest.h"
 #include "widgets/CockItem.h"
 #include "widgets/PropsWidget.h"
@@ -90,6 +91,20 @@ TEST_F(DisplayWidgetTest, GainLabelsMakeRoomForEachOther) {
     EXPECT_NEAR(labels[0]->LocalPosition().y - labels[1]->LocalPosition().y, labels[0]->Size().y, 0.01f);
     StepSeconds(1.5f);
     EXPECT_TRUE(Shown("GainLabel").empty());
+}
+
+TEST_F(DisplayWidgetTest, AGainLabelRisesUnfadedAndIsGoneAtItsTop) {
+    ApiHelper::UpdateProps(kGrain, 5);
+    const Ref<Node> label = Shown("GainLabel").at(0);
+    const float start = label->LocalPosition().y;
+    StepSeconds(1);
+    EXPECT_NEAR(label->LocalPosition().y - start, 350, 1);
+    const Ref<OpacityGroup> fade = label->GetComponent<OpacityGroup>();
+    EXPECT_TRUE(!fade || fade->Alpha() == 1);
+    StepSeconds((500 - start - 350) / 350 - 0.05f);
+    EXPECT_TRUE(label);
+    StepSeconds(0.1f);
+    EXPECT_FALSE(label);
 }
 
 TEST_F(DisplayWidgetTest, AGainIsPaidEvenWithoutADisplay) {

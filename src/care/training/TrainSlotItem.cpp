@@ -18,9 +18,6 @@ namespace gf {
 
 namespace {
 
-// A high cap is days away, which nobody reads in minutes.
-constexpr int kShowHoursFrom = 100 * 60;
-
 int SecondsToCap(const MyCockInfo& cock, const Static_Train_t& ground) {
     float expToCap = -cock.curExp;
     for (int level = cock.level; level < ground.CockMaxLevel; ++level)
@@ -69,8 +66,7 @@ void TrainSlotItem::UpdateCock() {
 void TrainSlotItem::UpdateDownTime() {
     const auto cock = UserModel::Instance().FindCock(mCockUid);
     if (!cock) return;
-    mDownTime->SetText(mDownTimeValue < kShowHoursFrom ? Utils::GetTime(mDownTimeValue)
-                                                       : Utils::GetTimeHMS(mDownTimeValue));
+    mDownTime->SetText(Utils::GetTime(mDownTimeValue));
     Display::ShowGroupOf(*mDownTime, mDownTimeValue > 0);
     --mDownTimeValue;
     mCockLevel->InitNumber(cock->level);

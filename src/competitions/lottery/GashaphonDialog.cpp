@@ -117,8 +117,6 @@ void GashaphonDialog::Init() {
     const bool canDraw = !isOverForToday && User().mLottryCount >= NextDrawCost();
     mLunckDrawObj->SetActive(canDraw);
     mAdvertisementObj->SetActive(!canDraw);
-    // Only a winner is offered the address form: the button alone would promise a parcel.
-    mAddressObj->SetActive(GameFunction::IsLetteryReward());
     // "0/0" after "watched" would read as a draw that needs no video; it counts the draws left today.
     mAdvertisementLabel->SetText(isOverForToday ? "今日剩余" : "已看视频");
     if (isOverForToday) return mAdvertisementTxt->SetText("0/0");

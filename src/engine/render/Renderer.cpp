@@ -268,6 +268,7 @@ Painter Renderer::Enter(const Node& node, const Painter& parentPainter) const {
 }
 
 void Renderer::Walk(const Node& node, const Painter& parentPainter) {
+    if (!node.mDrawn && !parentPainter.mPreparing) return;
     Painter painter = Enter(node, parentPainter);
     const bool isHidden = painter.mTint.a <= 0 && !painter.mPreparing;
     if (isHidden || painter.mClip.IsEmpty() || painter.mToWindow.Determinant() == 0) return;

@@ -36,6 +36,10 @@ public:
     bool IsActive() const { return mData.active; }
     bool IsActiveInHierarchy() const { return mActiveInHierarchy; }
     void SetActive(bool active);
+    // A node that is not drawn goes on living, but neither it nor anything below it is drawn: for what lies wholly
+    // behind something opaque, whose pictures need not be made.
+    bool IsDrawn() const { return mDrawn; }
+    void SetDrawn(bool drawn) { mDrawn = drawn; }
     // Frees the node and all below it at the end of the frame. Until then it is still a child, but takes no more
     // input or updates and has no place in an automatic layout.
     void Destroy();
@@ -193,6 +197,7 @@ private:
     std::vector<std::unique_ptr<Node>> mChildren;
     std::vector<std::unique_ptr<Component>> mComponents;
     bool mActiveInHierarchy = false;
+    bool mDrawn = true;
     bool mDying = false;
 };
 

@@ -2,6 +2,8 @@
 
 #include <zlib.h>
 
+#include <chrono>
+
 #include "engine/assets/Sprite.h"
 #include "engine/audio/Sound.h"
 #include "engine/core/Log.h"
@@ -9,6 +11,9 @@
 
 namespace gf {
 namespace {
+
+// The preload is spread over at most this many frames.
+constexpr int kPreloadSlices = 20;
 
 std::string_view WithoutExtension(std::string_view path) {
     return path.substr(0, path.find('.'));
@@ -97,14 +102,33 @@ AssetType ResourceManager::TypeOfEntry(std::string_view entry) const {
     return nullptr;
 }
 
-std::vector<ResouceItem> ResourceManager::LoadAllResource(std::string_view path) {
+Routine ResourceManager::LoadAllResource(std::string path, ProgressCallback progressCallback,
+                                         CompleteCallback completeCallback) {
+    const std::vector<std::string> entries = GetFileList(path);
+    const int total = static_cast<int>(entries.size());
+    const int batch = (total + kPreloadSlices - 1) / kPreloadSlices;
     std::vector<ResouceItem> loaded;
-    for (const std::string& entry : GetFileList(path)) {
-        const AssetType type = TypeOfEntry(entry);
-        ResouceItem item = type ? LoadResource(entry, type) : ResouceItem();
-        if (item.has_value()) loaded.push_back(std::move(item));
+    // Entries since the last chance to pause; the first comes after batch + 1 of them.
+    int sincePause = 0;
+    auto sliceStart = std::chrono::steady_clock::now();
+    for (int i = 0; i < total; ++i) {
+        const AssetType type = TypeOfEntry(entries[i]);
+        ResouceItem item = type ? LoadResource(entries[i], type) : ResouceItem();
+        if (item.has_value()) {
+            loaded.push_back(std::move(item));
+            if (progressCallback) progressCallback(i + 1, total);
+            if (sincePause == batch) {
+                sincePause = 0;
+                const std::chrono::duration<float> worked = std::chrono::steady_clock::now() - sliceStart;
+                if (worked.count() >= mPreloadSliceSeconds) {
+                    co_await NextFrame{};
+                    sliceStart = std::chrono::steady_clock::now();
+                }
+            }
+        }
+        ++sincePause;
     }
-    return loaded;
+    if (completeCallback) completeCallback(std::move(loaded));
 }
 
 }  // namespace gf

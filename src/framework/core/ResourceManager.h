@@ -2,6 +2,7 @@
 
 #include <any>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -10,6 +11,7 @@
 
 #include "engine/assets/Assets.h"
 #include "engine/scene/Node.h"
+#include "engine/scene/Routine.h"
 
 namespace gf {
 
@@ -65,9 +67,18 @@ public:
     void Init(const std::vector<std::string>& resourcesFileList, TypesByFolder specialLoadCalssType = {});
     // The preload entries below a folder; all of them for an empty path.
     std::vector<std::string> GetFileList(std::string_view path) const;
-    // Preloads GetFileList(path) at once and answers what loaded. The whole list loads in about a frame's time: spread
-    // over frames, it would wait longer for them than it loads.
-    std::vector<ResouceItem> LoadAllResource(std::string_view path);
+    // `done` counts the entries up to and including the one just loaded, of `total`.
+    using ProgressCallback = std::function<void(int done, int total)>;
+    using CompleteCallback = std::function<void(std::vector<ResouceItem> loaded)>;
+    // Preloads GetFileList(path), for a component of the caller to run. It reports each entry that loads and may pause
+    // for a frame each time a twentieth of the list has gone by, so that a loading bar is drawn as it fills; an entry
+    // that loads nothing neither reports nor pauses. Then it hands over what loaded.
+    Routine LoadAllResource(std::string path, ProgressCallback progressCallback = {},
+                            CompleteCallback completeCallback = {});
+    // The preload pauses only once it has worked this long since the frame began. The whole list loads in about a
+    // frame's time, and a frame at every twentieth would keep the player from the enter button three times as long;
+    // 0 pauses at every twentieth.
+    float mPreloadSliceSeconds = 1.0f / 60;
     // Nothing is ever evicted.
     void ClearCache() {}
 

@@ -21,15 +21,12 @@ void BaseDialog::SetDestroy(bool destroy) {
 
 void BaseDialog::Hide(float delay) {
     CancelHide();
-    if (delay > 0) {
-        mHideTimer = StartSchedulerOnce([this] { SetActive(false); }, delay);
-    } else {
-        SetActive(false);
-    }
+    if (delay > 0) mHideTimer = StartSchedulerOnce([this] { SetActive(false); }, delay);
 }
 
 void BaseDialog::Show() {
     CancelHide();
+    GetNode().SetDrawn(true);
     SetActive(true);
 }
 

@@ -8,7 +8,7 @@ namespace gf {
 
 namespace {
 
-constexpr float kFadeSeconds = 0.3f;
+constexpr float kFadeSeconds = 0.3f, kMaskAlpha = 0.65f;
 constexpr float kOpeningScale = 0.4f, kScaleSeconds = 0.2f;
 // How far the mask reaches beyond the safe area of a screen with a notch.
 constexpr float kNotchBelow = 50, kNotchAbove = 70;
@@ -34,7 +34,6 @@ void DialogActionComponent::Start() {
 }
 
 void DialogActionComponent::TakeOpeningPose() {
-    if (mMaskImage && !mMaskAlpha) mMaskAlpha = mMaskImage->GetColor().a;
     if (mMaskImage) mMaskImage->SetColor(kBlack.WithAlpha(0));
     if (mActionNode) mActionNode->SetLocalScale(kOpeningScale);
 }
@@ -42,7 +41,7 @@ void DialogActionComponent::TakeOpeningPose() {
 void DialogActionComponent::DialogIn() {
     ClearTween();
     TakeOpeningPose();
-    mDOFade = Tween::Fade(mMaskImage, mMaskAlpha.value_or(0), kFadeSeconds);
+    mDOFade = Tween::Fade(mMaskImage, kMaskAlpha, kFadeSeconds);
     mDOScale = Tween::Scale(mActionNode, 1.0f, kScaleSeconds).SetEase(Ease::OutBack);
 }
 

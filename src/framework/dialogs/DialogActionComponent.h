@@ -1,7 +1,6 @@
 #pragma once
 
 #include <functional>
-#include <optional>
 
 #include "engine/animation/Tween.h"
 #include "engine/scene/Node.h"
@@ -29,8 +28,6 @@ private:
 
     Ref<Graphic> mMaskImage;
     Ref<Node> mActionNode;
-    // How dark the mask gets: the opacity that its layout gave it.
-    std::optional<float> mMaskAlpha;
     Tween mDOFade, mDOScale;
     bool mIsClosing = false;
 };

@@ -18,12 +18,6 @@ namespace {
 // Long enough for a full-screen dialog to finish opening over the ones it hides.
 constexpr float kHideLowerDelay = 1.0f;
 
-// One that pops in shows the dialogs below round itself until it is open. One that has no opening covers them from
-// its first frame, so they are hidden at once and their pictures are not made for nothing.
-float HideLowerDelay(const BaseDialog& dialog) {
-    return dialog.GetNode().GetComponent<DialogActionComponent>() ? kHideLowerDelay : 0;
-}
-
 std::string_view ClassNameOf(std::string_view path) {
     path.remove_prefix(path.rfind('/') + 1);
     return path.substr(0, path.find('.'));
@@ -62,9 +56,13 @@ void DialogManager::CreateDialog(const std::string& dialogRes, DialogParams para
     createdDialogs[dialogRes] = dialog;
     OpeningGuard::Hold();
     if (dialog->mHideLowerDialog) {
-        const float delay = HideLowerDelay(*dialog);
+        // One that has no opening covers the dialogs below from its first frame. They are hidden when the second is
+        // up all the same, and meanwhile not drawn, so that their pictures are not made for nothing.
+        const bool coversAtOnce = !dialog->GetNode().GetComponent<DialogActionComponent>();
         for (const Ref<BaseDialog>& other : Stack()) {
-            if (other != dialog && other->mHideEnable) other->Hide(delay);
+            if (other == dialog || !other->mHideEnable) continue;
+            other->Hide(kHideLowerDelay);
+            if (coversAtOnce) other->GetNode().SetDrawn(false);
         }
     }
     Log::Debug("create dialog:{}", dialogRes);
@@ -148,7 +146,10 @@ void DialogManager::HideAllDialog() {
 }
 
 void DialogManager::SetAllActive(bool active) {
-    for (const Ref<BaseDialog>& dialog : Stack()) dialog->SetActive(active);
+    for (const Ref<BaseDialog>& dialog : Stack()) {
+        dialog->GetNode().SetDrawn(true);
+        dialog->SetActive(active);
+    }
 }
 
 std::vector<Ref<BaseDialog>> DialogManager::Stack() const {

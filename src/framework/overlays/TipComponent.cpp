@@ -2,7 +2,6 @@
 
 #include "engine/core/Time.h"
 #include "engine/data/Fields.h"
-#include "engine/ui/OpacityGroup.h"
 #include "engine/ui/Text.h"
 
 namespace gf {
@@ -12,7 +11,6 @@ namespace {
 constexpr float kStartHeight = 200;
 constexpr float kEndHeight = 500;  // Above the template.
 constexpr float kRiseSpeed = 350;
-constexpr float kFadeHeight = 100;  // So that a toast is gone before it reaches the title of a dialog.
 
 }  // namespace
 
@@ -38,9 +36,7 @@ void TipComponent::Update() {
     Lift(kRiseSpeed * Time::Delta());
     const float end = mTipPrefab->LocalPosition().y + kEndHeight;
     for (const Ref<Node>& toast : mTipPrefabObjects) {
-        const float left = end - toast->LocalPosition().y;
-        if (left <= 0) toast->Destroy();
-        toast->GetComponent<OpacityGroup>()->SetAlpha(std::min(left / kFadeHeight, 1.0f));
+        if (toast->LocalPosition().y >= end) toast->Destroy();
     }
     std::erase_if(mTipPrefabObjects, [](const Node* toast) { return toast->IsDying(); });
 }

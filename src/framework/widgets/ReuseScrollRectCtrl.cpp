@@ -66,11 +66,15 @@ void ReuseScrollRectCtrl::InitItems(int poolSize) {
 
 void ReuseScrollRectCtrl::OnScrollRectDrag(Vec2 position) {
     const float progress = Clamp01(scrollRect->IsVertical() ? 1 - position.y : position.x);
+    const int oldHead = mHead;
     MoveWindow(progress * Along(scrollRect->Content()->Size() - GetNode().Size()));
 
-    // However far the list has jumped, each view is filled at most once.
+    // However far the list has jumped, each view is filled at most once. Rows are filled in the order they come
+    // into sight: going back, the new head first and on towards the start, each row from its right-hand end.
     const int poolSize = static_cast<int>(itemStructs.size());
-    for (int dataIndex = mHead; dataIndex < mHead + poolSize; ++dataIndex) {
+    const bool back = mHead < oldHead;
+    for (int step = 0; step < poolSize; ++step) {
+        const int dataIndex = back ? mHead + poolSize - 1 - step : mHead + step;
         if (itemStructs[dataIndex % poolSize].dataIndex != dataIndex) UpdateUIData(dataIndex % poolSize, dataIndex);
     }
 }

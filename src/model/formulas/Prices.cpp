@@ -1,12 +1,14 @@
 // Prices and reward amounts.
 
 #include <algorithm>
+#include <cmath>
 #include <limits>
 
 #include "framework/Constant.h"
 #include "framework/util/RandomHelper.h"
 #include "model/GameFunction.h"
 #include "model/UserModel.h"
+#include "model/records/Lookup.h"
 #include "tables/StaticDataInterface.h"
 
 namespace gf {
@@ -52,6 +54,14 @@ int GameFunction::GetArchitectureUpLevelRealPrice(int price) {
 
 int GameFunction::GetMakeSlingshotRealPrice(int price) {
     return AddPercent(price, GetMakeSlingShotDiscountByAchievement());
+}
+
+int64_t GameFunction::GetShopPrice(const Static_Shop_t& entry, int groupCount) {
+    const ShopItemInfo* offer = FindValue(UserModel::Instance().mShopItemInfos, entry.ID);
+    // In single precision and rounded once for the whole purchase: a tenth of 30 is 3, where a double would round up
+    // to 4, and three at a tenth of 11 cost 4, not 3 x 2.
+    const float price = static_cast<float>(int64_t{entry.Price} * groupCount) * (offer ? offer->discount : 1.0f);
+    return static_cast<int64_t>(std::ceil(price));
 }
 
 int GameFunction::GetFeedEfficiencyRealExp(int exp) {

@@ -1,5 +1,3 @@
-#include <cmath>
-
 #include "model/rules/RuleSupport.h"
 #include "services/DataAnalyticsManager.h"
 
@@ -25,8 +23,7 @@ void ApiHelper::BuyProps(int shopID, int groupCount, const ResultCallback<>& cal
     if (entry->Currency != Constant::Gold_ID && entry->Currency != Constant::Diamond_ID)
         return Refuse(callback, fmt::format("找不到当前货币:{}", entry->Currency));
 
-    const float price = static_cast<float>(int64_t{entry->Price} * groupCount) * (offer ? offer->discount : 1.0f);
-    Purchase(entry->Currency, static_cast<int64_t>(std::ceil(price)), callback, [&] {
+    Purchase(entry->Currency, GameFunction::GetShopPrice(*entry, groupCount), callback, [&] {
         const int count = entry->GroupNum * groupCount;
         if (entry->Currency == Constant::Gold_ID) {
             UpdateProps(entry->propId, count);

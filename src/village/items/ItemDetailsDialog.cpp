@@ -71,7 +71,7 @@ void ItemDetailsDialog::ShowOffer() {
 
 void ItemDetailsDialog::ShowButtons(bool canAffordOne) {
     BuyOneText->SetText(price);
-    BuyComplexText->SetText(price * BulkQuantity());
+    BuyComplexText->SetText(ShopOffer::Price(*propsData, BulkQuantity()));
     BuyComplexText2->SetText(BulkQuantity());
     for (const Ref<Text>& label : {BuyOneText, BuyComplexText})
         label->SetColor(canAffordOne ? kAffordableColor : PropsWidget::kShortColor);

@@ -1,9 +1,9 @@
 #include "village/shop/ShopOffer.h"
 
 #include <algorithm>
-#include <cmath>
 
 #include "framework/Constant.h"
+#include "model/GameFunction.h"
 #include "model/UserModel.h"
 #include "tables/StaticDataInterface.h"
 
@@ -24,9 +24,8 @@ float ShopOffer::Discount(const Static_Shop_t& entry) {
     return StateOf(entry).discount;
 }
 
-int64_t ShopOffer::Price(const Static_Shop_t& entry) {
-    // In single precision, as the rule book charges it: a tenth of 30 is 3, where a double would round up to 4.
-    return static_cast<int64_t>(std::ceil(static_cast<float>(entry.Price) * Discount(entry)));
+int64_t ShopOffer::Price(const Static_Shop_t& entry, int groupCount) {
+    return GameFunction::GetShopPrice(entry, groupCount);
 }
 
 int ShopOffer::PurchasesLeft(const Static_Shop_t& entry) {

@@ -12,8 +12,8 @@ namespace ShopOffer {
 
 // A factor of the price; 1 for none.
 float Discount(const Static_Shop_t& entry);
-// Of one purchase, after the discount.
-int64_t Price(const Static_Shop_t& entry);
+// Of `groupCount` purchases at once, after the discount: what the rule book charges.
+int64_t Price(const Static_Shop_t& entry, int groupCount = 1);
 int PurchasesLeft(const Static_Shop_t& entry);
 
 // Paths below "Res/".

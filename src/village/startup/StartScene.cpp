@@ -28,10 +28,15 @@ namespace {
 
 constexpr const char* kSkillBenchScene = "TestSkill";
 
-// Where the bar stands while the game waits for the SDK and then for the time. The rest is done within one frame, so
-// the enter button takes the bar's place before any other value could be seen.
-constexpr float kSdkProgress = 0.03f;
-constexpr float kClockProgress = 0.06f;
+// Where the bar stands while the game waits for the SDK, then for the time; the preload fills the rest of it.
+constexpr float kSdkProgress = 0.03f, kClockProgress = 0.06f, kPreloadProgress = 0.1f;
+// A breath between the first steps, in which the bar is drawn.
+constexpr float kStepPause = 0.01f;
+
+float PreloadProgress(int done, int total) {
+    if (total == 0) return 1;
+    return kPreloadProgress + (1 - kPreloadProgress) * static_cast<float>(done) / static_cast<float>(total);
+}
 
 void Report(DataGameInitSetp step) {
     DataAnalyticsManager::Instance().OnGameInit(step);
@@ -81,9 +86,11 @@ void StartScene::Start() {
 Routine StartScene::StartInit() {
     const Ref<LoadingComponent> loading = LoadingComponent::Instance;
     loading->SetProgress(kSdkProgress);
+    co_await WaitSeconds{kStepPause};
     co_await MarletHelper::Init();
     Report(DataGameInitSetp::Open);
     AdManager::Instance->Init();
+    co_await WaitSeconds{kStepPause};
 
     loading->SetVersion();
     loading->SetProgress(kClockProgress);
@@ -91,13 +98,17 @@ Routine StartScene::StartInit() {
     if (PrefsEx::HasKey(Constant::KEY_USER_SAVE_DATA)) co_await WorldTimeManager::Instance->UpdateWorldTime();
     WorldTimeManager::Instance->Init();
     Report(DataGameInitSetp::InitTime);
+    loading->SetProgress(kPreloadProgress);
 
     NetConfigManager::Instance->Init();
     StaticDataInterface::PreInit();
     Report(DataGameInitSetp::LoadRes);
-    PreloadRes();
+    co_await PreloadRes();
     if (!LoadTables()) co_return;
     Report(DataGameInitSetp::LoadData);
+    // The full bar is drawn once before the enter button takes its place.
+    loading->SetProgress(1);
+    co_await NextFrame{};
 
     Report(DataGameInitSetp::LoadSaveData);
     LoadPlayer();
@@ -106,13 +117,14 @@ Routine StartScene::StartInit() {
     LocalNotificationManager::Instance->ResetNotification();
 }
 
-void StartScene::PreloadRes() {
+Routine StartScene::PreloadRes() {
     // Each combat record names its own class, so one loader serves all four folders.
     const AssetType record = ResourceManager::TypeOf<Record>();
     ResourceManager& resources = ResourceManager::Instance();
     resources.Init(mResourcesPathList,
                    {{"Data/Skill/", record}, {"Data/Buff/", record}, {"Data/Unit/", record}, {"Data/Prop/", record}});
-    resources.LoadAllResource("");
+    co_await resources.LoadAllResource(
+        "", [](int done, int total) { LoadingComponent::Instance->SetProgress(PreloadProgress(done, total)); });
     Log::Debug("资源加载完成");
 }
 

@@ -28,7 +28,7 @@ protected:
 
 private:
     Routine StartInit();
-    void PreloadRes();
+    Routine PreloadRes();
     static void EntryGame();
 
     std::vector<std::string> mResourcesPathList;  // The folders to preload.

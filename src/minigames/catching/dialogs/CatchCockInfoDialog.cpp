@@ -29,8 +29,8 @@ namespace {
 constexpr float kStepSeconds = 0.3f;
 constexpr float kSummarySeconds = 0.5f;
 constexpr float kPairX = 255, kPairY = -19;
-// Three cards shrink to the width of the panel below them, clear of the screen's edges.
-constexpr float kTrioX = 310, kTrioScale = 1.04f;
+// Three cards stand side by side at their full size.
+constexpr float kTrioX = 355;
 
 Ref<OpacityGroup> OpacityOf(const SampleCockItem& card) {
     return card.GetComponent<OpacityGroup>();
@@ -160,12 +160,8 @@ void CatchCockInfoDialog::InitAllCock(const std::vector<int64_t>& cocks) {
     // The third catch is already there, in the middle, and makes room.
     Node& third = mSampleCockItems.back()->GetNode();
     Tween::LocalMoveX(&third, kTrioX, kSummarySeconds).SetEase(Ease::InOutBack);
-    Tween::Scale(&third, kTrioScale, kSummarySeconds);
     left.GetNode().SetLocalPosition(Vec2(-kTrioX, kPairY));
-    for (SampleCockItem* card : {&left, &middle}) {
-        card->GetNode().SetLocalScale(kTrioScale);
-        Tween::Fade(OpacityOf(*card), 1, kSummarySeconds);
-    }
+    for (SampleCockItem* card : {&left, &middle}) Tween::Fade(OpacityOf(*card), 1, kSummarySeconds);
     Tween::Fade(mQuality, 0, kSummarySeconds);
 
     mCardUIDs = {cocks.at(0), cocks.at(1), cocks.back()};

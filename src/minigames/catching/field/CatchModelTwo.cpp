@@ -51,8 +51,9 @@ void CatchModelTwo::InitController() {
 
 void CatchModelTwo::Update() {
     CatchModel::Update();
+    const CatchProgressType progress = Catching::Progress();
+    if (progress == CatchProgressType::Pause || progress == CatchProgressType::End || mCatchDialog->mIsHasGuide) return;
     mWeatherDownTime->SetText(Utils::GetTime(UserModel::Instance().mWeatherDownTime));
-    if (Catching::Progress() != CatchProgressType::Playing || mCatchDialog->mIsHasGuide) return;
 
     if (std::exchange(mIsBornEgg, false)) {
         // The tutorial grants its ad eggs before the opening.

@@ -1,0 +1,36 @@
+#include "minigames/catching/dialogs/CatchCockInfoDialog.h"
+#include "support/ScreenTest.h"
+#include "widgets/SampleCockItem.h"
+
+namespace gf {
+namespace {
+
+using CatchSummaryTest = ScreenTest;
+
+TEST_F(CatchSummaryTest, TheThirdCatchMakesRoomForTheOtherTwoOnScreen) {
+    std::vector<int64_t> hunt;
+    for (const int species : {1501, 1502, 1503}) hunt.push_back(AddCock(species).UID);
+    const auto dialog =
+        Open<CatchCockInfoDialog>(Constant::CatchCockInfoDialog, {{"cocksList", hunt},
+                                                                  {"callBack", std::function<void()>([] {})},
+                                                                  {"eggID", 1},
+                                                                  {"eggPosition", Vec3()},
+                                                                  {"cameraScale", 0.5f},
+                                                                  {"eggScale", Vec3(1)}});
+    StepSeconds(4);
+    dialog->ButtonClick("ok");
+    StepSeconds(0.6f);
+
+    const auto cards = dialog->GetNode().GetComponentsInChildren<SampleCockItem>();
+    ASSERT_EQ(cards.size(), 3u);
+    EXPECT_NEAR(cards.back()->GetNode().LocalPosition().x, 355, 0.5f);
+    const Rect screen = Scenes::Find("Canvas")->ScreenRect();
+    for (size_t i = 0; i < cards.size(); ++i) {
+        const Rect card = cards[i]->GetNode().ScreenRect();
+        EXPECT_EQ(card.Intersection(screen), card) << i;
+        for (size_t j = 0; j < i; ++j) EXPECT_TRUE(card.Intersection(cards[j]->GetNode().ScreenRect()).IsEmpty());
+    }
+}
+
+}  // namespace
+}  // namespace gf
