@@ -81,10 +81,12 @@ repeat_until "mLastReflashTime > $(($(date +%s) - 60))000" true
 enter_village
 repeat_until "mFightGameLevelID == 1" eval "go_on; sleep 1; challenge; sleep 2; go_on"
 repeat_until "mGameLevelID == 2" eval "go_on; fight"
-repeat_until "mGold > 500" claim_reward
-repeat_until "mFightGameLevelID == 2" eval "challenge; sleep 2; go_on"
+# A copy of the save pays a won level at its start, so only the next level shows that the reward was claimed here.
+repeat_until "mFightGameLevelID == 2" eval "claim_reward; sleep 1; challenge; sleep 2; go_on"
+saved_state_has "mGold > 500" || fail "the reward was not paid"
 
-"$game" --data-dir "$save" 2>"$work/second.log" && fail "a second copy ran on the same save"
+# Without a display its message box cannot wait for a click.
+DISPLAY= WAYLAND_DISPLAY= "$game" --data-dir "$save" 2>"$work/second.log" && fail "a second copy ran on the same save"
 grep -q "already running" "$work/second.log" || fail "the second copy did not say why it stopped"
 stop_game TERM
 

@@ -15,6 +15,14 @@ void ScreenPresenter::ShowNotice(const std::string& text, std::function<void()> 
     DialogManager::AddPopDialog(text, std::move(onConfirm));
 }
 
+void ScreenPresenter::WithdrawNotice(const std::string& text) {
+    DialogManager::RemovePopDialog(text);
+}
+
+void ScreenPresenter::AskToConfirm(const std::string& text, std::function<void()> onConfirm) {
+    DialogManager::AddPopDialog(text, std::move(onConfirm), [] {});
+}
+
 void ScreenPresenter::ShowShortage(PropsType propsType) {
     DialogManager::Instance->CreateDialog(Constant::Gettheresource, {{"propsType", propsType}});
 }

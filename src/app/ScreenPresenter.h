@@ -9,6 +9,8 @@ class ScreenPresenter final : public Presenter {
 public:
     void ShowTip(const std::string& text) override;
     void ShowNotice(const std::string& text, std::function<void()> onConfirm) override;
+    void WithdrawNotice(const std::string& text) override;
+    void AskToConfirm(const std::string& text, std::function<void()> onConfirm) override;
     void ShowShortage(PropsType propsType) override;
     void ShowAdOffer(const std::string& tittleName, const std::string& adPosition, std::function<void()> confirm,
                      std::function<void()> cancel) override;

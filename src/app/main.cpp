@@ -2,6 +2,7 @@
 
 #include <CLI/CLI.hpp>
 #include <random>
+#include <set>
 
 #include "app/Game.h"
 #include "engine/audio/Audio.h"
@@ -15,27 +16,35 @@ namespace gf {
 namespace {
 
 void DescribeSettings(CLI::App& command, Settings& settings) {
-    const auto add = [&command](const char* name, auto& value, const char* help) {
-        command.add_option(name, value, help)->group("Settings (also as name = \"value\" lines in the settings file)");
-    };
-    add("--server", settings.serverAddress, "Base address of a game server");
-    add("--time-server", settings.timeServers,
-        "SNTP servers, as host or host:port; without any the device clock is trusted");
-    add("--android-ad-id", settings.androidAdId, "The publisher's ad identifier for Android");
-    add("--ios-ad-id", settings.iosAdId, "The publisher's ad identifier for iOS");
-    add("--community-number", settings.community.groupNumber, "Number of the players' chat group");
-    add("--community-key", settings.community.groupKey, "Join key of that group");
-    add("--community-scheme", settings.community.linkScheme, "Scheme of the messenger's links");
-    add("--community-origin", settings.community.webOrigin, "Origin of the messenger's web service");
+    settings.ForEachKey([&command](const char* key, auto& value, const char* help) {
+        command.add_option(fmt::format("--{}", key), value, help)
+            ->group("Settings (also as name = \"value\" lines in the settings file)")
+            ->check([key](const std::string& text) { return Settings::Refusal(key, text); });
+    });
 }
 
-void DescribeOptions(CLI::App& command, Game::Options& options) {
+void DescribeOptions(CLI::App& command, Game::Options& options, std::string& settingsFile) {
     command.set_version_flag("--version", fmt::format("Goldfeather {}", BuildInfo::Version()));
-    command.set_config("--settings", Platform::ConfigFolder() + "/settings.toml", "The settings file");
+    command.add_option("--settings", settingsFile, "The settings file")->capture_default_str();
     command.add_option("--data-dir", options.dataFolder, "Keep the save in this folder");
     command.add_option("--seed", options.seed, "Seed of all chance");
     command.add_option("--scene", options.firstScene, "The first scene; TestSkill leads to the skill bench");
     DescribeSettings(command, options.settings);
+}
+
+// What the command line gave wins over the file.
+void ReadSettingsFile(const CLI::App& command, const std::string& file, Settings& settings) {
+    std::set<std::string> given;
+    settings.ForEachKey([&](const char* key, const auto&, const char*) {
+        if (command.count(fmt::format("--{}", key)) > 0) given.insert(key);
+    });
+    for (const std::string& warning : settings.Read(file, given)) fmt::print(stderr, "goldfeather: {}\n", warning);
+}
+
+// Started from a launcher, the game has no terminal to print to.
+void Refuse(const std::string& message) {
+    fmt::print(stderr, "goldfeather: {}\n", message);
+    Platform::ShowErrorBox("金羽村 Goldfeather", message);
 }
 
 void Play(const Game::Options& options) {
@@ -56,11 +65,20 @@ void Play(const Game::Options& options) {
 int main(int argc, char** argv) try {
     CLI::App command("Goldfeather: catch, raise, breed and fight roosters.", "goldfeather");
     gf::Game::Options options{.seed = std::random_device()()};
-    gf::DescribeOptions(command, options);
-    CLI11_PARSE(command, argc, argv);
+    std::string settingsFile = gf::Platform::ConfigFolder() + "/settings.toml";
+    gf::DescribeOptions(command, options, settingsFile);
+    try {
+        command.parse(argc, argv);
+    } catch (const CLI::ParseError& error) {
+        const int status = command.exit(error);
+        // Printed already.
+        if (status != 0) gf::Platform::ShowErrorBox("金羽村 Goldfeather", error.what());
+        return status;
+    }
+    gf::ReadSettingsFile(command, settingsFile, options.settings);
     gf::Play(options);
     return 0;
 } catch (const std::exception& error) {
-    fmt::print(stderr, "goldfeather: {}\n", error.what());
+    gf::Refuse(error.what());
     return 1;
 }

@@ -36,6 +36,7 @@ namespace {
 constexpr float kLongestFrame = 0.1f;
 
 std::atomic<bool> gQuitRequested = false;
+std::function<bool()> gMayClose;
 int gTargetFrameRate = 60;
 float gUnsteppedTime = 0;
 bool gSceneJustLoaded = false;
@@ -108,6 +109,14 @@ void RequestQuit() {
     gQuitRequested = true;
 }
 
+void RequestClose() {
+    if (!gMayClose || gMayClose()) RequestQuit();
+}
+
+void SetCloseGuard(std::function<bool()> mayClose) {
+    gMayClose = std::move(mayClose);
+}
+
 bool IsQuitRequested() {
     return gQuitRequested;
 }
@@ -126,6 +135,7 @@ void Reset() {
     Time::Reset();
     gUnsteppedTime = 0;
     gQuitRequested = false;
+    gMayClose = nullptr;
 }
 
 }  // namespace gf::Engine

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 // The engine's life and its frame. It needs no window: see Window for one.
 namespace gf::Engine {
 
@@ -19,6 +21,9 @@ void NotifyFocus(bool focused);
 
 // Asks the loop to end; safe in a signal handler.
 void RequestQuit();
+// As the player closes the window: the guard, when there is one, may keep the game open, and asks the player first.
+void RequestClose();
+void SetCloseGuard(std::function<bool()> mayClose);
 bool IsQuitRequested();
 // The one way out: OnQuit for every component, and then Reset.
 void Quit();

@@ -77,6 +77,8 @@ public:
     static void StartBattle(int64_t cockUid, int groupID, int levelID, const ResultCallback<>& callback = {});
     // `cockUID` is the rooster that rests on the level after a win, or 0.
     static void EndBattle(int64_t cockUID, int groupID, int levelID, bool isWin, const ResultCallback<>& callback = {});
+    // A first win left unpaid, as when the game ended on the result panel, as one share. Nothing when none is owed.
+    static void PayUnpaidLevelReward();
     // Pays on every call: call it once per fight.
     static void ReciveGameLevelReward(int groupID, int levelID, bool isAdsReward,
                                       const ResultCallback<>& callback = {});

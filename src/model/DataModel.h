@@ -60,6 +60,7 @@ struct DataModel {
     int mFightGameLevelID = 0;
     SerializableDictionary<int64_t, std::shared_ptr<MyCockInfo>> mCocks;  // The roster, by UID.
     int mBattleTimeScale = 0;
+    int mUnpaidStageKey = 0;  // A first win whose reward is not paid yet, or 0.
 
     int mGuideGroupID = 0;  // The tutorial group in progress; forgotten at every start.
     int mGuideIndexID = 0;

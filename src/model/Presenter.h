@@ -21,6 +21,10 @@ public:
     virtual void ShowTip(const std::string& /*text*/) {}
     // A pop-up with one button.
     virtual void ShowNotice(const std::string& /*text*/, std::function<void()> /*onConfirm*/) {}
+    // Closes the pop-up if it still shows `text`.
+    virtual void WithdrawNotice(const std::string& /*text*/) {}
+    // A pop-up with a confirm and a cancel button.
+    virtual void AskToConfirm(const std::string& /*text*/, std::function<void()> /*onConfirm*/) {}
     // The get-more-resources dialog.
     virtual void ShowShortage(PropsType /*propsType*/) {}
     virtual void ShowAdOffer(const std::string& /*tittleName*/, const std::string& /*adPosition*/,

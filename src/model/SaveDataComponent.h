@@ -9,9 +9,14 @@ namespace gf {
 class SaveDataComponent : public CustomBehaviour {
 public:
     static void SaveGameData();
+    // Tells the player once when saves begin to fail, and again when the reason changes; takes the notice back when
+    // one succeeds.
+    static void ReportOutcome();
 
 protected:
+    void Awake() override;
     void Start() override;
+    void LateUpdate() override;
 };
 
 }  // namespace gf

@@ -4,6 +4,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "framework/core/MessageManager.h"
@@ -63,6 +64,11 @@ public:
     bool IsSaveDue() const;
     // Writes and flushes the state when a save is due. After a failure it stays due.
     void SaveData();
+    // After a grant that cannot be repeated: the state goes to disk at the end of this frame, the grant together with
+    // what marks it used.
+    void MarkGranted();
+    // Whether a grant is waiting for its flush; the question clears it.
+    bool TakeFlushDue() { return std::exchange(mIsFlushDue, false); }
 
     // Start-up and the day change.
 
@@ -235,6 +241,7 @@ public:
 
 private:
     void MarkChanged() { mDataIsChanged = true; }
+    bool mIsFlushDue = false;
     // The atlas or achievement bonus may have changed.
     void ClearAllRealData();
 

@@ -92,7 +92,7 @@ TEST_F(PrefsTest, ADamagedStoreIsKeptAsideUnchanged) {
     const std::string good = Contents(StoreFile());
 
     std::set<std::string> kept;
-    for (const std::string& damaged : {std::string(5000, 'x'), good.substr(0, good.size() / 2),
+    for (const std::string& damaged : {std::string(5000, 'x'), good.substr(0, good.size() / 2), std::string(),
                                        std::string(good).replace(4096, 4096, 4096, '\xff')}) {
         Prefs::Close();
         std::ofstream(StoreFile(), std::ios::binary) << damaged;
@@ -133,6 +133,75 @@ TEST_F(PrefsTest, AFullDiskFailsTheFlushAndSparesTheLastSave) {
         Reopen();
         EXPECT_EQ(Prefs::GetString("save").size(), thenFreeIt ? 500'000u : 4u);
     }
+}
+
+// A store whose "save" holds "ABCDEFGH", with the type byte of that value changed as by a faulty disk.
+std::string StoreWithTypeByte(const std::string& file, char type) {
+    Prefs::SetString("save", "ABCDEFGH");
+    if (!Prefs::Flush()) return {};
+    Prefs::Close();
+    std::string bytes = Contents(file);
+    const size_t record = bytes.find("saveABCDEFGH");
+    // Text of 8 bytes, in the record's header just before its body.
+    if (record == std::string::npos || bytes.at(record - 1) != 2 * 8 + 13) return {};
+    bytes[record - 1] = type;
+    std::ofstream(file, std::ios::binary) << bytes;
+    return bytes;
+}
+
+TEST_F(PrefsTest, AValueOfAnotherTypeIsKeptAsideBeforeItCanBeOverwritten) {
+    const struct {
+        char type;
+        bool readable;
+    } kinds[] = {{6, false} /* an integer */, {7, false} /* a float */, {2 * 8 + 12, true} /* a blob */};
+    for (const auto& kind : kinds) {
+        Prefs::Close();
+        std::filesystem::remove(StoreFile());
+        Reopen();
+        const std::string damaged = StoreWithTypeByte(StoreFile(), kind.type);
+        ASSERT_FALSE(damaged.empty());
+        Reopen();
+        EXPECT_EQ(Prefs::GetString("save", "absent"), kind.readable ? "ABCDEFGH" : "absent");
+        if (kind.readable) {
+            EXPECT_TRUE(Prefs::KeptFiles().empty());
+            continue;
+        }
+        ASSERT_EQ(Prefs::KeptFiles().size(), 1u);
+        EXPECT_TRUE(Contents(Prefs::KeptFiles()[0]) == damaged);
+        Prefs::SetString("save", "new");
+        EXPECT_TRUE(Prefs::Flush());
+        Reopen();
+        EXPECT_EQ(Prefs::GetString("save"), "new");
+    }
+}
+
+TEST_F(PrefsTest, AnUnreadableValueThatCannotBeKeptAsideIsNeverOverwritten) {
+    Reopen();
+    const std::string damaged = StoreWithTypeByte(StoreFile(), 6);
+    ASSERT_FALSE(damaged.empty());
+    const auto onAFullDisk = [this] {
+        std::signal(SIGXFSZ, SIG_IGN);
+        rlimit limit{};
+        getrlimit(RLIMIT_FSIZE, &limit);
+        const rlimit full{0, limit.rlim_max};
+        if (Prefs::Open(mFolder.Path()) != OpenStatus::Opened || setrlimit(RLIMIT_FSIZE, &full) != 0) return false;
+        Prefs::GetString("save");
+        Prefs::SetString("save", "new");
+        return !Prefs::Flush() && Prefs::IsWithheld("save") && Prefs::KeptFiles().empty() &&
+               Prefs::LastError().find("cannot keep the unreadable save") == 0;
+    };
+    ASSERT_EQ(StatusOf(Fork(onAFullDisk)), 0);
+    EXPECT_TRUE(Contents(StoreFile()) == damaged);
+
+    // With room again the copy comes first, then the new value.
+    Reopen();
+    Prefs::GetString("save");
+    Prefs::SetString("save", "new");
+    ASSERT_TRUE(Prefs::Flush());
+    ASSERT_EQ(Prefs::KeptFiles().size(), 1u);
+    EXPECT_TRUE(Contents(Prefs::KeptFiles()[0]) == damaged);
+    Reopen();
+    EXPECT_EQ(Prefs::GetString("save"), "new");
 }
 
 std::string SaveText(int generation) {

@@ -46,6 +46,11 @@ public:
         shown.push_back("notice " + text);
         confirm = std::move(onConfirm);
     }
+    void WithdrawNotice(const std::string& text) override { shown.push_back("withdrawn " + text); }
+    void AskToConfirm(const std::string& text, std::function<void()> onConfirm) override {
+        shown.push_back("ask " + text);
+        confirm = std::move(onConfirm);
+    }
     void ShowShortage(PropsType type) override { shown.push_back(fmt::format("short of {}", Code(type))); }
     void ShowQuestFinished(const std::string& text) override { shown.push_back("quest " + text); }
     void ShowGoldGet(int64_t gold) override { shown.push_back(fmt::format("+{} gold", gold)); }
@@ -96,7 +101,7 @@ protected:
     const TemporaryFolder mFolder;
     int64_t mNow = kStartTime;
 
-private:
+    // The halves of Relaunch.
     void Launch();
     static void Kill();
 };

@@ -11,6 +11,7 @@
 #include "framework/core/CommonEvent.h"
 #include "framework/core/CommonEventType.h"
 #include "framework/storage/PrefsEx.h"
+#include "framework/util/FileHelper.h"
 #include "framework/util/IdGenerater.h"
 #include "model/ModelTest.h"
 #include "model/SaveDataComponent.h"
@@ -71,7 +72,7 @@ TEST_F(SaveTest, EveryFieldAndEveryOrderSurvivesASave) {
     int serial = 0;
     Fill(&full, FieldTypeOf<UserModel>(), serial);
     full.mPvpInfo->pvpRewardBoxInfos[2] = std::nullopt;
-    ASSERT_EQ(Fields::Of(full).All().size(), 78u + 1);
+    ASSERT_EQ(Fields::Of(full).All().size(), 79u + 1);
 
     ASSERT_TRUE(PrefsEx::SetObject(Constant::KEY_USER_SAVE_DATA, full));
     const auto loaded = UserModel::Load();
@@ -188,39 +189,172 @@ TEST_F(SaveTest, TerminationSignalEndsTheGameWithASave) {
     EXPECT_EQ(User().mGold, 501);
 }
 
-TEST_F(SaveTest, FailedSaveStaysDueAndIsRetried) {
+// Writes fail as on a full disk while it lives.
+class FullDisk {
+public:
+    FullDisk() {
+        getrlimit(RLIMIT_FSIZE, &mUsual);
+        const rlimit full{0, mUsual.rlim_max};
+        std::signal(SIGXFSZ, SIG_IGN);
+        setrlimit(RLIMIT_FSIZE, &full);
+    }
+    ~FullDisk() { setrlimit(RLIMIT_FSIZE, &mUsual); }
+    FullDisk(const FullDisk&) = delete;
+    FullDisk& operator=(const FullDisk&) = delete;
+
+private:
+    rlimit mUsual{};
+};
+
+const std::string kFailureNotice = "进度未能保存：磁盘空间不足。\n游戏会继续尝试保存。";
+
+TEST_F(SaveTest, FailedSaveIsShownAtOnceRetriedAndClearedWhenASaveSucceeds) {
     FinishOpening();
     ApiHelper::UpdateGold(1);
-    rlimit usual{};
-    getrlimit(RLIMIT_FSIZE, &usual);
-    const rlimit fullDisk{0, usual.rlim_max};
-    std::signal(SIGXFSZ, SIG_IGN);
-    setrlimit(RLIMIT_FSIZE, &fullDisk);
-    SaveDataComponent::SaveGameData();
-    setrlimit(RLIMIT_FSIZE, &usual);
-    EXPECT_TRUE(User().IsSaveDue());
-    EXPECT_FALSE(Logged("用户信息保存成功"));
-
-    SaveDataComponent::SaveGameData();
-    EXPECT_FALSE(User().IsSaveDue());
+    Shown();
+    {
+        const FullDisk full;
+        SaveDataComponent::SaveGameData();
+        EXPECT_TRUE(User().IsSaveDue());
+        EXPECT_THAT(Shown(), ElementsAre("notice " + kFailureNotice));
+        // Told once, not at every try.
+        Play(30);
+        EXPECT_THAT(Shown(), IsEmpty());
+    }
+    // Retried soon, and not only at the next minute's save.
+    Play(11);
+    EXPECT_THAT(Shown(), ElementsAre("withdrawn " + kFailureNotice, "进度已保存"));
     Relaunch();
     EXPECT_EQ(User().mGold, 501);
 }
 
-TEST_F(SaveTest, UnreadableSaveIsKeptAndThePlayerToldWhere) {
-    PrefsEx::SetString(Constant::KEY_USER_SAVE_DATA, "scrambled");
-    PrefsEx::Save();
-    Relaunch();
-    EXPECT_EQ(User().mGold, 500);
-    ASSERT_EQ(Prefs::KeptFiles().size(), 1u);
-    const std::string kept = Prefs::KeptFiles().front();
-    EXPECT_THAT(Shown(), ElementsAre(testing::EndsWith(kept)));
-
+TEST_F(SaveTest, ClosingTheWindowWhileSavesFailAsksFirst) {
     FinishOpening();
+    ApiHelper::UpdateGold(1);
+    Engine::RequestClose();
+    EXPECT_TRUE(Engine::IsQuitRequested());
+    Engine::Reset();
+    Relaunch();
+    FinishOpening();
+    ApiHelper::UpdateGold(1);
+
+    const FullDisk full;
     SaveDataComponent::SaveGameData();
-    std::string text;
-    std::ifstream(kept) >> text;
-    EXPECT_EQ(text, "scrambled");
+    Shown();
+    Engine::RequestClose();
+    EXPECT_FALSE(Engine::IsQuitRequested());
+    EXPECT_THAT(Shown(), ElementsAre(testing::StartsWith("ask 进度未能保存：磁盘空间不足。")));
+    mScreen.confirm();
+    EXPECT_TRUE(Engine::IsQuitRequested());
+}
+
+TEST_F(SaveTest, UnreadableSaveIsKeptAndThePlayerToldWhere) {
+    const std::function<void()> unreadable[] = {
+        [] { PrefsEx::SetString(Constant::KEY_USER_SAVE_DATA, "scrambled"); },
+        [] { PrefsEx::SetString(Constant::KEY_USER_SAVE_DATA, ""); },
+        // As when the type byte of the record is changed on the disk.
+        [] { PrefsEx::SetInt(Constant::KEY_USER_SAVE_DATA, 7); },
+    };
+    for (const auto& store : unreadable) {
+        store();
+        PrefsEx::Save();
+        Relaunch();
+        EXPECT_EQ(User().mGold, 500);
+        ASSERT_EQ(Prefs::KeptFiles().size(), 1u);
+        const std::string kept = Prefs::KeptFiles().front();
+        EXPECT_THAT(Shown(), ElementsAre(testing::EndsWith(kept)));
+        const std::string bytes = FileHelper::ReadAll(kept);
+
+        FinishOpening();
+        SaveDataComponent::SaveGameData();
+        EXPECT_EQ(FileHelper::ReadAll(kept), bytes);
+        EXPECT_FALSE(bytes.empty() && kept.ends_with(".db"));
+    }
+}
+
+TEST_F(SaveTest, AnUnreadableSaveThatCannotBeKeptAsideIsNotSavedOver) {
+    PrefsEx::SetInt(Constant::KEY_USER_SAVE_DATA, 7);
+    PrefsEx::Save();
+    Kill();
+    {
+        const FullDisk full;
+        Launch();
+        EXPECT_TRUE(Prefs::KeptFiles().empty());
+        EXPECT_THAT(Shown(), Contains(testing::StartsWith("notice 原存档无法读取，也无法另存（磁盘空间不足）。")));
+        FinishOpening();
+        ApiHelper::UpdateGold(1);
+        SaveDataComponent::SaveGameData();
+        Kill();
+    }
+    Prefs::Open(mFolder.Path());
+    EXPECT_EQ(Prefs::GetInt(Constant::KEY_USER_SAVE_DATA), 7);
+    Prefs::Close();
+
+    // With room again, the copy comes before the new save.
+    Launch();
+    FinishOpening();
+    ApiHelper::UpdateGold(1);
+    SaveDataComponent::SaveGameData();
+    ASSERT_EQ(Prefs::KeptFiles().size(), 1u);
+    Relaunch();
+    EXPECT_EQ(User().mGold, 501);
+}
+
+// A grant that cannot be repeated is on disk at the end of its frame, with what marks it used.
+TEST_F(SaveTest, AGrantOutlastsAKillRightAfterIt) {
+    const auto nothing = [] {};
+    const struct {
+        const char* name;
+        std::function<void()> setUp, grant;
+        std::function<bool()> outlasted;
+    } grants[] = {
+        {"redeem code", nothing, [] { ApiHelper::StartRedeemCode("2101", "3"); },
+         [] { return User().GetPropsCount(2101) == 3; }},
+        {"lottery draw", nothing, [] { ApiHelper::EndLottery(1); },
+         [] { return User().mLotteryIndex == 1 && User().mLotteryRewardTypes.size() == 1; }},
+        {"auction sale", [] { ApiHelper::ReceiveCockStatue(kPlain, 2); },
+         [] {
+             ApiHelper::AuctionSellCock({kPlain, AuctionType::Statue, 1, 100}, 100);
+         },
+         [] { return User().GetStatueCount(kPlain) == 1; }},
+        {"arena chest",
+         [] {
+             User().AddPvpRewardBox();
+             User().mDiamond = 1000;
+             ApiHelper::UnlockPvpRewardBox(0);
+         },
+         [] { ApiHelper::OpenPvpRewardBox(0); }, [] { return !User().FindPvpRewardBox(0) && User().mDiamond < 1000; }},
+    };
+    for (const auto& [name, setUp, grant, outlasted] : grants) {
+        FinishOpening();
+        setUp();
+        SaveDataComponent::SaveGameData();
+        grant();
+        Engine::Step(0);
+        Relaunch();
+        EXPECT_TRUE(outlasted()) << name;
+    }
+}
+
+TEST_F(SaveTest, AWonLevelLeftUnpaidIsPaidOnceAtTheNextStart) {
+    FinishOpening();
+    ApiHelper::EndBattle(0, 1, 1, true);
+    ApiHelper::ReciveGameLevelReward(1, 1, false);
+    ApiHelper::EndBattle(0, 1, 2, true);
+    Engine::Step(0);
+    Relaunch();
+    EXPECT_EQ(User().GetStageKey(), 1003);
+    EXPECT_EQ(User().mGold, 550);
+    Relaunch();
+    EXPECT_EQ(User().mGold, 550);
+
+    // Paid on the result panel, it is not paid again.
+    ApiHelper::EndBattle(0, 1, 3, true);
+    ApiHelper::ReciveGameLevelReward(1, 3, false);
+    Engine::Step(0);
+    Relaunch();
+    EXPECT_EQ(User().GetStageKey(), 2001);
+    EXPECT_EQ(User().mUnpaidStageKey, 0);
 }
 
 TEST_F(SaveTest, NewRoostersAndJobsNeverTakeAnIdInUse) {

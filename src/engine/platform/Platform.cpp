@@ -71,6 +71,10 @@ void SetClipboardText(const std::string& text) {
     if (IsOnDesktop()) SDL_SetClipboardText(text.c_str());
 }
 
+void ShowErrorBox(const std::string& title, const std::string& message) {
+    SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, title.c_str(), message.c_str(), nullptr);
+}
+
 bool OpenUrl(const std::string& url) {
     gLastUrl = url;
     return IsOnDesktop() && SDL_OpenURL(url.c_str()) == 0;

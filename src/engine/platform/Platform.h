@@ -23,6 +23,8 @@ std::string ClipboardText();
 void SetClipboardText(const std::string& text);
 // Hands the address to the desktop's opener as one value. Without a window nothing is opened, and it answers false.
 bool OpenUrl(const std::string& url);
+// A window of its own, for an error that ends the program before its window opens. Waits until it is closed.
+void ShowErrorBox(const std::string& title, const std::string& message);
 // The last address asked for, opened or not.
 const std::string& LastUrl();
 

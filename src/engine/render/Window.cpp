@@ -176,7 +176,7 @@ void Window::Handle(const SDL_Event& event) {
     const auto finger = [&] { return ToScreen(Vec2(event.tfinger.x, event.tfinger.y) * SizeInPoints()); };
     const auto fingerId = [&] { return static_cast<int>(event.tfinger.fingerId & 0x7fffffff); };
     switch (event.type) {
-        case SDL_QUIT: Engine::RequestQuit(); break;
+        case SDL_QUIT: Engine::RequestClose(); break;
         case SDL_WINDOWEVENT:
             if (event.window.event == SDL_WINDOWEVENT_FOCUS_GAINED) Engine::NotifyFocus(true);
             if (event.window.event == SDL_WINDOWEVENT_FOCUS_LOST) Engine::NotifyFocus(false);

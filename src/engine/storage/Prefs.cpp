@@ -8,8 +8,11 @@
 #include <cerrno>
 #include <cstring>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <memory>
 #include <set>
+#include <sstream>
 
 #include "engine/core/Log.h"
 #include "engine/storage/PrefsDatabase.h"
@@ -45,8 +48,13 @@ struct Store {
     std::unique_ptr<PrefsDatabase> database;
     PrefsDatabase::Values values;
     std::set<std::string> changed;
+    // Keys whose stored value could not be read, and is already copied aside: they may be written again.
+    std::set<std::string, std::less<>> keptKeys;
+    // Unreadable values that could not be copied aside yet, as they were read. Until they are, no flush touches them.
+    PrefsDatabase::Values withheld;
     std::vector<std::string> keptFiles;
     std::string lastError;
+    Failure lastFailure = Failure::None;
 };
 
 Store& TheStore() {
@@ -54,9 +62,22 @@ Store& TheStore() {
     return store;
 }
 
-void Fail(std::string reason) {
+Failure FailureOf(int systemError) {
+    switch (systemError) {
+        case ENOSPC:
+        case EFBIG:
+        case EDQUOT: return Failure::DiskFull;
+        case EROFS:
+        case EACCES:
+        case EPERM: return Failure::ReadOnly;
+        default: return Failure::DiskError;
+    }
+}
+
+void Fail(std::string reason, int systemError = EIO) {
     Log::Error("preferences: {}", reason);
     TheStore().lastError = std::move(reason);
+    TheStore().lastFailure = FailureOf(systemError);
 }
 
 fs::path UnusedPath(std::string_view stem, std::string_view extension) {
@@ -83,6 +104,12 @@ void LoadFile(const fs::path& file) {
 
 void LoadOrReplace(const fs::path& file) {
     try {
+        // The database takes an empty file for an empty store, but ours are written as soon as they are made, so an
+        // empty one has lost its contents. Unless a journal shows that the first write was cut short.
+        std::error_code error;
+        if (fs::is_regular_file(file, error) && fs::file_size(file, error) == 0 &&
+            !fs::exists(file.string() + "-journal", error))
+            throw PrefsDatabase::Damaged("the file is empty");
         LoadFile(file);
     } catch (const PrefsDatabase::Damaged& damage) {
         Log::Error("preferences: {} is damaged: {}", file.string(), damage.what());
@@ -96,14 +123,63 @@ bool WriteNewFile(const fs::path& path, std::string_view text) {
     if (file.Handle() < 0) return false;
     if (::write(file.Handle(), text.data(), text.size()) == std::ssize(text) && ::fsync(file.Handle()) == 0)
         return true;
+    const int error = errno;
     ::unlink(path.c_str());
+    errno = error;
     return false;
 }
 
+// A copy of the store file as it is on disk, where a value of another type still has its own bytes.
+bool CopyStoreFile(const fs::path& path) {
+    std::ifstream file(fs::path(TheStore().folder) / kStoreName, std::ios::binary);
+    std::ostringstream bytes;
+    bytes << file.rdbuf();
+    return file && WriteNewFile(path, bytes.view());
+}
+
+std::string CopyAside(std::string_view key, const PrefsDatabase::Value& value) {
+    std::string stem = fmt::format("unreadable-{}", key);
+    std::ranges::replace_if(
+        stem, [](unsigned char c) { return !std::isalnum(c) && c != '-'; }, '_');
+    const std::string* text = std::get_if<std::string>(&value);
+    const fs::path path = UnusedPath(stem, text ? ".txt" : ".db");
+    if (text ? WriteNewFile(path, *text) : CopyStoreFile(path)) return TheStore().keptFiles.emplace_back(path);
+    const int error = errno;
+    Fail(fmt::format("cannot keep the unreadable {} in {}: {}", key, path.string(), std::strerror(error)), error);
+    return {};
+}
+
+// Once copied aside the value may be overwritten. Until then it is withheld from every flush.
+std::string KeepValue(std::string_view key, const PrefsDatabase::Value& value) {
+    Store& store = TheStore();
+    if (store.keptKeys.contains(key) || store.withheld.contains(key)) return {};
+    std::string kept = CopyAside(key, value);
+    if (kept.empty()) {
+        store.withheld.emplace(key, value);
+    } else {
+        store.keptKeys.emplace(key);
+    }
+    return kept;
+}
+
+bool KeepWithheld() {
+    Store& store = TheStore();
+    for (auto entry = store.withheld.begin(); entry != store.withheld.end();) {
+        if (CopyAside(entry->first, entry->second).empty()) return false;
+        store.keptKeys.insert(entry->first);
+        entry = store.withheld.erase(entry);
+    }
+    return true;
+}
+
+// A value of another type than asked for is unreadable, never absent: the next save would overwrite it for good.
 template <typename T>
 const T* Find(std::string_view key) {
     const auto found = TheStore().values.find(key);
-    return found == TheStore().values.end() ? nullptr : std::get_if<T>(&found->second);
+    if (found == TheStore().values.end()) return nullptr;
+    const T* value = std::get_if<T>(&found->second);
+    if (!value && !Folder().empty()) KeepValue(key, found->second);
+    return value;
 }
 
 void Set(std::string_view key, PrefsDatabase::Value value) {
@@ -112,6 +188,8 @@ void Set(std::string_view key, PrefsDatabase::Value value) {
     if (!added && entry->second == value) return;
     entry->second = std::move(value);
     store.changed.insert(entry->first);
+    // From now on the key holds a value of ours; a later unreadable one must be kept aside again.
+    if (const auto kept = store.keptKeys.find(key); kept != store.keptKeys.end()) store.keptKeys.erase(kept);
 }
 
 }  // namespace
@@ -129,11 +207,21 @@ OpenStatus Open(const std::string& folder) {
             Fail(folder + " is in use by another copy of the game");
             return OpenStatus::InUse;
         }
-        LoadOrReplace(fs::path(folder) / kStoreName);
+        const fs::path file = fs::path(folder) / kStoreName;
+        std::error_code noFile;
+        const bool isNew = !fs::exists(file, noFile);
+        LoadOrReplace(file);
         if (::access(folder.c_str(), W_OK) != 0 || store.database->IsReadOnly()) {
-            throw std::runtime_error(folder + " is read-only");
+            throw PrefsDatabase::Refused(folder + " is read-only", EROFS);
         }
+        if (isNew) store.database->Commit({}, {});
         return OpenStatus::Opened;
+    } catch (const PrefsDatabase::Refused& error) {
+        Fail(error.what(), error.systemError);
+        return OpenStatus::Unwritable;
+    } catch (const std::system_error& error) {
+        Fail(error.what(), error.code().value());
+        return OpenStatus::Unwritable;
     } catch (const std::runtime_error& error) {
         Fail(error.what());
         return OpenStatus::Unwritable;
@@ -195,9 +283,17 @@ bool Flush() {
     if (store.folder.empty()) return true;
     if (!store.database) return false;
     try {
-        if (!store.changed.empty()) store.database->Commit(store.values, store.changed);
-        store.changed.clear();
-        return true;
+        const bool allKept = KeepWithheld();
+        std::set<std::string> writable;
+        std::ranges::copy_if(store.changed, std::inserter(writable, writable.end()),
+                             [&](const std::string& key) { return !store.withheld.contains(key); });
+        if (!writable.empty()) store.database->Commit(store.values, writable);
+        std::erase_if(store.changed, [&](const std::string& key) { return writable.contains(key); });
+        if (allKept) TheStore().lastFailure = Failure::None;
+        return allKept;
+    } catch (const PrefsDatabase::Refused& error) {
+        Fail(error.what(), error.systemError);
+        return false;
     } catch (const std::runtime_error& error) {
         Fail(error.what());
         return false;
@@ -208,19 +304,18 @@ const std::string& LastError() {
     return TheStore().lastError;
 }
 
-std::string KeepAside(std::string_view key) {
-    const std::string* text = Find<std::string>(key);
-    if (!text || Folder().empty()) return {};
+Failure LastFailure() {
+    return TheStore().lastFailure;
+}
 
-    std::string stem = fmt::format("unreadable-{}", key);
-    std::ranges::replace_if(
-        stem, [](unsigned char c) { return !std::isalnum(c) && c != '-'; }, '_');
-    const fs::path path = UnusedPath(stem, ".txt");
-    if (!WriteNewFile(path, *text)) {
-        Fail("cannot write " + path.string());
-        return {};
-    }
-    return TheStore().keptFiles.emplace_back(path);
+std::string KeepAside(std::string_view key) {
+    const auto found = TheStore().values.find(key);
+    if (found == TheStore().values.end() || Folder().empty()) return {};
+    return KeepValue(key, found->second);
+}
+
+bool IsWithheld(std::string_view key) {
+    return TheStore().withheld.contains(key);
 }
 
 const std::vector<std::string>& KeptFiles() {

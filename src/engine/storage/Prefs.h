@@ -24,7 +24,8 @@ void Close();
 // Empty while in memory only.
 const std::string& Folder();
 
-// A missing key, or one that holds another type, reads as `fallback`.
+// A missing key reads as `fallback`. So does one that holds another type, which is unreadable rather than absent: it
+// is kept aside first, as by KeepAside.
 int GetInt(std::string_view key, int fallback = 0);
 float GetFloat(std::string_view key, float fallback = 0);
 std::string GetString(std::string_view key, std::string_view fallback = {});
@@ -36,14 +37,21 @@ bool HasKey(std::string_view key);
 void DeleteKey(std::string_view key);
 void DeleteAll();
 
-// Answers false when the disk refuses. The last good contents then stay whole, and the next Flush tries again.
+// Answers false when the disk refuses, or when an unreadable value is still withheld. The last good contents then
+// stay whole, and the next Flush tries again.
 bool Flush();
 // Why Open or Flush last failed.
 const std::string& LastError();
+// What the player can be told of that failure.
+enum class Failure { None, DiskFull, ReadOnly, DiskError };
+Failure LastFailure();
 
-// Copies a text that its owner cannot read into a file of its own beside the store, so that the key may be written
-// again. Answers the file's path, or nothing when no copy could be made.
+// Copies a value that its owner cannot read into a file of its own beside the store, so that the key may be written
+// again: a text as it is, a value of another type as the store file that holds its bytes. Answers the file's path, or
+// nothing when no copy was made. A value that could not be copied is withheld: no flush writes its key until a later
+// one manages the copy first.
 std::string KeepAside(std::string_view key);
+bool IsWithheld(std::string_view key);
 // The files that hold what could not be read in this run. The player should be told of them.
 const std::vector<std::string>& KeptFiles();
 

@@ -2,8 +2,19 @@
 
 #include <sqlite3.h>
 
+#include <cerrno>
+
 namespace gf {
 namespace {
+
+int SystemErrorOf(sqlite3* connection) {
+    if (const int error = sqlite3_system_errno(connection); error != 0) return error;
+    switch (sqlite3_errcode(connection)) {
+        case SQLITE_FULL: return ENOSPC;
+        case SQLITE_READONLY: return EROFS;
+        default: return EIO;
+    }
+}
 
 [[noreturn]] void ThrowLastError(sqlite3* connection) {
     switch (sqlite3_errcode(connection)) {
@@ -11,7 +22,7 @@ namespace {
         case SQLITE_ERROR:
         case SQLITE_CORRUPT:
         case SQLITE_NOTADB: throw PrefsDatabase::Damaged(sqlite3_errmsg(connection));
-        default: throw std::runtime_error(sqlite3_errmsg(connection));
+        default: throw PrefsDatabase::Refused(sqlite3_errmsg(connection), SystemErrorOf(connection));
     }
 }
 
@@ -79,7 +90,8 @@ PrefsDatabase::PrefsDatabase(const std::string& file) : mConnection(nullptr, sql
     sqlite3* connection = nullptr;
     const int result = sqlite3_open(file.c_str(), &connection);
     mConnection.reset(connection);
-    if (result != SQLITE_OK) throw std::runtime_error(file + ": " + sqlite3_errstr(result));
+    if (result != SQLITE_OK)
+        throw Refused(file + ": " + sqlite3_errstr(result), connection ? SystemErrorOf(connection) : ENOMEM);
 }
 
 bool PrefsDatabase::IsReadOnly() const {

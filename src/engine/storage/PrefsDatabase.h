@@ -11,7 +11,7 @@ struct sqlite3;
 
 namespace gf {
 
-// The SQLite file behind Prefs. Every failure throws std::runtime_error.
+// The SQLite file behind Prefs. Every failure throws Damaged or Refused.
 class PrefsDatabase {
 public:
     using Value = std::variant<int, float, std::string>;
@@ -21,6 +21,13 @@ public:
     class Damaged : public std::runtime_error {
     public:
         using std::runtime_error::runtime_error;
+    };
+
+    // The disk or the system refused: `systemError` is the errno that it gave, or the nearest one.
+    class Refused : public std::runtime_error {
+    public:
+        Refused(const std::string& what, int systemError) : std::runtime_error(what), systemError(systemError) {}
+        int systemError;
     };
 
     explicit PrefsDatabase(const std::string& file);

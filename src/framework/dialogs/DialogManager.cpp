@@ -176,6 +176,10 @@ void DialogManager::AddVideoPopDialog(const std::string& content, std::function<
     PopComponent::gManager->AddPopDialog(content, std::move(cbWatch), std::move(cbCancel), true);
 }
 
+void DialogManager::RemovePopDialog(const std::string& content) {
+    if (PopComponent::gManager) PopComponent::gManager->Withdraw(content);
+}
+
 void DialogManager::AddLoadingCricle(float delay) {
     if (LoadingCricleComponent::gManager) LoadingCricleComponent::gManager->AddLoadingCricle(delay);
 }

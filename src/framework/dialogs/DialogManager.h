@@ -48,6 +48,8 @@ public:
     // The same pop-up for an offer whose OK plays a video, so that its OK button wears the video mark.
     static void AddVideoPopDialog(const std::string& content, std::function<void()> cbWatch,
                                   std::function<void()> cbCancel);
+    // Closes the pop-up if it still shows `content`.
+    static void RemovePopDialog(const std::string& content);
     // Blocks the screen at once and shows the spinner after `delay` seconds. One removal ends any number of requests.
     static void AddLoadingCricle(float delay = 0);
     static void RemoveLoadingCricle();

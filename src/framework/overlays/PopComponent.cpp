@@ -28,6 +28,12 @@ void PopComponent::AddPopDialog(const std::string& text, std::function<void()> o
     if (!cbOK) std::swap(cbOK, cbCancel);
 }
 
+void PopComponent::Withdraw(const std::string& text) {
+    if (!rootNode->IsActive() || content->GetText() != text) return;
+    rootNode->SetActive(false);
+    cbOK = cbCancel = nullptr;
+}
+
 void PopComponent::ButtonEvent(const std::string& button) {
     AudioManager::PlayDefaultClickSound();
     if (button != "ok" && button != "cancel") return;

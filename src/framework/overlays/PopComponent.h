@@ -20,6 +20,8 @@ public:
 
     // Given only `onCancel`, OK runs it and the cancel button merely closes. With `video`, OK is the video button.
     void AddPopDialog(const std::string& text, std::function<void()> onOK, std::function<void()> onCancel, bool video);
+    // Closes the pop-up, without a callback, if it still shows `text`.
+    void Withdraw(const std::string& text);
     // "ok" or "cancel".
     void ButtonEvent(const std::string& button);
 

@@ -19,9 +19,10 @@ bool PrefsEx::detail::StoreObject(const std::string& key, const Field& object, c
 }
 
 bool PrefsEx::detail::LoadObject(const std::string& key, const Field& object, const std::type_info& type) {
+    if (!HasKey(key)) return false;
+    // A value of another type reads as empty, and was kept aside on the way.
     const std::string text = GetString(key);
-    if (text.empty()) return false;
-    if (SerializeHelper::detail::FromBase64(text, {object, type})) return true;
+    if (!text.empty() && SerializeHelper::detail::FromBase64(text, {object, type})) return true;
     Prefs::KeepAside(key);
     return false;
 }

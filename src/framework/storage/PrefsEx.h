@@ -33,8 +33,8 @@ bool SetObject(const std::string& key, const T& obj) {
     return detail::StoreObject(key, FieldOf(obj), typeid(T));
 }
 
-// Null when the key is absent or its text is unreadable. Such a text is first copied to a file beside the store,
-// since the next save will overwrite it.
+// Null when the key is absent or its value is unreadable. Such a value is first kept aside (Prefs::KeepAside), since
+// the next save would overwrite it.
 template <typename T>
 std::unique_ptr<T> GetObject(const std::string& key) {
     auto object = std::make_unique<T>();

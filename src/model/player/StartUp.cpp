@@ -7,6 +7,7 @@
 #include "framework/util/Utils.h"
 #include "model/ApiHelper.h"
 #include "model/Presenter.h"
+#include "model/SaveDataComponent.h"
 #include "model/WorldTimeManager.h"
 #include "model/player/StateSupport.h"
 
@@ -34,9 +35,11 @@ void UserModel::Init() {
     MessageManager::Instance().AddListener(Constant::MSG_SAVE_DATA, this);
     MessageManager::Instance().AddListener(CommonEventType::COMMON_EVENT_REFLASH_DATA, this);
     ReportUnreadableSaves();
+    SaveDataComponent::ReportOutcome();
     // An unfinished tutorial group starts over.
     UpdateGuide(0, 0);
     CheckSafeData();
+    ApiHelper::PayUnpaidLevelReward();
     RefreshNextDayData();
     UpdateOffLineData();
 }

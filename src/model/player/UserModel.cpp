@@ -134,6 +134,11 @@ bool UserModel::IsSaveDue() const {
     return mDataIsChanged && IsGuideGroupFinished(StaticDataInterface::Guide.GetStartGuideGroupID());
 }
 
+void UserModel::MarkGranted() {
+    MarkChanged();
+    mIsFlushDue = true;
+}
+
 void UserModel::SaveData() {
     if (!IsSaveDue() || !PrefsEx::SetObject(Constant::KEY_USER_SAVE_DATA, *this) || !PrefsEx::Save()) return;
     mDataIsChanged = false;

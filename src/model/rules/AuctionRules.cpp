@@ -48,6 +48,7 @@ void ApiHelper::AuctionBuyOnce(const AuctionItem& auctionItem, int dealPrice) {
         if (auctionItem.type == AuctionType::Statue) ReceiveCockStatue(auctionItem.id, auctionItem.count);
         if (auctionItem.type == AuctionType::Cock) GiveCock(static_cast<int>(auctionItem.id), GainCockPath::Auction);
         GameFunction::ExecTaskEvent(TaskType::AuctionBuyOnce, PercentOfListing(auctionItem, dealPrice), 1);
+        User().MarkGranted();
     });
 }
 
@@ -61,6 +62,7 @@ void ApiHelper::AuctionSellCock(const AuctionItem& auctionItem, int dealPrice) {
     }
     UpdateGold(dealPrice);
     GameFunction::ExecTaskEvent(TaskType::AuctionSellOnce, PercentOfListing(auctionItem, dealPrice), 1);
+    User().MarkGranted();
 }
 
 void ApiHelper::RefreshAuctionCoolTime(int auctionID, const ResultCallback<>& callback) {

@@ -53,8 +53,14 @@ void ApiHelper::StartBattle(int64_t cockUid, int groupID, int levelID, const Res
 void ApiHelper::EndBattle(int64_t cockUID, int groupID, int levelID, bool isWin, const ResultCallback<>& callback) {
     if (!FindLevel(groupID, levelID)) return Refuse(callback, "已通关全部关卡");
     if (isWin) {
-        if (StageKey(groupID, levelID) > User().GetStageKey()) return Refuse(callback, kLevelLockedTip);
+        const int stageKey = StageKey(groupID, levelID);
+        if (stageKey > User().GetStageKey()) return Refuse(callback, kLevelLockedTip);
+        // Only a first win pays; until it is paid it is owed.
+        const bool isFirstWin = stageKey == User().GetStageKey();
+        if (isFirstWin) PayUnpaidLevelReward();
         User().PassGameLevel(cockUID, groupID, levelID);
+        if (isFirstWin) User().mUnpaidStageKey = stageKey;
+        User().MarkGranted();
     }
     Done(callback);
 }
@@ -63,6 +69,7 @@ void ApiHelper::ReciveGameLevelReward(int groupID, int levelID, bool isAdsReward
     const auto* level = FindLevel(groupID, levelID);
     if (!level) return Refuse(callback, UnknownLevelTip(groupID, levelID));
 
+    if (User().mUnpaidStageKey == StageKey(groupID, levelID)) User().mUnpaidStageKey = 0;
     const int multiple = isAdsReward ? kAdsRewardMultiple : 1;
     AddUserExp(StaticDataInterface::Configs.GetIntDataById("PhysicalConvertExp") * level->CostPhysical);
     UpdateGold(int64_t{level->RewardGold} * multiple);
@@ -70,7 +77,13 @@ void ApiHelper::ReciveGameLevelReward(int groupID, int levelID, bool isAdsReward
         if (RandomHelper::RandomRange(0.0f, 1.0f) > level->DropProbability) continue;
         UpdateProps(id, IsBuildingMaterial(id) ? count : count * multiple);
     }
+    User().MarkGranted();
     Done(callback);
+}
+
+void ApiHelper::PayUnpaidLevelReward() {
+    const int stageKey = std::exchange(User().mUnpaidStageKey, 0);
+    if (stageKey != 0) ReciveGameLevelReward(stageKey / kStageKeysPerChapter, stageKey % kStageKeysPerChapter, false);
 }
 
 }  // namespace gf

@@ -26,6 +26,8 @@ void ApiHelper::StartLottery(const ResultCallback<>& callback) {
 void ApiHelper::EndLottery(int rewardType) {
     RunningManager::Instance->IsLotteryDrawing = false;
     User().EndLottery(rewardType);
+    // The prize of our own is paid in the same frame.
+    User().MarkGranted();
 }
 
 void ApiHelper::AbortLottery() {
@@ -47,6 +49,7 @@ void ApiHelper::StartRedeemCode(const std::string& giftTypes, const std::string&
             UpdateProps(type, count);
         }
     }
+    User().MarkGranted();
     Done(callback);
 }
 

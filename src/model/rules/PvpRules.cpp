@@ -117,6 +117,7 @@ void ApiHelper::OpenPvpRewardBox(int slotID, const ResultCallback<const RewardIn
 
     const RewardInfo paid = PayChest(kind->RewardCount);
     User().OpenPvpRewardBox(slotID);
+    User().MarkGranted();
     Done(callback, paid);
 }
 
@@ -130,6 +131,7 @@ void ApiHelper::ReceivePvpLevelReward(int levelID, const ResultCallback<const Re
     RewardInfo paid;
     for (const PropsAmount& entry : ParsePropsAmounts(rank->RewardType, rank->RewardCount)) PayEntry(entry, paid);
     User().ReceivePvpLevelReward(levelID);
+    User().MarkGranted();
     DataAnalyticsManager::Instance().GetPVPReward(levelID);
     Done(callback, paid);
 }

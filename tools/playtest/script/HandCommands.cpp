@@ -1,6 +1,7 @@
 // The script commands that start the game, let time pass and move the hand.
 #include <fmt/core.h>
 
+#include "engine/Engine.h"
 #include "engine/core/Strings.h"
 #include "engine/data/XmlReader.h"
 #include "framework/dialogs/DialogManager.h"
@@ -82,6 +83,14 @@ const ScriptCommand kBegin("begin", [](Driver& driver, std::string_view rest) {
 
 const ScriptCommand kRestart("restart",
                              [](Driver& driver, std::string_view rest) { driver.Restart(rest == "killed"); });
+
+// The window loses the focus, which saves, and gets it back.
+const ScriptCommand kUnfocus("unfocus", [](Driver& driver, std::string_view) {
+    Engine::NotifyFocus(false);
+    driver.Step();
+    Engine::NotifyFocus(true);
+    driver.Step();
+});
 
 const ScriptCommand kScene("scene", [](Driver& driver, std::string_view name) {
     driver.Start();

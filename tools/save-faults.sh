@@ -1,0 +1,134 @@
+#!/usr/bin/env bash
+# Puts the real game's saves through kills, a full disk and damage of every kind, and checks that nothing readable is
+# lost, nothing unreadable is overwritten and the player is told. Usage: tools/save-faults.sh BUILD_FOLDER [KILLS]
+set -euo pipefail
+
+readonly playtest=$1/bin/playtest kills=${2:-40}
+work=$(mktemp -d)
+readonly work
+mounts=()
+cleanup() {
+    local point
+    for point in "${mounts[@]}" "$work/damaged-read-only/prefs.db"; do umount "$point" 2>/dev/null || true; done
+    kill $(jobs -p) 2>/dev/null || true
+    rm -rf "$work"
+}
+trap cleanup EXIT
+readonly key=KEY_USER_SAVE_DATA_Cock
+
+fail() {
+    echo "FAILED: $*" >&2
+    exit 1
+}
+
+# play FOLDER LINE...: runs the lines as a script on the save in FOLDER.
+play() {
+    printf '%s\n' "${@:2}" >"$work/script.play"
+    "$playtest" script "$work/script.play" --data-dir "$1" >"$work/play.log" 2>&1
+}
+
+# A save with a thousand roosters and 1000 gold.
+make_save() {
+    rm -rf "$1"
+    play "$1" "begin MainScene advanced" "player roosters 1000" "player gold 1000" "unfocus" ||
+        fail "cannot make a save: $(tail -3 "$work/play.log")"
+}
+
+# The only files beside the store are those that the game keeps of its own.
+kept_files() { find "$1" -mindepth 1 -maxdepth 1 \( -name 'damaged-*' -o -name 'unreadable-*' \) | sort; }
+
+kill_loop() {
+    local save=$work/killed inside=0 kill line
+    make_save "$save"
+    {
+        echo launch
+        for ((line = 0; line < 2000; ++line)); do printf '%s\n' "player gold 2000" "unfocus" "player gold 1000" "unfocus"; done
+    } >"$work/churn.play"
+    for ((kill = 1; kill <= kills; ++kill)); do
+        "$playtest" script "$work/churn.play" --data-dir "$save" >/dev/null 2>&1 &
+        # Launching takes about a tenth of a second; after it every moment is inside a save or between two.
+        sleep "0.$((RANDOM % 5 + 1))$((RANDOM % 10))"
+        kill -KILL $! 2>/dev/null || fail "the game ended before it was killed"
+        wait $! 2>/dev/null || true
+        [[ -e $save/prefs.db-journal ]] && ((++inside))
+        play "$save" "launch" "expect mCocks.size > 1000" "expect mGold >= 1000" "expect mGold <= 2000" \
+            "expect no \"存档无法读取\"" || fail "after kill $kill: $(tail -3 "$work/play.log")"
+        [[ -z $(kept_files "$save") ]] || fail "after kill $kill the save was damaged: $(kept_files "$save")"
+    done
+    echo "$kills kills, $inside of them inside a save: every save whole"
+    ((inside > 0)) || fail "no kill landed inside a save"
+}
+
+# With tmpfs a real full disk; else a refused write of the same kind.
+full_disk() {
+    local disk=$work/disk limit=()
+    mkdir -p "$disk"
+    if mount -t tmpfs -o size=4m tmpfs "$disk" 2>/dev/null; then
+        mounts+=("$disk")
+        make_save "$disk/save"
+        dd if=/dev/zero of="$disk/filler" bs=64k 2>/dev/null || true
+    else
+        make_save "$disk/save"
+        # Ignored here, the signal stays ignored in the game, which then sees the write refused.
+        trap '' XFSZ
+        limit=(prlimit --fsize=0)
+    fi
+    printf '%s\n' "launch" "player gold 4242" "unfocus" "wait for \"进度未能保存\" within 2" >"$work/full.play"
+    # Through a pipe, which a limit on file sizes leaves alone.
+    "${limit[@]}" "$playtest" script "$work/full.play" --data-dir "$disk/save" 2>&1 | cat >"$work/play.log" ||
+        fail "a full disk was not shown: $(tail -3 "$work/play.log")"
+    trap - XFSZ
+    rm -f "$disk/filler"
+    play "$disk/save" "launch" "expect mGold == 1000" "expect mCocks.size > 1000" ||
+        fail "a full disk cost the last save: $(tail -3 "$work/play.log")"
+    echo "full disk ($([[ ${#limit[@]} -eq 0 ]] && echo tmpfs || echo refused writes)): shown, last save whole"
+}
+
+# damage NAME COMMAND: damages a fresh save with COMMAND (run in its folder) and checks what the game makes of it.
+# Readable damage must load whole; unreadable damage must be kept byte for byte and told.
+damage() {
+    local name=$1
+    local save=$work/damaged-$name
+    make_save "$save"
+    (cd "$save" && eval "$2")
+    local before
+    before=$(sha256sum "$save/prefs.db" 2>/dev/null | cut -d' ' -f1 || echo none)
+    case $name in
+    type-byte | blob)
+        play "$save" "launch" "expect mCocks.size > 1000" "expect mGold == 1000" ||
+            fail "$name: a readable save was lost: $(tail -3 "$work/play.log")"
+        ;;
+    integer | truncated | empty | garbage)
+        play "$save" "scene StartScene" "wait for \"存档无法读取\" within 5" "tap @ok" "player tutorial" "player gold 7" \
+            "unfocus" || fail "$name: the player was not told: $(tail -3 "$work/play.log")"
+        local kept
+        kept=$(kept_files "$save")
+        [[ $(wc -l <<<"$kept") -eq 1 && -n $kept ]] || fail "$name: kept $kept"
+        [[ $(sha256sum "$kept" | cut -d' ' -f1) == "$before" ]] || fail "$name: $kept is not the damaged save"
+        ;;
+    directory | read-only)
+        ! play "$save" "launch" || fail "$name: the game started on a save that it cannot write"
+        grep -q "progress cannot be saved in" "$work/play.log" || fail "$name: no reason given: $(tail -3 "$work/play.log")"
+        [[ $(sha256sum "$save/prefs.db" 2>/dev/null | cut -d' ' -f1 || echo none) == "$before" ]] ||
+            fail "$name: the save was changed"
+        ;;
+    esac
+    echo "damaged save, $name: as it should be"
+}
+
+damaged_saves() {
+    # The value's serial type is the varint just before the key's bytes; its lowest bit tells text from blob.
+    damage type-byte "perl -0777 -pi -e 's/(.)(?=${key}R0ZCMQ)/chr(ord(\$1) ^ 1)/se' prefs.db"
+    damage blob "sqlite3 prefs.db \"UPDATE prefs SET value = CAST(value AS BLOB) WHERE key = '$key'\""
+    damage integer "sqlite3 prefs.db \"UPDATE prefs SET value = 7 WHERE key = '$key'\""
+    damage truncated 'truncate -s $(($(stat -c %s prefs.db) / 2)) prefs.db'
+    damage empty ': >prefs.db'
+    damage garbage 'head -c 300000 /dev/urandom >prefs.db'
+    damage directory 'rm prefs.db && mkdir prefs.db'
+    # As root only a read-only mount refuses writes.
+    damage read-only 'chmod 444 prefs.db; ((EUID != 0)) || { mount --bind prefs.db prefs.db && mount -o remount,bind,ro prefs.db; }'
+}
+
+kill_loop
+full_disk
+damaged_saves
