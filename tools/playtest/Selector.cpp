@@ -5,6 +5,7 @@
 #include "engine/core/Strings.h"
 #include "engine/scene/Scenes.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
 
@@ -102,6 +103,11 @@ Rect DrawnRect(const Node& node) {
     // A text without a size of its own is as large as its letters.
     if (const Ref<Text> text = node.GetComponent<Text>(); text && drawn.IsEmpty())
         drawn = node.ToScreen().Apply(text->Bounds());
+    // So is a picture without one as large as its sprite, as a fight's world draws them.
+    if (const Ref<Image> image = node.GetComponent<Image>(); image && image->GetSprite() && drawn.IsEmpty()) {
+        const Vec2 size = image->NativeSize();
+        drawn = node.ToScreen().Apply(Rect{-size * node.Pivot(), size * (Vec2(1) - node.Pivot())});
+    }
     for (const Ref<Node>& child : node.Children()) {
         if (!child->IsActive()) continue;
         const Rect inner = DrawnRect(*child);
