@@ -39,11 +39,24 @@ void GameLevelGroupDialog::InitGameGroup() {
 
 void GameLevelGroupDialog::CenterOn(const Node& slot) {
     const Ref<Node> view = mContentRoot->Parent();
-    const float offCenter = view->ScreenToLocal(slot.ScreenPosition()).y;
-    mContentRoot->SetLocalPosition(mContentRoot->LocalPosition() - Vec3(0, offCenter, 0));
+    const Vec2 offCenter = view->ScreenToLocal(slot.ScreenPosition());
+    mContentRoot->SetLocalPosition(mContentRoot->LocalPosition() - Vec3(offCenter, 0));
     // The first and the last chapters cannot come to the middle.
     const auto scroll = view->GetComponent<ScrollView>();
     scroll->SetNormalizedPosition(glm::clamp(scroll->NormalizedPosition(), 0.0f, 1.0f));
+    KeepSidesCovered(*view);
+}
+
+void GameLevelGroupDialog::KeepSidesCovered(const Node& view) {
+    // The map only scrolls upward, so its sideways limit is kept here: a chapter near the edge comes as near the middle
+    // as the scenery beyond the view allows.
+    const Rect shown = view.LocalRect();
+    const Rect content = mContentRoot->ToParent().Apply(mContentRoot->LocalRect());
+    // Scenery narrower than the view stays in its middle.
+    const float spare = content.Size().x - shown.Size().x;
+    const float left =
+        spare > 0 ? std::clamp(content.min.x, shown.min.x - spare, shown.min.x) : shown.min.x - spare / 2;
+    mContentRoot->SetLocalPosition(mContentRoot->LocalPosition() + Vec3(left - content.min.x, 0, 0));
 }
 
 void GameLevelGroupDialog::OpenGameLevel(int groupID, int levelID) {

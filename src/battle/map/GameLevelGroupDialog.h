@@ -17,6 +17,7 @@ private:
 
     void InitGameGroup();
     void CenterOn(const Node& slot);
+    void KeepSidesCovered(const Node& view);
     static void GroupItemClick(int groupID);
     static void OpenGameLevel(int groupID, int levelID);
 
