@@ -30,9 +30,15 @@ struct Form : Component {
         GF_FIELDS(fields, mTitle, mStars, mSteps, mCount, mPrefab);
         GF_HANDLER(fields, Press);
         GF_HANDLER(fields, Turn, "left", "right");
+        GF_HANDLER(fields, Pick);
+        GF_HANDLER(fields, Switch);
+        GF_HANDLER(fields, Reset);
     }
     void Press(const std::string& button) { pressed.push_back(button); }
     void Turn(const std::string& side) { pressed.push_back(side); }
+    void Pick(int index) { pressed.push_back(std::to_string(index)); }
+    void Switch(bool on) { pressed.push_back(on ? "on" : "off"); }
+    void Reset() { pressed.clear(); }
 
     Ref<Text> mTitle;
     std::vector<Ref<Image>> mStars;
@@ -120,6 +126,16 @@ TEST_F(LayoutTest, EveryMistakeNamesItsFileAndLine) {
     EXPECT_EQ(ErrorOf([] { Build("<Form><Node click='Turn left'/></Form>"); }), "no error");
     Assets::AddText(AssetKind::Xml, "Test/Loop", "<Node><Use template='Test/Loop'/></Node>");
     EXPECT_THAT(ErrorOf([] { Assets::LoadTemplate("Test/Loop"); }), HasSubstr("uses itself"));
+}
+
+// The assets check asks this of a handler bound with a word, to report one that reads it but lists no words.
+TEST_F(LayoutTest, AHandlerTakesTextWhenItReadsAStringOrANumber) {
+    Form form;
+    const Fields fields = Fields::Of(form);
+    const std::pair<const char*, bool> cases[] = {
+        {"Press", true}, {"Turn", true}, {"Pick", true}, {"Switch", false}, {"Reset", false}, {"Missing", false},
+    };
+    for (const auto& [handler, takesText] : cases) EXPECT_EQ(fields.TakesText(handler), takesText) << handler;
 }
 
 // The revive offer's test stands a bare dialog in at the offer's real path; the tests after it must meet the real one.

@@ -68,7 +68,7 @@ void GiveSkillToBoth(const std::string& skillId) {
 void TestSkill::Describe(Fields& fields) {
     CustomBehaviour::Describe(fields);
     GF_FIELDS(fields, mSkillList, mSkillItem, mSkillRoot, mCockList, mCockRoot, mTestBuffSelect);
-    GF_HANDLER(fields, OnClick);
+    GF_HANDLER(fields, OnClick, "Skill", "SwitchCock", "SelfBuff", "EnemyBuff", "Reset");
 }
 
 void TestSkill::InitTestScene() {

@@ -28,7 +28,7 @@ constexpr float kFadeSpeed = 3;
 void AutoFightCtrl::Describe(Fields& fields) {
     Component::Describe(fields);
     GF_FIELDS(fields, mAutoBtn, mOperationNode, mAutoFightNode, mAutoLock, mAutoLockText);
-    GF_HANDLER(fields, ButtonClick);
+    GF_HANDLER(fields, ButtonClick, "StopAutoFight", "AutoFight");
 }
 
 void AutoFightCtrl::Start() {

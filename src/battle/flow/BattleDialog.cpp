@@ -45,7 +45,7 @@ void BattleDialog::Describe(Fields& fields) {
     GF_FIELDS(fields, mSelfCockName, mEnemyCockName, mSelfCockTalents, mEnemyCockTalents, mSkillIcon, mSkillCD,
               mSkillCDValue, mSkillLock, mSelfFightPower, mSelfFightPowerUp, mEnemyFightPower, mIsBoostMorale,
               mFallGuideMask, mPveReady, mPvpReady, mSkipButton);
-    GF_HANDLER(fields, ButtonClick);
+    GF_HANDLER(fields, ButtonClick, "exit", "skipBattle", "ReleaseSkill", "NormalAttack");
     GF_HANDLER(fields, StartGuideEvent);
     GF_HANDLER(fields, EndGuideEvent);
 }

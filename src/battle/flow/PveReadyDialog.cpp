@@ -44,7 +44,7 @@ void PveReadyDialog::Describe(Fields& fields) {
     BaseDialog::Describe(fields);
     GF_FIELDS(fields, mBattleDialog, mBattleAnim, mCloseButton, mCockItem, mScrollRoot, mReuseScrollRectCtrl,
               mBattleDownTime);
-    GF_HANDLER(fields, ButtonClick);
+    GF_HANDLER(fields, ButtonClick, "close", "startMatch");
 }
 
 void PveReadyDialog::InitPveUI() {

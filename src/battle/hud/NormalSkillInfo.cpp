@@ -28,7 +28,7 @@ size_t AttackIndexOf(const UnitEntity& unit) {
 void NormalSkillInfo::Describe(Fields& fields) {
     Component::Describe(fields);
     GF_FIELDS(fields, mSkillIcon1, mSkillIcon2, mSkillIcon3, mSkillMask1, mSkillMask2, mSkillMask3, mNormalAttackSkill);
-    GF_HANDLER(fields, ButtonClick);
+    GF_HANDLER(fields, ButtonClick, "CurAttack", "NextAttack");
 }
 
 void NormalSkillInfo::Update() {

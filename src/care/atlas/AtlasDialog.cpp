@@ -37,9 +37,9 @@ void AtlasDialog::Describe(Fields& fields) {
     GF_FIELDS(fields, Zhu, stratum, ChickenInform, PlaceSquares, mList, Getitnow, Getitnexttime, mCasterStart,
               mTargetStart);
     GF_FIELDS(fields, Parser, BigXingXing, ParserSkillName, ParserSkillNameImage, mTalentBg, mTalentBgSprites);
-    GF_HANDLER(fields, ToggleClickByquity);
+    GF_HANDLER(fields, ToggleClickByquity, "Epic", "Great", "Legend", "Ordinary", "Precious", "Rare", "Rarely");
     GF_HANDLER(fields, FallbackClick);
-    GF_HANDLER(fields, GMButtonClick);
+    GF_HANDLER(fields, GMButtonClick, "gain", "nextGain");
 }
 
 void AtlasDialog::Start() {

@@ -21,7 +21,7 @@ namespace gf {
 void MatingDialog::Describe(Fields& fields) {
     BaseDialog::Describe(fields);
     GF_FIELDS(fields, mMatingItems, mUpLevelRed, mAddSpeedDownTime);
-    GF_HANDLER(fields, ButtonClick);
+    GF_HANDLER(fields, ButtonClick, "close", "upgrade", "tip", "addSpeed");
 }
 
 void MatingDialog::Start() {

@@ -16,7 +16,7 @@ void BuildingUpgradeDialog::Describe(Fields& fields) {
     BaseDialog::Describe(fields);
     GF_FIELDS(fields, mCueLevel, mNextLevel, mCostGold, mPropsWidgets, mCostRoot, mMaxLevelRoot,
               mButtonUpgradeLevelImage);
-    GF_HANDLER(fields, ButtonClick);
+    GF_HANDLER(fields, ButtonClick, "upLevel", "close");
 }
 
 void BuildingUpgradeDialog::Start() {

@@ -37,9 +37,12 @@ void MyCocksDialog::Describe(Fields& fields) {
               mOnDispatchRoot, mOnBeautyRoot, mOnPvpRoot, mOnMenchRoot);
     GF_FIELDS(fields, mPageButtonSprites, mPropertySprites, mGrowingSprites, mPropertyButtonBg, mGrowingButtonBg,
               mTalentButtonBg, mPropertyButtonTittle, mGrowingButtonTittle);
-    GF_HANDLER(fields, ButtonClick);
-    GF_HANDLER(fields, ButtonSort);
-    GF_HANDLER(fields, PropertyClick);
+    GF_HANDLER(fields, ButtonClick, "close", "property", "grow", "talent", "sellCock", "feedingCock", "offTrain",
+               "NormalSkill0", "NormalSkill1", "lockCock", "onAuction", "onBeauty", "onDispatch", "onMating", "onMech",
+               "onPvp", "onTrain", "skill");
+    GF_HANDLER(fields, ButtonSort, "openSort", "sortFightPower", "sortGrow", "sortQuality", "closeSort");
+    GF_HANDLER(fields, PropertyClick, "allGrowing", "attack", "attackGrowing", "defense", "defenseGrowing",
+               "fightPower", "hp", "hpGrowing", "momentum", "momentumGrowing");
 }
 
 void MyCocksDialog::Start() {

@@ -32,7 +32,7 @@ void TrainDialog::Describe(Fields& fields) {
     BaseDialog::Describe(fields);
     GF_FIELDS(fields, mTrainScene, mTarinSlotItems, mTrainEffect, mTrainCockSlider, mAdsIconSprites, mAdsIcon,
               mUpLevelRed);
-    GF_HANDLER(fields, ButtonClick);
+    GF_HANDLER(fields, ButtonClick, "close", "upgrade", "tip", "doubleExp");
 }
 
 void TrainDialog::Start() {

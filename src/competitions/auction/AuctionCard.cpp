@@ -11,7 +11,7 @@ namespace gf {
 void AuctionCard::Describe(Fields& fields) {
     Component::Describe(fields);
     GF_FIELDS(fields, mCardIcon, mCardIconSprites, mButton, mCardName, mCardDes);
-    GF_HANDLER(fields, ButtonClick);
+    GF_HANDLER(fields, ButtonClick, "select", "use", "hide");
 }
 
 void AuctionCard::InitCard(int id, Callback onSelect, Callback onUse) {

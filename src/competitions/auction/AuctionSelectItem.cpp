@@ -22,7 +22,7 @@ void AuctionSelectItem::Describe(Fields& fields) {
     CustomBehaviour::Describe(fields);
     GF_FIELDS(fields, mStartIcon, mOverIcon, mLockRoot, mCoolRoot, mButtonRefresh, mName, mDescription, mRefreshCount,
               mRefreshDownTime);
-    GF_HANDLER(fields, ButtonClick);
+    GF_HANDLER(fields, ButtonClick, "click", "refresh", "check");
 }
 
 void AuctionSelectItem::Start() {

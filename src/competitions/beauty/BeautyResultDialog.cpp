@@ -18,7 +18,7 @@ constexpr int kPrizeGold = 1000;
 void BeautyResultDialog::Describe(Fields& fields) {
     BaseDialog::Describe(fields);
     GF_FIELDS(fields, mCockImage, mWinObj, mLostObj, mGoldText);
-    GF_HANDLER(fields, ButtonClick);
+    GF_HANDLER(fields, ButtonClick, "Close");
 }
 
 void BeautyResultDialog::Start() {

@@ -103,7 +103,7 @@ void GashaphonDialog::Describe(Fields& fields) {
               mAdvertisementLabel);
     GF_FIELDS(fields, mRewardIcon, mRewardName, mRewardIconSprites, mRewardNameSprites, mLunckDrawObj,
               mAdvertisementObj, mAddressObj);
-    GF_QUIET_HANDLER(fields, ButtonClick);
+    GF_QUIET_HANDLER(fields, ButtonClick, "return", "luckDraw", "rule", "address", "hideReward", "advertisement");
 }
 
 void GashaphonDialog::Start() {

@@ -49,7 +49,7 @@ const Static_PvpWinBox_t* ChestDialog::Kind() const {
 
 void UnlockChestDialog::Describe(Fields& fields) {
     ChestDialog::Describe(fields);
-    GF_HANDLER(fields, ButtonClick);
+    GF_HANDLER(fields, ButtonClick, "Shade", "Quit", "UnlockChest");
 }
 
 void UnlockChestDialog::Start() {
@@ -88,7 +88,7 @@ void UnlockingDialog::ButtonClick(const std::string& button) {
 
 void FullUnlockDialog::Describe(Fields& fields) {
     BaseDialog::Describe(fields);
-    GF_HANDLER(fields, ButtonClick);
+    GF_HANDLER(fields, ButtonClick, "OK", "Shade", "Quit");
 }
 
 void FullUnlockDialog::ButtonClick(const std::string& button) {

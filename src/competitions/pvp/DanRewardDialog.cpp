@@ -14,7 +14,7 @@ namespace gf {
 void DanRewardDialog::Describe(Fields& fields) {
     BaseDialog::Describe(fields);
     GF_FIELDS(fields, mPvpLevelRewardItem, mScrollRoot, mReuseScrollRectCtrl, mScroll);
-    GF_HANDLER(fields, ButtonClick);
+    GF_HANDLER(fields, ButtonClick, "Shade", "Quit");
 }
 
 void DanRewardDialog::Start() {

@@ -55,7 +55,8 @@ void PvpDialog::Describe(Fields& fields) {
     GF_FIELDS(fields, mUserNameTxt, mSegmentImg, mStar, mStarIconSprites, mLvText, mMaxFightTxt, mTicketTxt, mScoreTxt,
               mWinCountObjs, mCockItems, mPvpBoxs);
     GF_FIELDS(fields, mFindEnemyObj, mCancleFindObj, mCloseButton, mFindSkeleton, mGMButtonGainBox, mGMButtonWinOnce);
-    GF_HANDLER(fields, ButtonClick);
+    GF_HANDLER(fields, ButtonClick, "CloseBtn", "CancleFind", "FindEnemy", "AddTicket", "Segment", "ChestExplain",
+               "FExplain", "GMGainBox", "GMFightWinOnce");
     GF_HANDLER(fields, EndGuideEvent);
 }
 

@@ -34,7 +34,7 @@ void PvpLevelRewardItem::Describe(Fields& fields) {
     Component::Describe(fields);
     GF_FIELDS(fields, mTop, mArrow, mPvpLevelIcon, mSelectFlag, mName, mScore, Items, mNotReceiveRoot, mReceivedRoot,
               mStar, mStarIconSprites);
-    GF_HANDLER(fields, ButtonClick);
+    GF_HANDLER(fields, ButtonClick, "receive");
 }
 
 void PvpLevelRewardItem::Init(int pvpLevel) {

@@ -38,6 +38,11 @@ std::span<const std::string_view> Fields::WordsOf(std::string_view handler) cons
     return named ? std::span<const std::string_view>(named->words) : std::span<const std::string_view>();
 }
 
+bool Fields::TakesText(std::string_view handler) const {
+    const NamedHandler* named = FindNamedHandler(handler);
+    return named && named->takesText;
+}
+
 std::string_view Fields::TakeName(std::string_view& commaSeparatedNames) {
     std::string_view& names = commaSeparatedNames;
     const std::string_view name = names.substr(0, names.find(','));

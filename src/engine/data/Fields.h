@@ -82,7 +82,7 @@ public:
                              [self, method]([[maybe_unused]] const HandlerCall& call) {
                                  (self->*method)(Argument<std::remove_cvref_t<Args>>(call)...);
                              },
-                             sound, words});
+                             sound, words, (IsTextArgument<std::remove_cvref_t<Args>> || ...)});
     }
 
     // References that a layout may leave unbound, the class coping without them.
@@ -97,9 +97,14 @@ public:
     bool IsQuietHandler(std::string_view name) const;
     // Empty for a handler that takes any text.
     std::span<const std::string_view> WordsOf(std::string_view handler) const;
+    // Whether the handler reads the text that a layout writes after its name.
+    bool TakesText(std::string_view handler) const;
 
 private:
     static std::string_view TakeName(std::string_view& commaSeparatedNames);
+
+    template <typename T>
+    static constexpr bool IsTextArgument = std::is_same_v<T, int> || std::is_same_v<T, std::string>;
 
     template <typename T>
     static T Argument(const HandlerCall& call) {
@@ -117,6 +122,7 @@ private:
         Handler call;
         Sound sound;
         std::vector<std::string_view> words;
+        bool takesText;
     };
     const NamedHandler* FindNamedHandler(std::string_view name) const;
 

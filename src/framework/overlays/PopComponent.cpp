@@ -11,7 +11,7 @@ namespace gf {
 void PopComponent::Describe(Fields& fields) {
     Component::Describe(fields);
     GF_FIELDS(fields, rootNode, cancelBtn, content, mDialogAction, okBtn, videoBtn);
-    GF_HANDLER(fields, ButtonEvent);
+    GF_HANDLER(fields, ButtonEvent, "ok", "cancel");
 }
 
 void PopComponent::AddPopDialog(const std::string& text, std::function<void()> onOK, std::function<void()> onCancel,

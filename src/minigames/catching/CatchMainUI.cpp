@@ -42,7 +42,7 @@ void CatchMainUI::Describe(Fields& fields) {
     BaseDialog::Describe(fields);
     GF_FIELDS(fields, mCatchDialog, mUpLevelRed, mLockObj, mUnlockObj, mLockTip, mWeatherIcon, mWeatherIconSprites,
               mCatchEnergy, mSliderEnergy, mBulletRoot, mCatchModleScene1, mCatchModleScene2);
-    GF_HANDLER(fields, ButtonClick);
+    GF_HANDLER(fields, ButtonClick, "close", "entry1", "entry2", "upgradeLevelCatch", "unlockTip");
     GF_HANDLER(fields, StartGuideEvent);
 }
 

@@ -37,7 +37,7 @@ void MoraDialog::Describe(Fields& fields) {
     BaseDialog::Describe(fields);
     GF_FIELDS(fields, mMoraAnim, mRoundResultIcon, mRoundResultIconSprites, mGoldValue, mLoseGoldTip,
               mSelectDownTimeText, mAgainRoot, mLoseRoot, mSelectDownTimeSlider);
-    GF_HANDLER(fields, ButtonClick);
+    GF_HANDLER(fields, ButtonClick, "ok", "again", "lose", "close", "tip", "card0", "card1", "card2");
 }
 
 // Each hand beats the next in the enum, and the last beats the first.

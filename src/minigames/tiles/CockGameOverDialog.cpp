@@ -12,7 +12,7 @@ namespace gf {
 void CockGameOverDialog::Describe(Fields& fields) {
     BaseDialog::Describe(fields);
     GF_FIELDS(fields, mWinRootObj, mLoseRootObj, mWinGetObj, mWinSkeleton, mLoseSkeleton, cocklimit);
-    GF_HANDLER(fields, ButtonClick);
+    GF_HANDLER(fields, ButtonClick, "CloseBtn", "RetryBtn");
 }
 
 void CockGameOverDialog::Start() {

@@ -26,7 +26,7 @@ constexpr std::array<Offer, 3> kOffers{{
 void CockPropDialog::Describe(Fields& fields) {
     BaseDialog::Describe(fields);
     GF_FIELDS(fields, mPropIcon, mPropName, mPropDescribe, mIconArry, mNameArry);
-    GF_HANDLER(fields, ButtonClick);
+    GF_HANDLER(fields, ButtonClick, "Shade", "NoLook", "LookAd");
 }
 
 void CockPropDialog::Start() {

@@ -11,7 +11,7 @@ namespace gf {
 
 void FiveStarAppraiseDialog::Describe(Fields& fields) {
     BaseDialog::Describe(fields);
-    GF_HANDLER(fields, ButtonClick);
+    GF_HANDLER(fields, ButtonClick, "five", "roast", "next");
 }
 
 void FiveStarAppraiseDialog::ButtonClick(const std::string& parameter) {

@@ -19,7 +19,7 @@ constexpr int kCardsPerShelf = 4;
 void AchievementDialog::Describe(Fields& fields) {
     BaseDialog::Describe(fields);
     GF_FIELDS(fields, mAchievePrefab, mAchieveParentTran, mPowerTxt, mArchitectureTxt, mCommodityTxt, mSlingshotTxt);
-    GF_HANDLER(fields, ToggleButtonClick);
+    GF_HANDLER(fields, ToggleButtonClick, "collect", "growup", "course");
     GF_QUIET_HANDLER(fields, ButtonClick);
 }
 

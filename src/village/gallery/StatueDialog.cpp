@@ -28,7 +28,8 @@ const std::map<std::string_view, CockQuality> kQualityOfTab = {
 void StatueDialog::Describe(Fields& fields) {
     BaseDialog::Describe(fields);
     GF_FIELDS(fields, Statue, Partent, Button_Choose, Button_Left, Button_Right, GMButton1, text, mGainHint);
-    GF_HANDLER(fields, ButtonClick);
+    GF_HANDLER(fields, ButtonClick, "Left", "Right", "Choose", "Quit", "Epic", "Great", "Legend", "Ordinary",
+               "Precious", "Rare", "Rarely");
     GF_HANDLER(fields, GMButtonClick);
 }
 

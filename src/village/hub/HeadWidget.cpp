@@ -14,7 +14,7 @@ namespace gf {
 void HeadWidget::Describe(Fields& fields) {
     CustomBehaviour::Describe(fields);
     GF_FIELDS(fields, mLevel, mGold, mDiamond, mPhysicalPower);
-    GF_HANDLER(fields, ButtonClick);
+    GF_HANDLER(fields, ButtonClick, "head");
 }
 
 void HeadWidget::Start() {

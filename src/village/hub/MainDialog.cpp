@@ -115,7 +115,8 @@ void MainDialog::Describe(Fields& fields) {
     BaseDialog::Describe(fields);
     GF_FIELDS(fields, mAdsBoxDownTime, mAdsButton, mAdsIcon, mAdsIconSprites, mSignInRed, mDailyTaskRed, mBeautyRed,
               mComboRed, mDailyTaskLocked, mComboLocked, mSheepLocked, mGMButton, mLotteryButton, mBeautyLocked);
-    GF_HANDLER(fields, ButtonClick);
+    GF_HANDLER(fields, ButtonClick, "task", "comboCock", "Eliminate", "sample", "GMPassLevel", "Achievement", "Beauty",
+               "GMShop", "Gift", "MainQuests", "gameLevel", "myCocks", "receiveAdsGold", "signIn");
     GF_HANDLER(fields, StartGuideEvent);
 }
 

@@ -7,6 +7,7 @@
 #include "engine/core/Strings.h"
 #include "engine/data/Fields.h"
 #include "engine/render/Fonts.h"
+#include "engine/scene/Event.h"
 #include "playtest/Driver.h"
 #include "playtest/content/ContentCheck.h"
 #include "tables/StaticDataInterface.h"
@@ -69,6 +70,7 @@ private:
                 for (const std::string& problem : animator->Problems()) Complain(fmt::format("{}: {}", path, problem));
             }
             CheckReferences(path, *layout);
+            CheckWords(path, *layout);
         }
     }
 
@@ -85,6 +87,29 @@ private:
             }
         }
         for (const Node* child : node.Children()) CheckReferences(path, *child);
+    }
+
+    // A handler that reads a button's word checks it on loading only if it lists the words it takes; one that lists
+    // none would let a misspelt word through to a tap that does nothing.
+    void CheckWords(const std::string& path, const Node& node) {
+        for (Component* component : node.Components()) {
+            Fields fields;
+            component->Describe(fields);
+            for (const Field& field : fields.All()) {
+                if (field.type->kind != FieldKind::Event) continue;
+                for (const Event::Binding& binding : field.As<Event>().Bindings()) CheckWord(path, binding);
+            }
+        }
+        for (const Node* child : node.Children()) CheckWords(path, *child);
+    }
+
+    void CheckWord(const std::string& path, const Event::Binding& binding) {
+        if (binding.text.empty() || !binding.target) return;
+        Fields fields;
+        binding.target->Describe(fields);
+        if (fields.TakesText(binding.handler) && fields.WordsOf(binding.handler).empty())
+            Complain(fmt::format("{}: {}.{} takes the word {} but lists no words", path, binding.target->ClassName(),
+                                 binding.handler, binding.text));
     }
 
     void CheckGlyphs(AssetKind kind, const std::string& path) {

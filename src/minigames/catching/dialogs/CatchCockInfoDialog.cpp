@@ -57,7 +57,7 @@ void CatchCockInfoDialog::Describe(Fields& fields) {
               mCockAttckGrowing, mCockDefenseGrowing, mCockMomentumGrowing, mCockHpGrowingQuality,
               mCockAttackGrowingQuality, mCockDefenseGrowingQuality, mCockMomentumGrowingQuality, mCockAllGrowing,
               mCockTalentInfos, mAnimCtrl0, mAnimCtrl1, mQuality, mQualitySprites, mBgTittleCanvas);
-    GF_HANDLER(fields, ButtonClick);
+    GF_HANDLER(fields, ButtonClick, "again", "ok");
     GF_HANDLER(fields, EndGuideEvent);
 }
 

@@ -14,7 +14,7 @@ namespace gf {
 
 void EntryCatchDialog::Describe(Fields& fields) {
     BaseDialog::Describe(fields);
-    GF_HANDLER(fields, ButtonClick);
+    GF_HANDLER(fields, ButtonClick, "close", "unlockTip", "upgradeLevelCatch");
 }
 
 void EntryCatchDialog::ButtonClick(const std::string& parameter) {

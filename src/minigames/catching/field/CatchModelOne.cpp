@@ -29,7 +29,7 @@ constexpr float kIconDelaySeconds = 2;
 void CatchModelOne::Describe(Fields& fields) {
     CatchModel::Describe(fields);
     GF_FIELDS(fields, mCatchProgress, mCatchCockIcons, mButtonAdsEgg);
-    GF_HANDLER(fields, ButtonClick);
+    GF_HANDLER(fields, ButtonClick, "quit", "adsEgg");
 }
 
 void CatchModelOne::InitController() {

@@ -31,7 +31,7 @@ void CatchModelTwo::Describe(Fields& fields) {
     CatchModel::Describe(fields);
     GF_FIELDS(fields, mAdsEggIcon, mAdsEggObj, mFixQualityEggObj, mWeatherIcon, mWeatherIconSprites, mWeatherDownTime,
               mWeatherEffects, Rain, Sun, mSpinSprites);
-    GF_HANDLER(fields, ButtonClick);
+    GF_HANDLER(fields, ButtonClick, "quit", "adsEgg", "fixQualityEgg", "changeWeather", "weather");
 }
 
 void CatchModelTwo::Start() {
