@@ -64,6 +64,8 @@ constexpr std::string_view kInSight[] = {
     // The newborn's figures and gains, which the last breeding step points to.
     "MatingInfoDialog > mNewCockMatingInfoItem",
     "CatchCockInfoDialog > \"资质评分\"",
+    // The egg hill's levels, what its upgrade has just brought.
+    "CacthUpgradeLevelDialog > Levels",
     // The forbidden land's offers, which its lesson goes on to.
     "forbiddenAdsEgg",
     "mFixQualityEggObj",

@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "engine/core/Math.h"
 #include "framework/core/CustomBehaviour.h"
 
 namespace gf::Brav::Combat {
@@ -38,13 +39,17 @@ public:
 
 private:
     void _showDamage(const UnitEntity& unit, int damage, bool crit) override;
-    // A new number pushes those still in flight a row up: hits in quick succession would otherwise throw their
-    // numbers along one arc, the newer over the older.
-    void MakeRoom();
+    // A new number `height` tall pushes those still in flight a row down: hits in quick succession would otherwise
+    // throw their numbers along one arc, the newer over the older. Numbers fall, so the stack grows away from the
+    // percentage above the rooster's head.
+    void MakeRoom(float height);
+    // Where a number as wide as `width` at its largest, thrown from `at`, flies inside the screen from side to side.
+    Vec2 KeptInside(float width, Vec2 at) const;
 
     struct Shown {
         Ref<Node> number;
         double at;
+        float height;  // at its largest
     };
     std::vector<Shown> mInFlight;
 
