@@ -61,6 +61,8 @@ constexpr std::string_view kInSight[] = {
     "GameLevelDialog > mSelect0",
     "GameLevelDialog > mSelect1",
     "MatingInfoDialog > \"孵出后代时\"",
+    // The auction houses, among which the first lesson there picks.
+    "AuctionSelectDialog > AuctionSelectItem",
     // The newborn's figures and gains, which the last breeding step points to.
     "MatingInfoDialog > mNewCockMatingInfoItem",
     "CatchCockInfoDialog > \"资质评分\"",
