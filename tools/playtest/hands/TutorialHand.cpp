@@ -63,6 +63,9 @@ constexpr std::string_view kInSight[] = {
     "MatingInfoDialog > \"孵出后代时\"",
     // The auction houses, among which the first lesson there picks.
     "AuctionSelectDialog > AuctionSelectItem",
+    // The lot's prices, which the bidding lesson talks about, and the button that starts the bidding.
+    "AuctionRoundTip > \"参考成交价\"",
+    "AuctionRoundTip > Button",
     // The newborn's figures and gains, which the last breeding step points to.
     "MatingInfoDialog > mNewCockMatingInfoItem",
     "CatchCockInfoDialog > \"资质评分\"",
