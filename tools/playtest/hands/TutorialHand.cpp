@@ -61,6 +61,8 @@ constexpr std::string_view kInSight[] = {
     "GameLevelDialog > mSelect0",
     "GameLevelDialog > mSelect1",
     "MatingInfoDialog > \"孵出后代时\"",
+    // The roster, whose picked rooster the breeding lesson praises.
+    "MyCocksDialog > Roster",
     // The auction houses, among which the first lesson there picks.
     "AuctionSelectDialog > AuctionSelectItem",
     // The lot's prices, which the bidding lesson talks about, and the button that starts the bidding.
