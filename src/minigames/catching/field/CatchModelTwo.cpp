@@ -53,7 +53,7 @@ void CatchModelTwo::Update() {
     CatchModel::Update();
     const CatchProgressType progress = Catching::Progress();
     if (progress == CatchProgressType::Pause || progress == CatchProgressType::End || mCatchDialog->mIsHasGuide) return;
-    mWeatherDownTime->SetText(Utils::GetTime(UserModel::Instance().mWeatherDownTime));
+    ShowWeatherTime();
 
     if (std::exchange(mIsBornEgg, false)) {
         // The tutorial grants its ad eggs before the opening.
@@ -161,7 +161,13 @@ void CatchModelTwo::OfferWeatherChange() {
     });
 }
 
+void CatchModelTwo::ShowWeatherTime() {
+    mWeatherDownTime->SetText(Utils::GetTime(UserModel::Instance().mWeatherDownTime));
+}
+
+// Also shows the time left, which a field held by a lesson would otherwise leave blank.
 void CatchModelTwo::ShowWeather() {
+    ShowWeatherTime();
     const int weather = Catching::WeatherIndex();
     mWeatherIcon->SetSprite(mWeatherIconSprites.at(weather));
     for (int i = 0; i < std::ssize(mWeatherEffects); ++i) mWeatherEffects[i]->SetActive(i == weather);
