@@ -2,7 +2,6 @@
 
 #include "engine/data/Fields.h"
 #include "engine/ui/Text.h"
-#include "framework/Constant.h"
 #include "framework/DataConstant.h"
 #include "framework/core/AudioManager.h"
 #include "framework/core/EngineHelper.h"
