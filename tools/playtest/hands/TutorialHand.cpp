@@ -77,6 +77,8 @@ constexpr std::string_view kInSight[] = {
     "forbiddenAdsEgg",
     "mFixQualityEggObj",
     "@changeWeather",
+    // The arena's two line-ups, which the elder tells apart before the first match.
+    "PvpReadyDialog > CockItem",
 };
 
 // A label by the letters that it shows, which may reach beyond its node; anything else by all that it draws.
