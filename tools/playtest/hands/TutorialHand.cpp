@@ -60,6 +60,10 @@ constexpr std::string_view kInSight[] = {
     // The next stage, which the steps on the map lead to.
     "GameLevelDialog > mSelect0",
     "GameLevelDialog > mSelect1",
+    // The pair, what the first parent surely hands down and the warning that both leave, which the breeding steps
+    // explain.
+    "MatingInfoDialog > Bower",
+    "MatingInfoDialog > \"必定继承\"",
     "MatingInfoDialog > \"孵出后代时\"",
     // The roster, whose picked rooster the breeding lesson praises.
     "MyCocksDialog > Roster",
@@ -79,6 +83,8 @@ constexpr std::string_view kInSight[] = {
     "@changeWeather",
     // The arena's line-up, which the first match sends in.
     "PvpDialog > lineUp",
+    // The arena's two line-ups, which the elder tells apart before the first match.
+    "PvpReadyDialog > CockItem",
 };
 
 // A label by the letters that it shows, which may reach beyond its node; anything else by all that it draws.
