@@ -77,6 +77,8 @@ constexpr std::string_view kInSight[] = {
     "forbiddenAdsEgg",
     "mFixQualityEggObj",
     "@changeWeather",
+    // The arena's line-up, which the first match sends in.
+    "PvpDialog > lineUp",
 };
 
 // A label by the letters that it shows, which may reach beyond its node; anything else by all that it draws.
