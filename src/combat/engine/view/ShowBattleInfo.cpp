@@ -41,7 +41,7 @@ namespace {
 // A number's scale at the top of its pop.
 constexpr float kLargest = 1.4f;
 // How far the clips of Anim/BattleDamage carry a number down while it is still at its ordinary size: its lowest.
-constexpr float kFall = 210;
+constexpr float kFall = 110;
 
 // What a number covers at the top of its pop: its text, or its crit burst when that is larger.
 Vec2 LargestSize(const Node& number) {
