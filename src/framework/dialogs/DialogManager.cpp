@@ -101,6 +101,9 @@ bool DialogManager::DestroyDialog(BaseDialog* baseDialog, bool isClearPrefabs) {
     Log::Debug("destroy dialog:{}", path);
     baseDialog->SetDestroy(true);
     RemoveFromScreen(baseDialog->GetNode());
+    // What it covered comes back as a new screen to the player, and a quick second tap on a close button is not for
+    // whatever lies beneath it.
+    if (baseDialog->mHideLowerDialog) OpeningGuard::Hold();
 
     for (const Ref<BaseDialog>& dialog : Stack()) {
         dialog->Show();

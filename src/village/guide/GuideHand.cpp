@@ -1,10 +1,13 @@
 #include "village/guide/GuideHand.h"
 
 #include <cmath>
+#include <optional>
 
 #include "engine/animation/Animator.h"
 #include "engine/data/Fields.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/Text.h"
+#include "framework/dialogs/BaseDialog.h"
 #include "village/guide/GuideItem.h"
 
 namespace gf {
@@ -17,6 +20,31 @@ constexpr float kDragSpeed = 1000;  // Pixels a second.
 constexpr Vec2 kOffMiddle{0.28f, 0.3f};
 // How far the hand, as drawn and while it taps, reaches from its fingertip sideways and down.
 constexpr Vec2 kReach{170, 240};
+// How far the ring around the fingertip reaches behind it.
+constexpr float kRingRadius = 75;
+
+// Where the hand is drawn with its fingertip there, mirrored on either axis by -1.
+Rect Footprint(Vec2 tip, Vec2 mirror) {
+    const Vec2 reach = tip + Vec2(kReach.x, -kReach.y) * mirror;
+    const Vec2 behind = tip - Vec2(kRingRadius, -kRingRadius) * mirror;
+    return {glm::min(reach, behind), glm::max(reach, behind)};
+}
+
+// Whether the hand would hide a word that is read together with its target: one of the dialog that holds the target,
+// other than the target's own label.
+bool CoversText(const Node& target, const Rect& hand) {
+    const Ref<BaseDialog> dialog = target.GetComponentInParent<BaseDialog>();
+    if (!dialog) return false;
+    bool covers = false;
+    dialog->GetNode().VisitComponents([&](Component& component) {
+        const auto* text = dynamic_cast<Text*>(&component);
+        if (covers || !text || text->GetText().empty()) return;
+        const Node& node = text->GetNode();
+        if (!node.IsActiveInHierarchy() || node.IsWithin(target)) return;
+        covers = !hand.Intersection(node.ToScreen().Apply(text->Bounds())).IsEmpty();
+    });
+    return covers;
+}
 
 }  // namespace
 
@@ -44,16 +72,24 @@ void GuideHand::PointAt(Node& target, bool fromAbove) {
 void GuideHand::FollowTarget() {
     const Rect target = mPointedAt->ScreenRect();
     const Vec2 offset = target.Size() * kOffMiddle;
-    Vec2 tip = target.Center() + Vec2(offset.x, -offset.y);
-    Vec2 mirror{1, 1};
-    if (tip.x + kReach.x > kScreenSize.x) {
-        tip.x = target.Center().x - offset.x;
-        mirror.x = -1;
+    const float below = mFromAbove ? -1 : 1;
+    // The sides in the order they are liked: below unless asked, then to the right.
+    const Vec2 mirrors[] = {{1, below}, {-1, below}, {1, -below}, {-1, -below}};
+    const Rect screen{{0, 0}, kScreenSize};
+    std::optional<Vec2> onScreen;
+    for (const Vec2& mirror : mirrors) {
+        const Vec2 tip = target.Center() + Vec2(offset.x, -offset.y) * mirror;
+        const Rect reach = Footprint(tip, mirror);
+        if (screen.Intersection(reach) != reach) continue;
+        if (!onScreen) onScreen = mirror;
+        if (!CoversText(*mPointedAt, reach)) return PlaceAt(tip, mirror);
     }
-    if (mFromAbove || tip.y - kReach.y < 0) {
-        tip.y = target.Center().y + offset.y;
-        mirror.y = -1;
-    }
+    // Where every side hides a word, the hand keeps to the liked side that the screen holds.
+    const Vec2 mirror = onScreen.value_or(mirrors[0]);
+    PlaceAt(target.Center() + Vec2(offset.x, -offset.y) * mirror, mirror);
+}
+
+void GuideHand::PlaceAt(Vec2 tip, Vec2 mirror) {
     GetNode().SetWorldPosition(tip);
     GetNode().SetLocalScale(Vec3(mirror, 1));
 }

@@ -17,7 +17,8 @@ public:
     void StartClickGuide(const GuideItem& item);
     // Drags from the step's start to its end, over and over, along an arrow.
     void StartDrawGuide(const GuideItem& item);
-    // Taps on a node, wherever that moves: beside its middle, from below unless asked or unless the screen ends there.
+    // Taps on a node, wherever that moves: beside its middle, from below and to the right, unless asked otherwise,
+    // unless the screen ends there or unless the hand would hide a word of the target's dialog.
     void PointAt(Node& target, bool fromAbove = false);
     void EndGuide();
 
@@ -26,6 +27,7 @@ private:
     void ShowAt(Vec2 position, float degrees);
     void ShowPath(Vec2 from, Vec2 to);
     void FollowTarget();
+    void PlaceAt(Vec2 tip, Vec2 mirror);
 
     Ref<Animator> mHandAnimator;  // With the clips "ClickLoop" and "ClickOnce".
     Ref<Node> mDrawTarget;        // The arrow. It points up from its pivot; a hand that only taps needs none.

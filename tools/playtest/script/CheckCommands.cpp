@@ -6,6 +6,7 @@
 #include "engine/core/Strings.h"
 #include "engine/data/JsonForm.h"
 #include "engine/scene/Scenes.h"
+#include "engine/ui/Clip.h"
 #include "framework/core/AudioManager.h"
 #include "model/UserModel.h"
 #include "playtest/Selector.h"
@@ -66,6 +67,15 @@ bool IsPlaying(std::string_view sound) {
     return AudioManager::Instance && AudioManager::Instance->HasDuplicateSound(fmt::format("Sound_{}", sound));
 }
 
+// What of a node is drawn: a scrolled list or any other clipping node above it cuts off the rest.
+Rect ShownRect(const Node& node) {
+    Rect shown = DrawnRect(node);
+    for (Ref<Node> above = node.Parent(); above; above = above->Parent()) {
+        if (above->GetComponent<Clip>()) shown = shown.Intersection(above->ScreenRect());
+    }
+    return shown;
+}
+
 // "A | B": nothing that A picks is drawn over anything else that B picks. It holds while either picks nothing.
 bool AreApart(std::string_view selectors, std::string& detail) {
     const size_t bar = selectors.find(" | ");
@@ -74,7 +84,7 @@ bool AreApart(std::string_view selectors, std::string& detail) {
     const std::vector<Ref<Node>> second = Select(selectors.substr(bar + 3));
     for (const Ref<Node>& a : first) {
         for (const Ref<Node>& b : second) {
-            if (a == b || DrawnRect(*a).Intersection(DrawnRect(*b)).IsEmpty()) continue;
+            if (a == b || ShownRect(*a).Intersection(ShownRect(*b)).IsEmpty()) continue;
             detail = fmt::format("{} overlaps {}", a->Path(), b->Path());
             return false;
         }
