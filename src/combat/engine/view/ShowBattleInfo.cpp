@@ -31,13 +31,17 @@ void ShowBattleInfo::ShowSkillName(const UnitEntity& unit, const SkillDataObject
 
 void CustomShowBattleInfo::Describe(Fields& fields) {
     ShowBattleInfo::Describe(fields);
-    GF_FIELDS(fields, mDamagePrefab);
+    GF_FIELDS(fields, mDamagePrefab, mFloor);
+    // A fight to watch, without buttons over the field, keeps its numbers inside the screen alone.
+    GF_OPTIONAL(fields, mFloor);
 }
 
 namespace {
 
 // A number's scale at the top of its pop.
 constexpr float kLargest = 1.4f;
+// How far the clips of Anim/BattleDamage carry a number down while it is still at its ordinary size: its lowest.
+constexpr float kFall = 110;
 
 // What a number covers at the top of its pop: its text, or its crit burst when that is larger.
 Vec2 LargestSize(const Node& number) {
@@ -65,7 +69,7 @@ void CustomShowBattleInfo::_showDamage(const UnitEntity& unit, int damage, bool 
 
     const Vec2 aboveBack = Vec2(unit.mPosition()) + Vec2(unit.IsSelfTeam() ? -1 : 1, 2);
     const Vec2 scatter{Random::Cosmetic().Range(-100, 100), Random::Cosmetic().Range(-20, 20)};
-    number->SetLocalPosition(KeptInside(size.x, GetNode().ScreenToLocal(Camera::WorldToScreen(aboveBack)) + scatter));
+    number->SetLocalPosition(KeptInside(size, GetNode().ScreenToLocal(Camera::WorldToScreen(aboveBack)) + scatter));
     number->DestroyAfter(kLifeTime);
     mInFlight.push_back({number, Time::Elapsed(), size.y});
     number->GetComponentInChildren<Animator>()->Play(unit.IsSelfTeam() ? "ShowDamageLeft" : "ShowDamageRight");
@@ -77,17 +81,37 @@ void CustomShowBattleInfo::MakeRoom(float height) {
     const double now = Time::Elapsed();
     std::erase_if(mInFlight, [now](const Shown& shown) { return !shown.number || now - shown.at > kFlightSeconds; });
     if (mInFlight.empty()) return;
-    // The newest in flight is the lowest; the new number goes right under it, both at their largest.
+    // The newest in flight is the highest; the new number goes right over it, both at their largest.
     const float row = (mInFlight.back().height + height) / 2;
     for (const Shown& shown : mInFlight)
         shown.number->SetLocalPosition(shown.number->LocalPosition() - Vec3(0, row, 0));
+    // The oldest, pushed lowest, give way first where the rest of their flight would take them below the floor:
+    // they have been read, and the fight's buttons are drawn over them.
+    const float floor = Area().min.y;
+    std::erase_if(mInFlight, [floor](const Shown& shown) {
+        const bool isOut = LowestOf(shown.number->LocalPosition().y, shown.height) < floor;
+        if (isOut) shown.number->Destroy();
+        return isOut;
+    });
 }
 
-Vec2 CustomShowBattleInfo::KeptInside(float width, Vec2 at) const {
+float CustomShowBattleInfo::LowestOf(float y, float height) {
+    return y - kFall - height / kLargest / 2;
+}
+
+Rect CustomShowBattleInfo::Area() const {
+    Rect area = GetNode().ToScreen().Inverse().Apply(GetNode().ScreenRect());
+    if (mFloor) area.min.y = std::max(area.min.y, GetNode().ScreenToLocal({0, mFloor->ScreenRect().max.y}).y);
+    return area;
+}
+
+Vec2 CustomShowBattleInfo::KeptInside(Vec2 size, Vec2 at) const {
     // How far a flight carries a number sideways while it can still be read.
     constexpr float kDrift = 130;
-    const float reach = kDrift + width / 2;
-    const Rect area = GetNode().ToScreen().Inverse().Apply(GetNode().ScreenRect());
+    const Rect area = Area();
+    // A number thrown too low for its whole fall is thrown higher.
+    at.y += std::max(0.0f, area.min.y - LowestOf(at.y, size.y));
+    const float reach = kDrift + size.x / 2;
     // A screen narrower than a whole flight keeps the number where it was thrown.
     if (area.Size().x < 2 * reach) return at;
     return {std::clamp(at.x, area.min.x + reach, area.max.x - reach), at.y};

@@ -41,10 +41,15 @@ private:
     void _showDamage(const UnitEntity& unit, int damage, bool crit) override;
     // A new number `height` tall pushes those still in flight a row down: hits in quick succession would otherwise
     // throw their numbers along one arc, the newer over the older. Numbers fall, so the stack grows away from the
-    // percentage above the rooster's head.
+    // percentage above the rooster's head, towards the floor, which bounds it.
     void MakeRoom(float height);
-    // Where a number as wide as `width` at its largest, thrown from `at`, flies inside the screen from side to side.
-    Vec2 KeptInside(float width, Vec2 at) const;
+    // The lowest that the bottom of a number `height` tall at its largest reaches in its flight from `y`.
+    static float LowestOf(float y, float height);
+    // Where numbers fly, in local space: the screen above the floor.
+    Rect Area() const;
+    // Where a number of `size` at its largest, thrown from `at`, flies inside the area from side to side and falls
+    // to no lower than its bottom.
+    Vec2 KeptInside(Vec2 size, Vec2 at) const;
 
     struct Shown {
         Ref<Node> number;
@@ -55,6 +60,8 @@ private:
 
     // Holds a Text, a child "Animation/Crit", and an Animator with "ShowDamageLeft" and "ShowDamageRight".
     Ref<Node> mDamagePrefab;
+    // The fight's row of buttons over the field, drawn over the numbers: they end their flight above its top.
+    Ref<Node> mFloor;
 };
 
 }  // namespace gf::Brav::Combat
