@@ -18,8 +18,9 @@ constexpr float kLiftSeconds = 0.2f;
 constexpr float kDragSpeed = 1000;  // Pixels a second.
 // Where on a target the fingertip rests, from its middle in parts of its size: off the label that is usually there.
 constexpr Vec2 kOffMiddle{0.28f, 0.3f};
-// How far the hand, as drawn and while it taps, reaches from its fingertip sideways and down.
-constexpr Vec2 kReach{170, 240};
+// How far the hand, as drawn and while it taps, reaches from its fingertip sideways and down (measured at most 216
+// and 253 through its tapping loop).
+constexpr Vec2 kReach{220, 256};
 // How far the ring around the fingertip reaches behind it.
 constexpr float kRingRadius = 75;
 
@@ -30,20 +31,21 @@ Rect Footprint(Vec2 tip, Vec2 mirror) {
     return {glm::min(reach, behind), glm::max(reach, behind)};
 }
 
-// Whether the hand would hide a word that is read together with its target: one of the dialog that holds the target,
-// other than the target's own label.
-bool CoversText(const Node& target, const Rect& hand) {
+// How much the hand would hide of the words that are read together with its target: those of the dialog that holds
+// the target, other than the target's own label.
+float CoveredText(const Node& target, const Rect& hand) {
     const Ref<BaseDialog> dialog = target.GetComponentInParent<BaseDialog>();
-    if (!dialog) return false;
-    bool covers = false;
+    if (!dialog) return 0;
+    float covered = 0;
     dialog->GetNode().VisitComponents([&](Component& component) {
         const auto* text = dynamic_cast<Text*>(&component);
-        if (covers || !text || text->GetText().empty()) return;
+        if (!text || text->GetText().empty()) return;
         const Node& node = text->GetNode();
         if (!node.IsActiveInHierarchy() || node.IsWithin(target)) return;
-        covers = !hand.Intersection(node.ToScreen().Apply(text->Bounds())).IsEmpty();
+        const Rect hidden = hand.Intersection(node.ToScreen().Apply(text->Bounds()));
+        if (!hidden.IsEmpty()) covered += hidden.Size().x * hidden.Size().y;
     });
-    return covers;
+    return covered;
 }
 
 }  // namespace
@@ -76,16 +78,21 @@ void GuideHand::FollowTarget() {
     // The sides in the order they are liked: below unless asked, then to the right.
     const Vec2 mirrors[] = {{1, below}, {-1, below}, {1, -below}, {-1, -below}};
     const Rect screen{{0, 0}, kScreenSize};
-    std::optional<Vec2> onScreen;
+    // The first liked side that the screen holds and that hides no word; failing that, the one that hides the least.
+    std::optional<Vec2> best;
+    float leastCovered = 0;
     for (const Vec2& mirror : mirrors) {
         const Vec2 tip = target.Center() + Vec2(offset.x, -offset.y) * mirror;
         const Rect reach = Footprint(tip, mirror);
         if (screen.Intersection(reach) != reach) continue;
-        if (!onScreen) onScreen = mirror;
-        if (!CoversText(*mPointedAt, reach)) return PlaceAt(tip, mirror);
+        const float covered = CoveredText(*mPointedAt, reach);
+        if (!best || covered < leastCovered) {
+            best = mirror;
+            leastCovered = covered;
+        }
+        if (covered == 0) break;
     }
-    // Where every side hides a word, the hand keeps to the liked side that the screen holds.
-    const Vec2 mirror = onScreen.value_or(mirrors[0]);
+    const Vec2 mirror = best.value_or(mirrors[0]);
     PlaceAt(target.Center() + Vec2(offset.x, -offset.y) * mirror, mirror);
 }
 
