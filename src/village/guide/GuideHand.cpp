@@ -1,6 +1,7 @@
 #include "village/guide/GuideHand.h"
 
 #include <cmath>
+#include <compare>
 #include <optional>
 
 #include "engine/animation/Animator.h"
@@ -31,21 +32,30 @@ Rect Footprint(Vec2 tip, Vec2 mirror) {
     return {glm::min(reach, behind), glm::max(reach, behind)};
 }
 
-// How much the hand would hide of the words that are read together with its target: those of the dialog that holds
-// the target, other than the target's own label.
-float CoveredText(const Node& target, const Rect& hand) {
+// How much the hand would hide of the words that are read together with its target: first those of the group that
+// holds the target, such as a note beside a button, then the rest of the target's dialog. The target's own label does
+// not count.
+struct HiddenWords {
+    float beside = 0;
+    float elsewhere = 0;
+    auto operator<=>(const HiddenWords&) const = default;
+};
+
+HiddenWords CoveredText(const Node& target, const Rect& hand) {
     const Ref<BaseDialog> dialog = target.GetComponentInParent<BaseDialog>();
-    if (!dialog) return 0;
-    float covered = 0;
+    if (!dialog) return {};
+    const Ref<Node> group = target.Parent();
+    HiddenWords hidden;
     dialog->GetNode().VisitComponents([&](Component& component) {
         const auto* text = dynamic_cast<Text*>(&component);
         if (!text || text->GetText().empty()) return;
         const Node& node = text->GetNode();
         if (!node.IsActiveInHierarchy() || node.IsWithin(target)) return;
-        const Rect hidden = hand.Intersection(node.ToScreen().Apply(text->Bounds()));
-        if (!hidden.IsEmpty()) covered += hidden.Size().x * hidden.Size().y;
+        const Rect covered = hand.Intersection(node.ToScreen().Apply(text->Bounds()));
+        if (covered.IsEmpty()) return;
+        (group && node.IsWithin(*group) ? hidden.beside : hidden.elsewhere) += covered.Size().x * covered.Size().y;
     });
-    return covered;
+    return hidden;
 }
 
 }  // namespace
@@ -80,17 +90,17 @@ void GuideHand::FollowTarget() {
     const Rect screen{{0, 0}, kScreenSize};
     // The first liked side that the screen holds and that hides no word; failing that, the one that hides the least.
     std::optional<Vec2> best;
-    float leastCovered = 0;
+    HiddenWords leastCovered;
     for (const Vec2& mirror : mirrors) {
         const Vec2 tip = target.Center() + Vec2(offset.x, -offset.y) * mirror;
         const Rect reach = Footprint(tip, mirror);
         if (screen.Intersection(reach) != reach) continue;
-        const float covered = CoveredText(*mPointedAt, reach);
+        const HiddenWords covered = CoveredText(*mPointedAt, reach);
         if (!best || covered < leastCovered) {
             best = mirror;
             leastCovered = covered;
         }
-        if (covered == 0) break;
+        if (covered == HiddenWords{}) break;
     }
     const Vec2 mirror = best.value_or(mirrors[0]);
     PlaceAt(target.Center() + Vec2(offset.x, -offset.y) * mirror, mirror);

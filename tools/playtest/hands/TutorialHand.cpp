@@ -113,11 +113,12 @@ std::vector<Rect> TipRects(bool withBox) {
     return rects;
 }
 
-void CheckUncovered(const std::string& id, const std::vector<Rect>& tips, const std::vector<Ref<Node>>& kept) {
-    for (const Rect& tip : tips) {
+void CheckUncovered(const std::string& id, const std::vector<Rect>& covers, const std::vector<Ref<Node>>& kept,
+                    std::string_view what = "tip") {
+    for (const Rect& cover : covers) {
         for (const Ref<Node>& node : kept) {
-            if (!tip.Intersection(SeenRect(*node)).IsEmpty())
-                throw PlaytestFailure(fmt::format("{}: the tip covers {}", id, node->Path()));
+            if (!cover.Intersection(SeenRect(*node)).IsEmpty())
+                throw PlaytestFailure(fmt::format("{}: the {} covers {}", id, what, node->Path()));
         }
     }
 }
@@ -137,13 +138,30 @@ void CheckPlacement(const std::string& id) {
     CheckUncovered(id, TipRects(false), FrontTitles());
     std::vector<Ref<Node>> kept;
     const GuideItem* step = CurrentStep();
-    if (step && step->mClickImage && step->mClickImage->IsActiveInHierarchy()) kept.push_back(step->mClickImage);
+    const Node* target =
+        step && step->mClickImage && step->mClickImage->IsActiveInHierarchy() ? step->mClickImage.Get() : nullptr;
     for (const std::string_view selector : kInSight) {
         for (const Ref<Node>& node : Select(selector)) {
             if (IsInFront(*node)) kept.push_back(node);
         }
     }
-    CheckUncovered(id, TipRects(true), kept);
+    // The hand lies on its target. It hides no word that a step explains, nor a word of the group that holds the
+    // target, which is read together with it.
+    std::vector<Ref<Node>> besideTarget;
+    for (const Ref<Node>& node : kept) {
+        const bool holdsTarget = target && target->IsWithin(*node);
+        for (const Ref<Text>& text : node->GetComponentsInChildren<Text>()) {
+            Node& label = text->GetNode();
+            if (text->GetText().empty() || !label.IsActiveInHierarchy() || (target && label.IsWithin(*target)))
+                continue;
+            if (holdsTarget || &label == node.Get()) besideTarget.push_back(Ref<Node>(&label));
+        }
+    }
+    std::vector<Rect> hand;
+    for (const Ref<Node>& node : Select("Tutorial > GuideHand > Finger")) hand.push_back(DrawnRect(*node));
+    CheckUncovered(id, hand, besideTarget, "hand");
+    if (target) kept.push_back(step->mClickImage);
+    CheckUncovered(id, TipRects(true), kept, "tip");
 }
 
 // Until a player would have read the step and may act on it.
