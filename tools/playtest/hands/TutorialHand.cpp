@@ -81,6 +81,8 @@ constexpr std::string_view kInSight[] = {
     "forbiddenAdsEgg",
     "mFixQualityEggObj",
     "@changeWeather",
+    // The genuine statue's picture and the words beside it, which the puzzle's lesson sends the player to compare.
+    "StatuePuzzle > Reference",
     // The arena's line-up, which the first match sends in.
     "PvpDialog > lineUp",
     // The arena's two line-ups, which the elder tells apart before the first match.
