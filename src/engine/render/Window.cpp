@@ -1,6 +1,7 @@
 #include "engine/render/Window.h"
 
 #include <chrono>
+#include <future>
 #include <thread>
 
 #include "engine/Engine.h"
@@ -74,7 +75,8 @@ struct Window::Devices {
 
 Window::Window(const Options& options)
     : mDevices(std::make_unique<Devices>(options.offscreen)), mOffscreen(options.offscreen) {
-    Fonts::Open();
+    // The fonts are read while the window and its renderer open: both take a while, and neither needs the other.
+    std::future<void> fonts = std::async(std::launch::async, Fonts::Open);
     const SDL_Point size = options.width > 0 ? SDL_Point{options.width, options.height} : SizeForDisplay();
     mDevices->window = Own(SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
                                             size.x, size.y, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI),
@@ -82,6 +84,7 @@ Window::Window(const Options& options)
     SDL_SetWindowMinimumSize(mDevices->window.get(), 180, 320);
     mDevices->sdl = Own(SDL_CreateRenderer(mDevices->window.get(), -1, mOffscreen ? 0 : SDL_RENDERER_PRESENTVSYNC),
                         "starting to draw");
+    fonts.get();
     mDevices->renderer.emplace(mDevices->sdl.get());
     gCurrent = this;
 }

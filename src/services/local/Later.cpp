@@ -10,15 +10,28 @@ Routine RunNextFrame(std::function<void()> action) {
     action();
 }
 
-}  // namespace
+Routine RunAtEndOfFrame(std::function<void()> action) {
+    co_await EndOfFrame{};
+    action();
+}
 
-void Later(std::function<void()> action) {
+Component& Runner() {
     static Ref<Component> runner;
     if (!runner) {
         runner = Node::Create("LocalServices")->AddComponent<Component>();
         runner->GetNode().KeepAcrossScenes();
     }
-    runner->StartRoutine(RunNextFrame(std::move(action)));
+    return *runner;
+}
+
+}  // namespace
+
+void Later(std::function<void()> action) {
+    Runner().StartRoutine(RunNextFrame(std::move(action)));
+}
+
+void AtEndOfFrame(std::function<void()> action) {
+    Runner().StartRoutine(RunAtEndOfFrame(std::move(action)));
 }
 
 }  // namespace gf

@@ -35,7 +35,8 @@ bool HoldsBlockedWord(const std::string& text) {
 
 void LocalPublisherSdk::Initialize(std::function<void(const std::string&)> success, Failure /*failure*/) {
     mDeviceId = LoadOrCreateDeviceId();
-    Later([success, id = mDeviceId] { success(id); });
+    // The start-up waits for this, a frame at a time.
+    AtEndOfFrame([success, id = mDeviceId] { success(id); });
 }
 
 void LocalPublisherSdk::CheckRealName(std::function<void(bool, bool)> success, Failure /*failure*/) {
