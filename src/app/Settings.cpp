@@ -8,11 +8,14 @@
 #include <optional>
 #include <stdexcept>
 
+#include "engine/core/Strings.h"
 #include "framework/Config.h"
 #include "model/WorldTimeManager.h"
 
 namespace gf {
 namespace {
+
+using Strings::Trim;
 
 bool IsHostCharacter(char c) {
     return std::isalnum(static_cast<unsigned char>(c)) || c == '-' || c == '.' || c == '_';
@@ -57,12 +60,6 @@ bool IsUtf8(std::string_view text) {
         i += length;
     }
     return true;
-}
-
-std::string_view Trim(std::string_view text) {
-    const size_t begin = text.find_first_not_of(" \t\r");
-    if (begin == std::string_view::npos) return {};
-    return text.substr(begin, text.find_last_not_of(" \t\r") - begin + 1);
 }
 
 // One value from the front of `text`: a quoted text, or a bare word up to a comma or a bracket. Consumes it.
