@@ -100,7 +100,7 @@ float CustomShowBattleInfo::LowestOf(float y, float height) {
 }
 
 Rect CustomShowBattleInfo::Area() const {
-    Rect area = GetNode().ToScreen().Inverse().Apply(GetNode().ScreenRect());
+    Rect area = GetNode().LocalRect();
     if (mFloor) area.min.y = std::max(area.min.y, GetNode().ScreenToLocal({0, mFloor->ScreenRect().max.y}).y);
     return area;
 }
