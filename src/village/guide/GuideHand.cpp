@@ -3,6 +3,7 @@
 #include <cmath>
 #include <compare>
 #include <optional>
+#include <vector>
 
 #include "engine/animation/Animator.h"
 #include "engine/data/Fields.h"
@@ -32,29 +33,42 @@ Rect Footprint(Vec2 tip, Vec2 mirror) {
     return {glm::min(reach, behind), glm::max(reach, behind)};
 }
 
-// How much the hand would hide of the words that are read together with its target: first those of the group that
-// holds the target, such as a note beside a button, then the rest of the target's dialog. The target's own label does
-// not count.
+// A word that is read together with the hand's target: one of the dialog that holds the target, other than the
+// target's own label. Those of the group that holds the target, such as a note beside a button, count first.
+struct Word {
+    Rect rect;
+    bool isBeside;
+};
+
+std::vector<Word> WordsAround(const Node& target) {
+    const Ref<BaseDialog> dialog = target.GetComponentInParent<BaseDialog>();
+    if (!dialog) return {};
+    const Ref<Node> group = target.Parent();
+    std::vector<Word> words;
+    dialog->GetNode().VisitComponents([&](Component& component) {
+        const auto* text = dynamic_cast<Text*>(&component);
+        if (!text || text->GetText().empty()) return;
+        const Node& node = text->GetNode();
+        if (!node.IsActiveInHierarchy() || node.IsWithin(target)) return;
+        words.push_back({node.ToScreen().Apply(text->Bounds()), group && node.IsWithin(*group)});
+    });
+    return words;
+}
+
+// How much of those words a hand there would hide.
 struct HiddenWords {
     float beside = 0;
     float elsewhere = 0;
     auto operator<=>(const HiddenWords&) const = default;
 };
 
-HiddenWords CoveredText(const Node& target, const Rect& hand) {
-    const Ref<BaseDialog> dialog = target.GetComponentInParent<BaseDialog>();
-    if (!dialog) return {};
-    const Ref<Node> group = target.Parent();
+HiddenWords CoveredText(const std::vector<Word>& words, const Rect& hand) {
     HiddenWords hidden;
-    dialog->GetNode().VisitComponents([&](Component& component) {
-        const auto* text = dynamic_cast<Text*>(&component);
-        if (!text || text->GetText().empty()) return;
-        const Node& node = text->GetNode();
-        if (!node.IsActiveInHierarchy() || node.IsWithin(target)) return;
-        const Rect covered = hand.Intersection(node.ToScreen().Apply(text->Bounds()));
-        if (covered.IsEmpty()) return;
-        (group && node.IsWithin(*group) ? hidden.beside : hidden.elsewhere) += covered.Size().x * covered.Size().y;
-    });
+    for (const Word& word : words) {
+        const Rect covered = hand.Intersection(word.rect);
+        if (!covered.IsEmpty())
+            (word.isBeside ? hidden.beside : hidden.elsewhere) += covered.Size().x * covered.Size().y;
+    }
     return hidden;
 }
 
@@ -89,13 +103,14 @@ void GuideHand::FollowTarget() {
     const Vec2 mirrors[] = {{1, below}, {-1, below}, {1, -below}, {-1, -below}};
     const Rect screen{{0, 0}, kScreenSize};
     // The first liked side that the screen holds and that hides no word; failing that, the one that hides the least.
+    const std::vector<Word> words = WordsAround(*mPointedAt);
     std::optional<Vec2> best;
     HiddenWords leastCovered;
     for (const Vec2& mirror : mirrors) {
         const Vec2 tip = target.Center() + Vec2(offset.x, -offset.y) * mirror;
         const Rect reach = Footprint(tip, mirror);
         if (screen.Intersection(reach) != reach) continue;
-        const HiddenWords covered = CoveredText(*mPointedAt, reach);
+        const HiddenWords covered = CoveredText(words, reach);
         if (!best || covered < leastCovered) {
             best = mirror;
             leastCovered = covered;
