@@ -70,7 +70,8 @@ TEST_F(ResourceTest, PreloadingPicksTypesByExtensionAndSkipsWhatLoadsNothing) {
 // at the next entry that loads, and after every loaded one while the count stands past the batch.
 TEST_F(ResourceTest, APreloadPausesOnceItsCountHasReachedTheBatchThoughSkippedEntriesPassedIt) {
     for (const char* name : {"Six/A", "Six/B", "Six/E", "Six/F"}) Assets::AddText(AssetKind::Text, name, "x");
-    Assets::AddText(AssetKind::Text, "Six/resources_list", "Six/A.txt,Six/B.txt,Other/x.asset, Six/D.txt,Six/E.txt,Six/F.txt");
+    Assets::AddText(AssetKind::Text, "Six/resources_list",
+                    "Six/A.txt,Six/B.txt,Other/x.asset, Six/D.txt,Six/E.txt,Six/F.txt");
     mResources.Init({"Six"}, {{"Data/Skill/", ResourceManager::TypeOf<ProbeRecord>()}});
     const Preload preload = RunPreload("");
     EXPECT_EQ(preload.reports, (std::vector<std::pair<int, int>>{{1, 6}, {2, 6}, {5, 6}, {6, 6}}));

@@ -71,9 +71,9 @@ public:
     using ProgressCallback = std::function<void(int done, int total)>;
     using CompleteCallback = std::function<void(std::vector<ResouceItem> loaded)>;
     // Preloads GetFileList(path), for a component of the caller to run. It reports each entry that loads and pauses for
-    // a frame at the first one that loads once a twentieth of the list has gone by, so that a loading bar is drawn as it
-    // fills: at most 19 pauses, however long the list. An entry that loads nothing neither reports nor pauses, but it
-    // counts toward the twentieth. Then it hands over what loaded.
+    // a frame at the first one that loads once a twentieth of the list has gone by, so that a loading bar is drawn as
+    // it fills: at most 19 pauses, however long the list. An entry that loads nothing neither reports nor pauses, but
+    // it counts toward the twentieth. Then it hands over what loaded.
     Routine LoadAllResource(std::string path, ProgressCallback progressCallback = {},
                             CompleteCallback completeCallback = {});
     // Nothing is ever evicted.
