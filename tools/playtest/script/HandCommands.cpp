@@ -69,8 +69,14 @@ DialogValue ReadParameter(std::string_view text) {
     return text;
 }
 
-const ScriptCommand kLaunch("launch", [](Driver& driver, std::string_view firstScene) {
+// For what shows before the enter button, such as the loading bar as it fills.
+const ScriptCommand kStart("start", [](Driver& driver, std::string_view firstScene) {
     if (!firstScene.empty()) driver.Options().firstScene = firstScene;
+    driver.Start();
+});
+
+const ScriptCommand kLaunch("launch", [](Driver& driver, std::string_view firstScene) {
+    RunScriptLine(driver, fmt::format("start {}", firstScene));
     driver.Launch();
 });
 
