@@ -69,14 +69,16 @@ DialogValue ReadParameter(std::string_view text) {
     return text;
 }
 
-// For what shows before the enter button, such as the loading bar as it fills.
-const ScriptCommand kStart("start", [](Driver& driver, std::string_view firstScene) {
+void StartGame(Driver& driver, std::string_view firstScene) {
     if (!firstScene.empty()) driver.Options().firstScene = firstScene;
     driver.Start();
-});
+}
+
+// For what shows before the enter button, such as the loading bar as it fills.
+const ScriptCommand kStart("start", StartGame);
 
 const ScriptCommand kLaunch("launch", [](Driver& driver, std::string_view firstScene) {
-    RunScriptLine(driver, fmt::format("start {}", firstScene));
+    StartGame(driver, firstScene);
     driver.Launch();
 });
 
