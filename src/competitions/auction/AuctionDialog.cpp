@@ -9,6 +9,7 @@
 #include "competitions/auction/StatuePuzzle.h"
 #include "engine/data/Fields.h"
 #include "engine/render/Particles.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "framework/Constant.h"
@@ -36,7 +37,7 @@ const std::vector<AuctionItem>& Lots() {
 void AuctionDialog::Describe(Fields& fields) {
     BaseDialog::Describe(fields);
     GF_FIELDS(fields, mAuctionGuidePlayer, mAcutionPlayer, mStatuePuzzle, mSelfPosition, mAuctionCockIcon, mNewFlag,
-              mInfoButton, mButtonSkip, mShards, mAuctionCards, mCardIcon, mCardSprites, mMyGold, mBidStep);
+              mInfoButton, mButtonSkip, mShards, mAuctionCards, mCardIcon, mCardSprites, mMyGold, mBidStep, mBidButton);
     GF_HANDLER(fields, ButtonClick, "addPrice", "skip", "close", "cockInfo", "LeftArrowhead", "RightArrowhead",
                "selectOK");
     GF_HANDLER(fields, StartGuideEvent);
@@ -53,6 +54,12 @@ void AuctionDialog::Start() {
 
     mAuctionGuidePlayer->ShowOping([this] { PresentLot(); });
     StartScheduler([this] { Tick(); }, 1, -1);
+}
+
+void AuctionDialog::Update() {
+    CustomBehaviour::Update();
+    // Lit only while a bid counts.
+    mBidButton->SetInteractable(mProgress == AuctionProgress::Playing);
 }
 
 void AuctionDialog::ButtonClick(const std::string& button) {
@@ -110,7 +117,11 @@ void AuctionDialog::StartAuction() {
 
     mCurPrice = AuctionLot::OpeningPrice(lot);
     mAuctionGuidePlayer->SetPrice(mCurPrice);
-    mBidStep->SetText(fmt::format("+{}", AuctionLot::BidStep(lot)));
+    ShowBidStep();
+}
+
+void AuctionDialog::ShowBidStep() {
+    mBidStep->SetText(fmt::format("+{}", AuctionLot::BidStep(Lot())));
 }
 
 void AuctionDialog::StageRooster(int cockID) {
@@ -149,6 +160,8 @@ void AuctionDialog::NextLot() {
     if (mRoundIndex + 1 >= std::ssize(Lots())) return EndAuction();
 
     ++mRoundIndex;
+    // Its card comes before its bidding opens, and the button says the same as the card.
+    ShowBidStep();
     mButtonSkip->SetActive(mRoundIndex == kSecondLot && HasConsignment());
     mAuctionGuidePlayer->ShowTalk(mRoundIndex == kSecondLot ? "下面是第二拍品" : "下面是第三件拍品");
     CallAfter(1, [this] { PresentLot(); });
