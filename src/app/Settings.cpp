@@ -6,12 +6,12 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <toml++/toml.h>
 #include <cerrno>
 #include <charconv>
 #include <cstring>
 #include <ranges>
 #include <stdexcept>
-#include <toml++/toml.h>
 
 #include "engine/core/Strings.h"
 #include "framework/Config.h"
@@ -109,7 +109,8 @@ std::optional<std::string> ReadRegularFile(const std::string& path) {
         if (got == 0) break;
         size += got;
     }
-    if (size > kMostBytes) Refuse(path, fmt::format("is bigger than the {} KB that settings may take", kMostBytes / 1024));
+    if (size > kMostBytes)
+        Refuse(path, fmt::format("is bigger than the {} KB that settings may take", kMostBytes / 1024));
     text.resize(size);
     return text;
 }
@@ -150,7 +151,8 @@ struct Warning {
 void WarnUnknown(const toml::node& node, const std::string& key, const std::string& path,
                  std::vector<Warning>& warnings) {
     if (const auto* inner = node.as_table(); inner && !inner->empty()) {
-        for (const auto& [name, child] : *inner) WarnUnknown(child, key + "." + std::string(name.str()), path, warnings);
+        for (const auto& [name, child] : *inner)
+            WarnUnknown(child, key + "." + std::string(name.str()), path, warnings);
         return;
     }
     const int line = static_cast<int>(node.source().begin.line);
@@ -195,8 +197,8 @@ std::vector<std::string> Settings::Read(const std::string& path, const std::set<
             const Texts texts = TextsOf(node, takesList);
             if (texts.empty())
                 throw std::runtime_error(where(node, key) + (takesList ? ": takes a text in quotes, or a list of them"
-                                                           : node.is_array() ? ": takes one text, not a list"
-                                                                             : ": takes a text in quotes"));
+                                                             : node.is_array() ? ": takes one text, not a list"
+                                                                               : ": takes a text in quotes"));
             for (const auto& [value, item] : texts) {
                 if (std::string why = Refusal(key, value); !why.empty())
                     throw std::runtime_error(fmt::format("{}: {}", where(*item, key), why));
