@@ -95,7 +95,10 @@ std::optional<std::string> ReadRegularFile(const std::string& path) {
         if (error == ENOENT && ::lstat(path.c_str(), &link) != 0) return std::nullopt;
         Refuse(path, fmt::format("cannot be read: {}", std::strerror(error)));
     }
-    const std::unique_ptr<const int, void (*)(const int*)> closer(&handle, [](const int* open) { ::close(*open); });
+    const struct Closer {
+        int handle;
+        ~Closer() { ::close(handle); }
+    } closer{handle};
     struct stat status;
     if (::fstat(handle, &status) != 0) Refuse(path, fmt::format("cannot be read: {}", std::strerror(errno)));
     if (!S_ISREG(status.st_mode)) Refuse(path, fmt::format("is {}, not a file of settings", KindOf(status.st_mode)));
@@ -125,21 +128,22 @@ toml::table ParseToml(const std::string& text, const std::string& path) {
 
 using Texts = std::vector<std::pair<std::string, const toml::node*>>;
 
-// The texts that `node` gives a setting, each with its node, for the line of a refusal. Empty when the node is of
+// The texts that `node` gives a setting, each with its node, for the line of a refusal; nothing when the node is of
 // the wrong type.
-Texts TextsOf(const toml::node& node, bool takesList) {
+std::optional<Texts> TextsOf(const toml::node& node, bool takesList) {
     Texts texts;
     const auto add = [&texts](const toml::node& item) {
         if (const auto* text = item.as_string()) texts.emplace_back(text->get(), &item);
         return item.is_string();
     };
-    if (const auto* list = node.as_array(); list && takesList) {
-        if (!std::ranges::all_of(*list, add)) texts.clear();
-        if (list->empty()) texts.clear();
-    } else {
-        add(node);
-    }
-    return texts;
+    const auto* list = node.as_array();
+    if (list && takesList ? std::ranges::all_of(*list, add) : add(node)) return texts;
+    return std::nullopt;
+}
+
+const char* TypeRefusal(const toml::node& node, bool takesList) {
+    if (takesList) return "takes a text in quotes, or a list of them";
+    return node.is_array() ? "takes one text, not a list" : "takes a text in quotes";
 }
 
 struct Warning {
@@ -194,16 +198,13 @@ std::vector<std::string> Settings::Read(const std::string& path, const std::set<
             if (setting != key) return;
             known = true;
             constexpr bool takesList = std::is_same_v<std::decay_t<decltype(field)>, std::vector<std::string>>;
-            const Texts texts = TextsOf(node, takesList);
-            if (texts.empty())
-                throw std::runtime_error(where(node, key) + (takesList ? ": takes a text in quotes, or a list of them"
-                                                             : node.is_array() ? ": takes one text, not a list"
-                                                                               : ": takes a text in quotes"));
-            for (const auto& [value, item] : texts) {
+            const std::optional<Texts> texts = TextsOf(node, takesList);
+            if (!texts) throw std::runtime_error(fmt::format("{}: {}", where(node, key), TypeRefusal(node, takesList)));
+            for (const auto& [value, item] : *texts) {
                 if (std::string why = Refusal(key, value); !why.empty())
                     throw std::runtime_error(fmt::format("{}: {}", where(*item, key), why));
             }
-            if (!given.contains(key)) Assign(field, texts);
+            if (!given.contains(key)) Assign(field, *texts);
         });
         if (!known) WarnUnknown(node, key, path, warnings);
     }

@@ -62,6 +62,12 @@ TEST_F(SettingsTest, ValuesAreReadAsTomlWithOrWithoutAByteOrderMark) {
     EXPECT_EQ(settings.community.groupNumber, "C:\\x");
 }
 
+TEST_F(SettingsTest, AnEmptyListOfTimeServersIsNone) {
+    settings.timeServers = {"ntp.org"};
+    EXPECT_THAT(Read("time-server = []\n"), IsEmpty());
+    EXPECT_THAT(settings.timeServers, IsEmpty());
+}
+
 TEST_F(SettingsTest, TheCommandLineWinsOverTheFile) {
     settings.serverAddress = "http://given";
     EXPECT_THAT(Read("server = \"http://file\"\nios-ad-id = \"x\"\n", {"server"}), IsEmpty());
