@@ -46,13 +46,19 @@ start_refused() {
     box=$(cat "$work/box.pid")
 }
 
+# told_no_scene WHO: a start on the same save, without a box, is refused for the scene and not for a copy running.
+told_no_scene() {
+    local told
+    told=$(PATH=$plain_path "$game" --data-dir "$work/save" --scene Nope 2>&1) && fail "$1 ran"
+    [[ $told == *"there is no scene Nope"* ]] || fail "$1 was told: $told"
+}
+
 box_says() { grep -qF "$1" "$work/box.text" || fail "the box does not say $1"; }
 
 # A refusal once the save is open: the box holds no lock, and a termination signal ends the game and its box.
 start_refused scene "$game" --data-dir "$work/save" --scene Nope
 box_says "金羽村无法启动"
-second=$(PATH=$plain_path "$game" --data-dir "$work/save" --scene Nope 2>&1) && fail "the second start ran"
-[[ $second == *"there is no scene Nope"* ]] || fail "the second start was told: $second"
+told_no_scene "a second start"
 kill -TERM "$pid"
 wait_for 5 "SIGTERM did not end the game" gone "$pid"
 wait_for 5 "the box outlived the game's SIGTERM" gone "$box"
@@ -60,6 +66,7 @@ wait_for 5 "the box outlived the game's SIGTERM" gone "$box"
 start_refused killed "$game" --data-dir "$work/save" --scene Nope
 { kill -KILL "$pid" && wait "$pid"; } 2>/dev/null || true
 wait_for 5 "the box outlived the game's kill -9" gone "$box"
+told_no_scene "the next start"
 
 # Without a folder for the save it would go under whatever folder the game was started in.
 start_refused home env -u HOME -u XDG_DATA_HOME "$game"
