@@ -19,7 +19,7 @@ namespace {
 void DescribeSettings(CLI::App& command, Settings& settings) {
     settings.ForEachKey([&command](const char* key, auto& value, const char* help) {
         command.add_option(fmt::format("--{}", key), value, help)
-            ->group("Settings (also as name = \"value\" lines in the settings file)")
+            ->group("Settings (also as name = \"value\" in the TOML settings file)")
             ->check([key](const std::string& text) { return Settings::Refusal(key, text); });
     });
 }
