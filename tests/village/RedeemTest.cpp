@@ -13,6 +13,7 @@
 
 #include "engine/ui/TextInput.h"
 #include "services/LoopbackServer.h"
+#include "services/NetAPI.h"
 #include "services/NetManager.h"
 #include "support/ScreenTest.h"
 #include "village/account/GiftBagExchangeDialog.h"
@@ -25,6 +26,11 @@ using namespace std::chrono_literals;
 constexpr const char* kSpent = "兑换码已失效";
 constexpr const char* kNoAnswer = "未能收到服务器的答复";
 constexpr const char* kBadAnswer = "服务器答复有误";
+
+// A gift list of `times` equal entries.
+std::string Repeated(const std::string& entry, size_t times) {
+    return fmt::format("{}", fmt::join(std::vector<std::string>(times, entry), ";"));
+}
 
 // Takes each connection, reads the request and answers it with a TCP reset.
 class ResettingPeer {
@@ -155,6 +161,22 @@ TEST_F(Redeem, AGoodGiftIsPaidAndShown) {
     EXPECT_EQ(User().mCocks.size(), 1 + mRoosters);
 }
 
+TEST_F(Redeem, TheLargestGiftOfDrawsIsPaidWithinAFrame) {
+    const int64_t draws = int64_t{NetAPI::kMostGiftEntries} * NetAPI::kLargestGiftCount;
+    const auto materials = [] {
+        return User().GetPropsCount(6101) + User().GetPropsCount(6102) + User().GetPropsCount(6103);
+    };
+    const int64_t before = materials();
+    const int cursor = User().mPropIndex;
+    Grant(Repeated("7201", NetAPI::kMostGiftEntries),
+          Repeated(std::to_string(NetAPI::kLargestGiftCount), NetAPI::kMostGiftEntries));
+    Exchange();
+    EXPECT_TRUE(IsOpen(Constant::ReceiveRewardDialog));
+    EXPECT_EQ(materials() - before, draws);
+    EXPECT_EQ(User().mPropIndex - cursor, draws);
+    EXPECT_LT(mLongestFrame, 50ms);
+}
+
 TEST_F(Redeem, OnlyTheServersRefusalSaysTheCodeIsSpent) {
     Reply({{"code", 1}});
     Exchange();
@@ -171,9 +193,6 @@ TEST_F(Redeem, AResetConnectionIsNoRefusal) {
 }
 
 TEST_F(Redeem, AHostileAnswerGrantsNothingAndSaysWhy) {
-    const auto many = [](const char* entry) {
-        return fmt::format("{}", fmt::join(std::vector<std::string>(200'000, entry), ";"));
-    };
     const std::string base = Config::HTTP_URL;
     const struct {
         const char* name;
@@ -184,7 +203,7 @@ TEST_F(Redeem, AHostileAnswerGrantsNothingAndSaysWhy) {
         {"overflowing", [&] { Grant("102", "5000000000"); }, kBadAnswer},
         {"unknown item", [&] { Grant("102;424242", "5;5"); }, kBadAnswer},
         {"unknown rooster", [&] { Grant("999", "77777"); }, kBadAnswer},
-        {"200,000 entries", [&] { Grant(many("102"), many("1")); }, kNoAnswer},
+        {"200,000 entries", [&] { Grant(Repeated("102", 200'000), Repeated("1", 200'000)); }, kNoAnswer},
         {"malformed", [&] { ReplyText(R"({"code":0,"PropType":"102","PropParameter":)"); }, kNoAnswer},
         {"redirect",
          [&] { Answer([&](httplib::Response& response) { response.set_redirect(base + "elsewhere", 302); }); },
