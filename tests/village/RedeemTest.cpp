@@ -199,6 +199,7 @@ TEST_F(Redeem, AHostileAnswerGrantsNothingAndSaysWhy) {
         std::function<void()> answer;
         const char* tip;
     } cases[] = {
+        {"empty", [&] { Grant("", ""); }, kBadAnswer},
         {"negative", [&] { Grant("102", "-500000"); }, kBadAnswer},
         {"overflowing", [&] { Grant("102", "5000000000"); }, kBadAnswer},
         {"unknown item", [&] { Grant("102;424242", "5;5"); }, kBadAnswer},
