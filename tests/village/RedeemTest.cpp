@@ -1,10 +1,5 @@
-#include <arpa/inet.h>
 #include <fmt/format.h>
-#include <poll.h>
-#include <sys/socket.h>
-#include <unistd.h>
 
-#include <array>
 #include <atomic>
 #include <chrono>
 #include <mutex>
@@ -15,6 +10,7 @@
 #include "services/LoopbackServer.h"
 #include "services/NetAPI.h"
 #include "services/NetManager.h"
+#include "support/ResettingPeer.h"
 #include "support/ScreenTest.h"
 #include "village/account/GiftBagExchangeDialog.h"
 
@@ -31,47 +27,6 @@ constexpr const char* kBadAnswer = "服务器答复有误";
 std::string Repeated(const std::string& entry, size_t times) {
     return fmt::format("{}", fmt::join(std::vector<std::string>(times, entry), ";"));
 }
-
-// Takes each connection, reads the request and answers it with a TCP reset.
-class ResettingPeer {
-public:
-    ResettingPeer() {
-        sockaddr_in address{.sin_family = AF_INET, .sin_addr = {htonl(INADDR_LOOPBACK)}};
-        socklen_t size = sizeof address;
-        EXPECT_EQ(bind(mSocket, reinterpret_cast<sockaddr*>(&address), size), 0);
-        EXPECT_EQ(listen(mSocket, 4), 0);
-        getsockname(mSocket, reinterpret_cast<sockaddr*>(&address), &size);
-        url = fmt::format("http://127.0.0.1:{}/", ntohs(address.sin_port));
-        mThread = std::thread([this] { Serve(); });
-    }
-    ~ResettingPeer() {
-        mIsOver = true;
-        mThread.join();
-        close(mSocket);
-    }
-
-    std::string url;
-
-private:
-    void Serve() const {
-        while (!mIsOver) {
-            pollfd waiting{mSocket, POLLIN, 0};
-            if (poll(&waiting, 1, 20) != 1) continue;
-            const int connection = accept(mSocket, nullptr, nullptr);
-            if (connection < 0) continue;
-            pollfd request{connection, POLLIN, 0};
-            std::array<char, 4096> ignored{};
-            if (poll(&request, 1, 1000) == 1) (void)recv(connection, ignored.data(), ignored.size(), 0);
-            const linger abort{1, 0};
-            setsockopt(connection, SOL_SOCKET, SO_LINGER, &abort, sizeof abort);
-            close(connection);
-        }
-    }
-
-    int mSocket = socket(AF_INET, SOCK_STREAM, 0);
-    std::atomic<bool> mIsOver = false;
-    std::thread mThread;
-};
 
 // The redeem screen against a game server on the loopback interface that may answer anything at all.
 class Redeem : public ScreenTest {
