@@ -79,7 +79,7 @@ public:
     static void EndBattle(int64_t cockUID, int groupID, int levelID, bool isWin, const ResultCallback<>& callback = {});
     // A first win left unpaid, as when the game ended on the result panel, as one share. Nothing when none is owed.
     static void PayUnpaidLevelReward();
-    // Pays on every call: call it once per fight.
+    // Pays the first win that EndBattle noted, once; any other claim is refused without a word.
     static void ReciveGameLevelReward(int groupID, int levelID, bool isAdsReward,
                                       const ResultCallback<>& callback = {});
 
