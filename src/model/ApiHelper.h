@@ -182,7 +182,7 @@ public:
     static void StartPvpMatch(const std::vector<int64_t>& cockUids, const ResultCallback<>& callback = {});
     static void CanclePvpMatch(const ResultCallback<>& callback = {});
     static void StartPvpFight(const ResultCallback<>& callback = {});
-    // Moves the score on every call: call it once per match.
+    // Settles the match that StartPvpFight opened, once; without an open match it is refused without a word.
     static void EndPvpFight(bool isWin, const ResultCallback<>& callback = {});
     static void AddPvpChallengeTicket(const ResultCallback<>& callback = {});
     static void UnlockPvpRewardBox(int slotID, const ResultCallback<>& callback = {});
