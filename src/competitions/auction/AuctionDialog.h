@@ -16,7 +16,6 @@ class AuctionGuidePlayer;
 class AuctionPlayer;
 class Button;
 class Image;
-class Particles;
 class StatuePuzzle;
 class Text;
 
@@ -102,7 +101,6 @@ private:
     Ref<Node> mSelfPosition;
     Ref<Image> mAuctionCockIcon;
     Ref<Node> mNewFlag, mInfoButton, mButtonSkip;
-    Ref<Particles> mShards;
     std::vector<Ref<AuctionCard>> mAuctionCards;
     Ref<Image> mCardIcon;
     std::vector<Sprite> mCardSprites;  // By card id, from 1.
