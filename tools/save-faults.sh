@@ -151,11 +151,12 @@ damage() {
             fail "$name: a readable save was lost: $(tail -3 "$work/play.log")"
         ;;
     integer | scrambled | truncated | empty | garbage)
-        # A damaged value stays in the store until it is saved over, and so is met at every start until then.
+        # A damaged value stays in the store until it is saved over, and so is met at every start until then, while
+        # the rest of the store changes.
         local start
         for start in 1 2; do
             [[ $name == integer || $name == scrambled ]] || break
-            play "$save" "scene StartScene" "wait for \"存档无法读取\" within 5" "tap @ok" ||
+            play "$save" "scene StartScene" "wait for \"存档无法读取\" within 5" "tap @ok" "wait 65" "unfocus" ||
                 fail "$name, start $start: the player was not told: $(tail -3 "$work/play.log")"
         done
         play "$save" "scene StartScene" "wait for \"存档无法读取\" within 5" "tap @ok" "player tutorial" "player gold 7" \

@@ -209,7 +209,16 @@ TEST_F(PrefsTest, AValueOfAnotherTypeIsKeptAsideBeforeItCanBeOverwritten) {
             continue;
         }
         ASSERT_EQ(Prefs::KeptFiles().size(), 1u);
-        EXPECT_TRUE(Contents(Prefs::KeptFiles()[0]) == damaged);
+        const std::string kept = Prefs::KeptFiles()[0];
+        EXPECT_TRUE(Contents(kept) == damaged);
+        // Met again at later starts, with other keys written in between, it is not copied again.
+        for (int start = 0; start < 2; ++start) {
+            Prefs::SetInt("other", start);
+            ASSERT_TRUE(Prefs::Flush());
+            Reopen();
+            Prefs::GetString("save");
+            EXPECT_THAT(Prefs::KeptFiles(), testing::ElementsAre(kept));
+        }
         Prefs::SetString("save", "new");
         EXPECT_TRUE(Prefs::Flush());
         Reopen();

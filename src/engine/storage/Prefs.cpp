@@ -172,13 +172,29 @@ std::optional<std::string> ReadFile(const fs::path& path) {
     return std::move(bytes).str();
 }
 
+// Whether the copy at `path` holds `value`: as its text, or under `key` in a copy of the store file, whose other keys
+// may have changed since.
+bool Holds(const fs::path& path, std::string_view key, const PrefsDatabase::Value& value) {
+    if (const std::string* text = std::get_if<std::string>(&value)) {
+        std::error_code error;
+        return fs::file_size(path, error) == text->size() && ReadFile(path) == *text;
+    }
+    try {
+        const PrefsDatabase::Values kept = PrefsDatabase(path).ReadAll();
+        const auto found = kept.find(key);
+        return found != kept.end() && found->second == value;
+    } catch (const std::runtime_error&) {
+        return false;
+    }
+}
+
 // A value that stays unreadable is met again at every start until it is written over: one copy of it is enough.
-std::optional<fs::path> KeptCopyOf(std::string_view stem, std::string_view extension, std::string_view bytes) {
+std::optional<fs::path> KeptCopyOf(std::string_view stem, std::string_view extension, std::string_view key,
+                                   const PrefsDatabase::Value& value) {
     for (int number = 1;; ++number) {
         const fs::path path = NumberedPath(stem, number, extension);
-        std::error_code error;
-        if (!fs::exists(path, error)) return std::nullopt;
-        if (fs::file_size(path, error) == bytes.size() && ReadFile(path) == bytes) return path;
+        if (std::error_code error; !fs::exists(path, error)) return std::nullopt;
+        if (Holds(path, key, value)) return path;
     }
 }
 
@@ -189,14 +205,10 @@ std::string CopyAside(std::string_view key, const PrefsDatabase::Value& value) {
     // A value of another type is kept as the store file, where it still has its own bytes.
     const std::string* text = std::get_if<std::string>(&value);
     const std::string_view extension = text ? ".txt" : ".db";
+    if (const auto kept = KeptCopyOf(stem, extension, key, value)) return TheStore().keptFiles.emplace_back(*kept);
     const fs::path path = UnusedPath(stem, extension);
-    std::optional<std::string> storeFile;
-    if (!text) storeFile = ReadFile(fs::path(TheStore().folder) / kStoreName);
-    if (text || storeFile) {
-        const std::string_view bytes = text ? *text : *storeFile;
-        if (const auto kept = KeptCopyOf(stem, extension, bytes)) return TheStore().keptFiles.emplace_back(*kept);
-        if (WriteNewFile(path, bytes)) return TheStore().keptFiles.emplace_back(path);
-    }
+    const std::optional<std::string> bytes = text ? *text : ReadFile(fs::path(TheStore().folder) / kStoreName);
+    if (bytes && WriteNewFile(path, *bytes)) return TheStore().keptFiles.emplace_back(path);
     const int error = errno;
     Fail(fmt::format("cannot keep the unreadable {} in {}: {}", key, path.string(), std::strerror(error)), error);
     return {};
