@@ -8,7 +8,6 @@
 #include "competitions/auction/AuctionPlayer.h"
 #include "competitions/auction/StatuePuzzle.h"
 #include "engine/data/Fields.h"
-#include "engine/render/Particles.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "framework/Constant.h"
@@ -36,7 +35,7 @@ const std::vector<AuctionItem>& Lots() {
 void AuctionDialog::Describe(Fields& fields) {
     BaseDialog::Describe(fields);
     GF_FIELDS(fields, mAuctionGuidePlayer, mAcutionPlayer, mStatuePuzzle, mSelfPosition, mAuctionCockIcon, mNewFlag,
-              mInfoButton, mButtonSkip, mShards, mAuctionCards, mCardIcon, mCardSprites, mMyGold, mBidStep);
+              mInfoButton, mButtonSkip, mAuctionCards, mCardIcon, mCardSprites, mMyGold, mBidStep);
     GF_HANDLER(fields, ButtonClick, "addPrice", "skip", "close", "cockInfo", "LeftArrowhead", "RightArrowhead",
                "selectOK");
     GF_WORDS_HANDLER(fields, StartGuideEvent, GuideStarts().Words());

@@ -15,7 +15,6 @@ class AuctionCard;
 class AuctionGuidePlayer;
 class AuctionPlayer;
 class Image;
-class Particles;
 class StatuePuzzle;
 class Text;
 
@@ -98,7 +97,6 @@ private:
     Ref<Node> mSelfPosition;
     Ref<Image> mAuctionCockIcon;
     Ref<Node> mNewFlag, mInfoButton, mButtonSkip;
-    Ref<Particles> mShards;
     std::vector<Ref<AuctionCard>> mAuctionCards;
     Ref<Image> mCardIcon;
     std::vector<Sprite> mCardSprites;  // By card id, from 1.
