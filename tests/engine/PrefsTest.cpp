@@ -11,6 +11,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "support/FullDisk.h"
 #include "support/TemporaryFolder.h"
 
 #include "engine/core/Random.h"
@@ -37,15 +38,6 @@ int StatusOf(pid_t child) {
     int status = -1;
     waitpid(child, &status, 0);
     return status;
-}
-
-// Writes fail as on a disk with `room` bytes left, for each file, from now on in this process.
-bool LeaveRoom(rlim_t room) {
-    std::signal(SIGXFSZ, SIG_IGN);
-    rlimit limit{};
-    getrlimit(RLIMIT_FSIZE, &limit);
-    limit.rlim_cur = room;
-    return setrlimit(RLIMIT_FSIZE, &limit) == 0;
 }
 
 std::vector<std::string> FilesIn(const std::string& folder) {
@@ -104,7 +96,8 @@ TEST_F(PrefsTest, AnUnusableFolderLeavesAStoreInMemory) {
 
 TEST_F(PrefsTest, AStoreThatCouldNotBeMadeIsNoSave) {
     const auto firstStartOnAFullDisk = [this] {
-        return LeaveRoom(0) && Prefs::Open(mFolder.Path()) == OpenStatus::Unwritable &&
+        const FullDisk full;
+        return Prefs::Open(mFolder.Path()) == OpenStatus::Unwritable &&
                Prefs::LastFailure() == Prefs::Failure::DiskFull;
     };
     ASSERT_EQ(StatusOf(Fork(firstStartOnAFullDisk)), 0);
@@ -233,7 +226,8 @@ TEST_F(PrefsTest, AnUnreadableValueThatCannotBeKeptAsideIsNeverOverwritten) {
     // No room at all, or room for a part of the copy.
     for (const rlim_t room : {rlim_t{0}, rlim_t{damaged.size() / 2}}) {
         const auto onAFullDisk = [this, room] {
-            if (Prefs::Open(mFolder.Path()) != OpenStatus::Opened || !LeaveRoom(room)) return false;
+            if (Prefs::Open(mFolder.Path()) != OpenStatus::Opened) return false;
+            const FullDisk full(room);
             Prefs::GetString("save");
             Prefs::SetString("save", "new");
             return !Prefs::Flush() && Prefs::IsWithheld("save") && Prefs::KeptFiles().empty() &&
