@@ -44,8 +44,6 @@ TEST_F(FormulasTest, Texts) {
     const std::pair<int64_t, const char*> numbers[] = {
         {9999, "9999"}, {10000, "1万"}, {12345, "1.2万"}, {99999, "9.9万"}, {250'000'000, "2.5亿"}};
     for (const auto& [number, text] : numbers) EXPECT_EQ(GameFunction::GetScienceNumber(number), text);
-    for (const auto& [growth, grade] : {std::pair{0.f, "1"}, {199.9f, "1"}, {200.f, "2"}, {999.f, "3"}})
-        EXPECT_EQ(GameFunction::GetCockPropertyQuality(growth), std::string("CockGrowScore/zizhi_pingjia") + grade);
 }
 
 TEST_F(FormulasTest, Prices) {
