@@ -4,12 +4,15 @@
 
 #include <fmt/format.h>
 
+#include "engine/core/Math.h"
 #include "engine/scene/Node.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "framework/Constant.h"
 #include "framework/core/EngineHelper.h"
-#include "tables/StaticDataInterface.h"
+#include "tables/GameEnums.h"
+#include "tables/StaticConfig.h"
+#include "tables/roosters/StaticCock.h"
 
 namespace gf {
 namespace {

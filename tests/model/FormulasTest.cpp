@@ -1,4 +1,16 @@
 #include "model/ModelTest.h"
+#include "model/formulas/Eligibility.h"
+#include "model/formulas/Numbers.h"
+#include "model/formulas/Prices.h"
+#include "model/formulas/Stats.h"
+#include "model/records/CockInfo.h"
+#include "model/rules/AuctionRules.h"
+#include "model/rules/DispatchRules.h"
+#include "model/rules/MatingRules.h"
+#include "model/rules/ResourceRules.h"
+#include "model/rules/TrainRules.h"
+#include "tables/AllTables.h"
+#include "tables/GameEnums.h"
 
 namespace gf {
 namespace {

@@ -12,6 +12,7 @@
 #include "services/NetManager.h"
 #include "support/ResettingPeer.h"
 #include "support/ScreenTest.h"
+#include "tables/AllTables.h"
 #include "village/account/GiftBagExchangeDialog.h"
 
 namespace gf {
