@@ -17,13 +17,20 @@
 #include "framework/core/AudioManager.h"
 #include "framework/core/EngineHelper.h"
 #include "framework/dialogs/DialogManager.h"
-#include "model/ApiHelper.h"
-#include "model/GameFunction.h"
+#include "model/ResultCode.h"
 #include "model/RunningManager.h"
 #include "model/UserModel.h"
+#include "model/formulas/Eligibility.h"
+#include "model/formulas/Stats.h"
+#include "model/formulas/TaskRouter.h"
+#include "model/records/CockInfo.h"
+#include "model/rules/CampaignRules.h"
 #include "services/DataAnalyticsManager.h"
-#include "tables/StaticDataInterface.h"
+#include "tables/GameEnums.h"
+#include "tables/StaticConfig.h"
+#include "tables/roosters/StaticTalent.h"
 #include "village/guide/GuideManager.h"
+#include "widgets/CockCard.h"
 #include "widgets/Display.h"
 #include "widgets/TalentWidget.h"
 
@@ -46,8 +53,8 @@ void BattleDialog::Describe(Fields& fields) {
               mSkillCDValue, mSkillLock, mSelfFightPower, mSelfFightPowerUp, mEnemyFightPower, mIsBoostMorale,
               mFallGuideMask, mPveReady, mPvpReady, mSkipButton);
     GF_HANDLER(fields, ButtonClick, "exit", "skipBattle", "ReleaseSkill", "NormalAttack");
-    GF_HANDLER(fields, StartGuideEvent);
-    GF_HANDLER(fields, EndGuideEvent);
+    GF_WORDS_HANDLER(fields, StartGuideEvent, GuideStarts().Words());
+    GF_WORDS_HANDLER(fields, EndGuideEvent, GuideEnds().Words());
 }
 
 void BattleDialog::Start() {

@@ -4,15 +4,18 @@
 #include "battle/FightPower.h"
 #include "battle/flow/BattleDialog.h"
 #include "battle/hud/BattleAnim.h"
+#include "engine/core/Math.h"
 #include "engine/data/Fields.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "framework/Constant.h"
 #include "framework/dialogs/DialogManager.h"
-#include "model/ApiHelper.h"
+#include "model/ResultCode.h"
 #include "model/RunningManager.h"
 #include "model/UserModel.h"
-#include "tables/StaticDataInterface.h"
+#include "model/records/CockInfo.h"
+#include "model/rules/PvpRules.h"
+#include "tables/pvp/StaticPvpLevelDraw.h"
 #include "widgets/CockItem.h"
 #include "widgets/Display.h"
 #include "widgets/PvpWarCockItem.h"
@@ -56,8 +59,8 @@ void PvpReadyDialog::Describe(Fields& fields) {
     BaseDialog::Describe(fields);
     GF_FIELDS(fields, mBattleDialog, mReadyMyCocks, mReadyEnemyCocks, mMyPvpLevel, mEnemyPvpLevel, mMyPvpScore,
               mEnemyScore, mMyName, mEnemyName, mFightMyCocks, mFightEnemyCocks, mBattleAnim);
-    GF_HANDLER(fields, StartGuideEvent);
-    GF_HANDLER(fields, EndGuideEvent);
+    GF_WORDS_HANDLER(fields, StartGuideEvent, GuideStarts().Words());
+    GF_WORDS_HANDLER(fields, EndGuideEvent, GuideEnds().Words());
 }
 
 void PvpReadyDialog::InitPvpUI() {
@@ -158,12 +161,26 @@ void PvpReadyDialog::Forfeit() {
     ApiHelper::EndPvpFight(false, [](int) { BattleDialog::LeaveFor(Constant::MainScene); });
 }
 
+const WordActions<PvpReadyDialog>& PvpReadyDialog::GuideStarts() {
+    static const WordActions<PvpReadyDialog> steps{
+        {{"guide1540"}, [](PvpReadyDialog& self) { self.mIsHaseGuide = true; }},
+    };
+    return steps;
+}
+
 void PvpReadyDialog::StartGuideEvent(const std::string& step) {
-    if (step == "guide1540") mIsHaseGuide = true;
+    GuideStarts().Run(*this, step);
+}
+
+const WordActions<PvpReadyDialog>& PvpReadyDialog::GuideEnds() {
+    static const WordActions<PvpReadyDialog> steps{
+        {{"guide1550"}, [](PvpReadyDialog& self) { self.StartReadyFight2(); }},
+    };
+    return steps;
 }
 
 void PvpReadyDialog::EndGuideEvent(const std::string& step) {
-    if (step == "guide1550") StartReadyFight2();
+    GuideEnds().Run(*this, step);
 }
 
 }  // namespace gf

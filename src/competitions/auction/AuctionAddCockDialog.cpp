@@ -7,7 +7,9 @@
 #include "framework/Constant.h"
 #include "framework/core/AudioManager.h"
 #include "framework/dialogs/DialogManager.h"
-#include "model/ApiHelper.h"
+#include "model/ResultCode.h"
+#include "model/records/AuctionItem.h"
+#include "model/rules/AuctionRules.h"
 
 namespace gf {
 
@@ -15,7 +17,7 @@ void AuctionAddCockDialog::Describe(Fields& fields) {
     BaseDialog::Describe(fields);
     GF_FIELDS(fields, mCockIcon, mCockStatueIcon, mStartPrice, mDealPrice);
     GF_HANDLER(fields, ButtonClick, "addCock", "cockstart", "close");
-    GF_HANDLER(fields, StartGuideEvent);
+    GF_WORDS_HANDLER(fields, StartGuideEvent, GuideStarts().Words());
 }
 
 void AuctionAddCockDialog::Start() {
@@ -32,8 +34,15 @@ void AuctionAddCockDialog::ButtonClick(const std::string& button) {
     if (button == "close") Close();
 }
 
+const WordActions<AuctionAddCockDialog>& AuctionAddCockDialog::GuideStarts() {
+    static const WordActions<AuctionAddCockDialog> steps{
+        {{"guide1605"}, [](AuctionAddCockDialog& self) { self.mIsHasGuide = true; }},
+    };
+    return steps;
+}
+
 void AuctionAddCockDialog::StartGuideEvent(const std::string& step) {
-    if (step == "guide1605") mIsHasGuide = true;
+    GuideStarts().Run(*this, step);
 }
 
 void AuctionAddCockDialog::SetItemInfo(const AuctionItem& item) {

@@ -12,10 +12,15 @@
 #include "framework/overlays/TransitionScene.h"
 #include "minigames/catching/CatchState.h"
 #include "minigames/catching/field/CatchDialog.h"
-#include "model/ApiHelper.h"
-#include "model/GameFunction.h"
+#include "model/ResultCode.h"
 #include "model/UserModel.h"
-#include "tables/StaticDataInterface.h"
+#include "model/formulas/Eligibility.h"
+#include "model/formulas/EventWindows.h"
+#include "model/rules/BuildingRules.h"
+#include "model/rules/CatchRules.h"
+#include "tables/StaticConfig.h"
+#include "tables/campaign/StaticGamelevel.h"
+#include "tables/economy/StaticProps.h"
 
 namespace gf {
 
@@ -43,7 +48,7 @@ void CatchMainUI::Describe(Fields& fields) {
     GF_FIELDS(fields, mCatchDialog, mUpLevelRed, mLockObj, mUnlockObj, mLockTip, mWeatherIcon, mWeatherIconSprites,
               mCatchEnergy, mSliderEnergy, mBulletRoot, mCatchModleScene1, mCatchModleScene2);
     GF_HANDLER(fields, ButtonClick, "close", "entry1", "entry2", "upgradeLevelCatch", "unlockTip");
-    GF_HANDLER(fields, StartGuideEvent);
+    GF_WORDS_HANDLER(fields, StartGuideEvent, GuideStarts().Words());
 }
 
 void CatchMainUI::Start() {
@@ -93,8 +98,15 @@ void CatchMainUI::OpenHillDialog(const std::string& button) {
     if (button == "unlockTip") DialogManager::Instance->CreateDialog(Constant::CatchUnlockCockDialog);
 }
 
+const WordActions<CatchMainUI>& CatchMainUI::GuideStarts() {
+    static const WordActions<CatchMainUI> steps{
+        {{"guide2022", "guide4030", "guide6020"}, [](CatchMainUI& self) { self.mIsIgnoreJudge = true; }},
+    };
+    return steps;
+}
+
 void CatchMainUI::StartGuideEvent(const std::string& parameter) {
-    if (parameter == "guide2022" || parameter == "guide4030" || parameter == "guide6020") mIsIgnoreJudge = true;
+    GuideStarts().Run(*this, parameter);
 }
 
 int CatchMainUI::SlignIsEnoug() {

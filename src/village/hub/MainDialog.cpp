@@ -14,13 +14,21 @@
 #include "framework/core/TutorialGate.h"
 #include "framework/dialogs/DialogManager.h"
 #include "framework/util/Utils.h"
-#include "model/ApiHelper.h"
-#include "model/GameFunction.h"
+#include "model/ResultCode.h"
 #include "model/RunningManager.h"
 #include "model/UserModel.h"
+#include "model/formulas/Eligibility.h"
+#include "model/formulas/EventWindows.h"
 #include "model/records/PropsAmount.h"
+#include "model/rules/CampaignRules.h"
+#include "model/rules/EventRules.h"
+#include "model/rules/ShopRules.h"
 #include "services/NetConfigManager.h"
-#include "tables/StaticDataInterface.h"
+#include "tables/GameEnums.h"
+#include "tables/StaticConfig.h"
+#include "tables/campaign/StaticGamelevel.h"
+#include "tables/roosters/StaticComboCock.h"
+#include "tables/tasks/StaticDailyTaskReward.h"
 #include "village/hub/ModuleLock.h"
 
 namespace gf {
@@ -117,7 +125,7 @@ void MainDialog::Describe(Fields& fields) {
               mComboRed, mDailyTaskLocked, mComboLocked, mSheepLocked, mGMButton, mLotteryButton, mBeautyLocked);
     GF_HANDLER(fields, ButtonClick, "task", "comboCock", "Eliminate", "sample", "GMPassLevel", "Achievement", "Beauty",
                "GMShop", "Gift", "MainQuests", "gameLevel", "myCocks", "receiveAdsGold", "signIn");
-    GF_HANDLER(fields, StartGuideEvent);
+    GF_WORDS_HANDLER(fields, StartGuideEvent, GuideSteps().Words());
 }
 
 void MainDialog::Start() {
@@ -187,8 +195,15 @@ void MainDialog::ButtonClick(const std::string& button) {
     }
 }
 
+const WordActions<MainDialog>& MainDialog::GuideSteps() {
+    static const WordActions<MainDialog> steps{
+        {{"guide1902"}, [](MainDialog&) { ApiHelper::RefreshShopByGuide(); }},
+    };
+    return steps;
+}
+
 void MainDialog::StartGuideEvent(const std::string& step) {
-    if (step == "guide1902") ApiHelper::RefreshShopByGuide();
+    GuideSteps().Run(*this, step);
 }
 
 }  // namespace gf

@@ -9,9 +9,10 @@
 #include "engine/scene/Scenes.h"
 #include "engine/ui/Text.h"
 #include "framework/core/ResourceManager.h"
-#include "model/ApiHelper.h"
 #include "model/RunningManager.h"
 #include "model/UserModel.h"
+#include "model/records/CockInfo.h"
+#include "model/rules/CockRules.h"
 #include "playtest/Selector.h"
 #include "playtest/Stage.h"
 #include "playtest/bench/Floor.h"
@@ -20,6 +21,8 @@
 #include "playtest/bench/SaveBench.h"
 #include "playtest/duels/Duels.h"
 #include "playtest/script/Script.h"
+#include "tables/AllTables.h"
+#include "tables/GameEnums.h"
 #include "tables/StaticDataInterface.h"
 
 namespace gf {

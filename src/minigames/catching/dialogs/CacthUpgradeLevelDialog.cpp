@@ -7,11 +7,12 @@
 #include "framework/Constant.h"
 #include "framework/core/AudioManager.h"
 #include "minigames/catching/dialogs/EggCards.h"
-#include "model/ApiHelper.h"
-#include "model/GameFunction.h"
+#include "model/ResultCode.h"
 #include "model/UserModel.h"
+#include "model/formulas/Prices.h"
 #include "model/records/PropsAmount.h"
-#include "tables/StaticDataInterface.h"
+#include "model/rules/BuildingRules.h"
+#include "tables/catching/StaticCatch.h"
 #include "widgets/Display.h"
 #include "widgets/PropsWidget.h"
 
@@ -33,7 +34,7 @@ void CacthUpgradeLevelDialog::Describe(Fields& fields) {
               mUnlockEgg, mUnlockCock, mCostGold, mPropsWidgets, mButtonUpgradeLevelImage, mTopLevelMark, ImgLvobj,
               mTipsTxt, mUnlockCockItem);
     GF_HANDLER(fields, ButtonClick, "close", "upgradeLevelCatch");
-    GF_HANDLER(fields, StartGuideEvent);
+    GF_WORDS_HANDLER(fields, StartGuideEvent, GuideStarts().Words());
 }
 
 void CacthUpgradeLevelDialog::Start() {
@@ -112,8 +113,15 @@ void CacthUpgradeLevelDialog::ButtonClick(const std::string& parameter) {
     }
 }
 
+const WordActions<CacthUpgradeLevelDialog>& CacthUpgradeLevelDialog::GuideStarts() {
+    static const WordActions<CacthUpgradeLevelDialog> steps{
+        {{"guide3030"}, [](CacthUpgradeLevelDialog& self) { self.mIsHasGuide = true; }},
+    };
+    return steps;
+}
+
 void CacthUpgradeLevelDialog::StartGuideEvent(const std::string& parameter) {
-    if (parameter == "guide3030") mIsHasGuide = true;
+    GuideStarts().Run(*this, parameter);
 }
 
 }  // namespace gf
