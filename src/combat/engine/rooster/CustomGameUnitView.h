@@ -12,6 +12,7 @@ class RigidBody;
 namespace gf::Brav::Combat {
 
 class AnimationConfig;
+class BattleDirector;
 struct BuffDataObject;
 class AttackListenner;
 class FallNumCtrl;
@@ -84,8 +85,8 @@ public:
     void StartLose();
     void EndFallTime();
 
-    // Set by whoever places the rooster, before it starts. The record is shared, so talents added to it before the
-    // battle starts still count.
+    // Set by whoever places the rooster, before it starts; the engine reads it through the director only. The record is
+    // shared, so talents added to it before the battle starts still count.
     std::shared_ptr<const CockInfo> mCockInfo;
     std::int64_t mUID = 0;
     int mSID = 0;
@@ -107,6 +108,7 @@ private:
     void AttachSkill(const std::string& skillId);
     void AttachTalents();
     void ChooseDifficulty();
+    BattleDirector& Director() const;
 
     void LogPose(std::string_view pose) const;
     void TriggerIfUp(std::string_view name);
