@@ -93,6 +93,12 @@ public:
     // Hatches an egg that was hit. Answers the rooster's UID, then a dropped mecha part and its count, or 0 and 0.
     static void CatchEgg(int eggID, int slingID, bool isAdsTime, int modle,
                          const ResultCallback<int64_t, int, int>& callback = {});
+    // A hit gold egg pays the event's multiple of the chapter's gold unit; a diamond egg the event's diamonds. Each
+    // answers what it paid.
+    static int PayGoldEgg();
+    static int PayDiamondEgg();
+    // An egg that was hit and not caught costs the slingshot all the same, without the checks of a spend.
+    static void MissEgg(int slingID);
     static void UpgradeLevelCatch(bool isHasGuide, const ResultCallback<>& callback = {});
 
     // Breeding.

@@ -8,10 +8,10 @@
 #include "minigames/catching/field/CatchCockItem.h"
 #include "minigames/catching/field/CatchDialog.h"
 #include "minigames/catching/field/CatchModelOne.h"
-#include "minigames/catching/field/EggOdds.h"
 #include "minigames/catching/sling/BulletController.h"
 #include "minigames/catching/sling/ShootController.h"
 #include "model/ApiHelper.h"
+#include "model/rules/CatchRules.h"
 #include "support/GameTest.h"
 #include "village/ads/AdsTipDialog.h"
 

@@ -4,9 +4,9 @@
 #include <algorithm>
 
 #include "minigames/catching/field/CatchDialog.h"
-#include "minigames/catching/field/EggOdds.h"
 #include "model/ApiHelper.h"
 #include "model/GameFunction.h"
+#include "model/rules/CatchRules.h"
 #include "playtest/journey/Errands.h"
 #include "playtest/journey/Plans.h"
 #include "playtest/journey/Visitor.h"

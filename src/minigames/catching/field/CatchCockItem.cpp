@@ -10,8 +10,8 @@
 #include "framework/core/ResourceManager.h"
 #include "framework/util/RandomHelper.h"
 #include "minigames/catching/CatchState.h"
-#include "minigames/catching/field/EggOdds.h"
 #include "model/UserModel.h"
+#include "model/rules/CatchRules.h"
 #include "tables/StaticDataInterface.h"
 
 namespace gf {
