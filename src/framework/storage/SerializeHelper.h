@@ -65,19 +65,7 @@ template <typename T>
 std::unique_ptr<T> BinaryDeSerilalize(const std::string& path) {
     return detail::Create<T>(detail::FromBinaryFile, path);
 }
-template <typename T>
-std::unique_ptr<T> BinaryDeSerilalize(const std::vector<char>& bytes) {
-    return detail::Create<T>(detail::FromBytes, bytes);
-}
 
-template <typename T>
-std::string SerializeToXmlString(const T& obj) {
-    return detail::ToXml(detail::Of(obj));
-}
-template <typename T>
-std::unique_ptr<T> XmlDeserializeFromXmlString(const std::string& xmlString) {
-    return detail::Create<T>(detail::FromXml, xmlString);
-}
 template <typename T>
 bool XmlSerialize(const std::string& path, const T& obj) {
     return detail::ToXmlFile(path, detail::Of(obj));
@@ -104,6 +92,21 @@ bool JsonSerilize(const std::string& path, const T& obj) {
 template <typename T>
 std::unique_ptr<T> JsonDeSerilize(const std::string& path) {
     return detail::Create<T>(detail::FromJsonFile, path);
+}
+
+// The rest of the framework's surface, kept for completeness: nothing in the game calls these.
+
+template <typename T>
+std::unique_ptr<T> BinaryDeSerilalize(const std::vector<char>& bytes) {
+    return detail::Create<T>(detail::FromBytes, bytes);
+}
+template <typename T>
+std::string SerializeToXmlString(const T& obj) {
+    return detail::ToXml(detail::Of(obj));
+}
+template <typename T>
+std::unique_ptr<T> XmlDeserializeFromXmlString(const std::string& xmlString) {
+    return detail::Create<T>(detail::FromXml, xmlString);
 }
 
 }  // namespace SerializeHelper
