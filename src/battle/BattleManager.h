@@ -64,6 +64,7 @@ public:
     void NormalAttack();
     static void ReleaseSkill();
     static void StopAllUnitAction();
+    // Part of the class's surface, kept for completeness: nothing in the game calls it.
     static void ShakeScreen();
     // The battle's own speed. PvP always runs at 1.
     static void UpdateTimeScale(float timescale);

@@ -68,11 +68,13 @@ public:
     // Ignores the lock: ask GameFunction::IsCockCanSell first.
     static void SellCock(int64_t cockUId, const ResultCallback<>& callback = {});
     static bool IsIncludeTalent(const std::vector<CockTalentInfo>& talents, const std::string& talentID);
+    // Part of the rule book's surface, kept for completeness: nothing in the game calls it.
     static void GainNewTalent(CockInfo* cockInfo);
 
     // Campaign, in the order of a fight.
 
     static void EntryBattle(int groupID, int levelID, const ResultCallback<>& callback = {});
+    // Part of the rule book's surface, kept for completeness: nothing in the game calls it.
     static void SetBattleTimeScale(int timeScale, const ResultCallback<>& callback = {});
     static void StartBattle(int64_t cockUid, int groupID, int levelID, const ResultCallback<>& callback = {});
     // `cockUID` is the rooster that rests on the level after a win, or 0.

@@ -60,6 +60,7 @@ public:
     void ResetTriggerStandUp();
     void TriggerDead();
     void TriggerWin();
+    // Part of the combat engine's surface, kept for completeness: nothing in the game calls these.
     void ResetReleaseSpecialOver();
     void ResetAnimation();
     // Makes the animation follow the battle's time scale.
@@ -71,6 +72,7 @@ public:
     void StartHeadAttackCheck(bool normalAttack);
     void StartFootAttackCheck() { OpenHitBoxes(ColliderType::Foot); }
     void StopAttackCheck() { OpenHitBoxes(std::nullopt); }
+    // Part of the combat engine's surface, kept for completeness: nothing in the game calls it.
     void UpdateBoxToJump();
     void ResetBox();
     // Takes effect in the next physics step, as far as walls and the opponent allow.

@@ -33,6 +33,7 @@ public:
     // Where the view stands, with z = 0; where it last stood once it is gone.
     Vec3 mPosition() const;
     void SetPosition(Vec3 position);
+    // Part of the combat engine's surface, kept for completeness: nothing in the game calls these.
     float mRotation() const;
     void SetRotation(float angle);
 
@@ -61,6 +62,7 @@ public:
     // These two only take the ability off its list.
     void UnAttachSkillAbility(SkillAbilityEntity& skill) { std::erase(mSkillList, &skill); }
     void UnAttackBuffAbility(BuffAbilityEntity& buff) { std::erase(mBuffList, &buff); }
+    // Part of the combat engine's surface, kept for completeness: nothing in the game calls it.
     SkillAbilityEntity* GetSkillAbility(std::string_view skillId) const;
     BuffAbilityEntity* GetBuffAbility(std::string_view buffId) const;
 
