@@ -30,9 +30,6 @@ void Fix2DRotation(Node& gameObject);
 inline Vec3 ConvertFlatVectorXZ(Vec3 vector) {
     return {vector.x, 0, vector.z};
 }
-inline Vec3 ConvertFlatVectorXY(Vec3 vector) {
-    return {vector.x, vector.y, 0};
-}
 float Vector3DistanceXZ(Vec3 point1, Vec3 point2);
 // Compares x and y only.
 inline bool IsVectorEqual(Vec3 v1, Vec3 v2) {
@@ -57,6 +54,9 @@ void SetRotation(Node& gameObject, float angel);
 float GetRotation(const Node& gameObject);
 // `oldValue` for an unknown operation.
 float GetOperatorResult(float oldValue, float operatorValue, OperatorType operatorType);
+inline Vec3 ConvertFlatVectorXY(Vec3 vector) {
+    return {vector.x, vector.y, 0};
+}
 
 }  // namespace MathHelper
 }  // namespace gf

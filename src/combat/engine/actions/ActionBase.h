@@ -59,6 +59,7 @@ struct EventData : ExcutionReason {
     // For tools: the labels of all actions, and appending the one that ActionTypeName names, with this list's reason.
     static std::vector<std::string> ActionTypeSelect();
     void AddAction();
+    // Part of the combat engine's surface, kept for completeness: nothing in the game calls these.
     // Whether ExecInterval, and EventTriggerType, mean anything here.
     bool IsShow_ExecInterval() const { return IsEventTrigger && EventExecType == Combat::EventExecType::Interval; }
     bool IsShow_EventTriggerType() const { return IsEventTrigger && EventExecType == Combat::EventExecType::Event; }

@@ -40,6 +40,7 @@ public:
     void TriggerHeavyAttack() { AnnounceIfUp("HeavyAttack"); }
     void TriggerJumpAttack() { AnnounceIfUp("JumpAttack"); }
     void TriggerJumpBack() { AnnounceIfUp("JumpBack"); }
+    // Part of the combat engine's surface, kept for completeness: nothing in the game calls it.
     void TriggerJumpIn() { TriggerIfUp("JumpIn"); }
     void TriggerAttacked() { AnnounceIfUp("Attacked"); }
     // The held casting pose, and the single one.

@@ -49,6 +49,7 @@ public:
     bool mIsEnableMove() const { return StatusCount(StatusType::MoveForbid) <= 0; }
     bool mIsEnableAttack() const { return StatusCount(StatusType::AttackForbid) <= 0; }
     bool mIsEnableReleaseSkill() const { return StatusCount(StatusType::SkillForbid) <= 0; }
+    // Part of the combat engine's surface, kept for completeness: nothing in the game calls these.
     bool mIsEnableBlink() const { return StatusCount(StatusType::BlinkForbid) <= 0; }
     bool mIsForceBody() const { return StatusCount(StatusType::FroceBody) > 0; }
     bool mIsLockAnimation() const { return StatusCount(StatusType::LockAnimation) > 0; }
