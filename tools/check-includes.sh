@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Checks that each folder of src/ includes only itself and the folders listed before it in src/CMakeLists.txt,
-# that only the engine includes SDL, Box2D and SQLite, and that the combat engine and its actions include no player state
-# and no village, so that a fight runs and is tested with whatever stages it.
+# that only the engine includes SDL, Box2D and SQLite, that the model paints nothing, and that the combat engine and its
+# actions include no player state and no village, so that a fight runs and is tested with whatever stages it.
 set -euo pipefail
 cd "$(dirname "$0")/../src"
 
@@ -27,4 +27,5 @@ awk -v order="$order" '
             complain(quoted[2] " belongs to the stager of the fight, behind BattleDirector")
     }
     /^#include <(SDL|box2d|sqlite)/ && FILENAME !~ /^engine\// { complain($2 " belongs in the engine") }
+    /^#include "engine\/ui\// && FILENAME ~ /^model\// { complain(quoted[2] " paints: the model needs no window") }
     END { exit failed }' "${files[@]}"

@@ -12,8 +12,9 @@
 #include "services/JsonMembers.h"
 #include "services/MarletHelper.h"
 #include "services/NetManager.h"
-#include "tables/StaticDataInterface.h"
+#include "tables/economy/StaticProps.h"
 #include "tables/frame/StrictNumber.h"
+#include "tables/roosters/StaticCock.h"
 
 namespace gf::NetAPI {
 namespace {
@@ -95,6 +96,8 @@ void CheckGiftEntry(int id, int count) {
 std::tuple<std::string, std::string> ReadGift(const Json& reply) {
     std::string ids = TextOf(MemberOf(reply, "PropType")), counts = TextOf(MemberOf(reply, "PropParameter"));
     const std::vector<int> idList = ReadGiftList(ids, "PropType"), countList = ReadGiftList(counts, "PropParameter");
+    // The server has used the code by now, so a gift of nothing must not pass for one.
+    if (idList.empty()) throw BadReply("the gift is empty");
     if (idList.size() != countList.size()) throw BadReply("the items and their counts differ in number");
     for (size_t i = 0; i < idList.size(); ++i) CheckGiftEntry(idList[i], countList[i]);
     return {std::move(ids), std::move(counts)};

@@ -28,4 +28,8 @@ public:
     std::vector<std::int64_t> GetLongArrayDataById(std::string_view key) const;
 };
 
+namespace StaticDataInterface {
+extern StaticConfig Configs;
+}  // namespace StaticDataInterface
+
 }  // namespace gf

@@ -8,11 +8,13 @@
 #include "services/LoopbackServer.h"
 #include "services/NetConfigManager.h"
 #include "support/GameTest.h"
+#include "tables/AllTables.h"
+#include "tables/GameEnums.h"
 
 namespace gf {
 namespace {
 
-using Tables = StaticDataInterface;
+namespace Tables = StaticDataInterface;
 
 class HubTest : public GameTest {
 protected:
@@ -43,6 +45,16 @@ TEST_F(HubTest, ALockedBuildingHasNoDotAndKeepsItsLookUntilTheNextVisit) {
     EXPECT_TRUE(looksLocked());
     Enter(Constant::MainScene);
     EXPECT_FALSE(looksLocked());
+}
+
+// A locked building hides its dot, save the auction house, which leaves its dot as it stands.
+TEST_F(HubTest, ALockedAuctionHouseLeavesItsDotAlone) {
+    SetStage(std::min(Tables::GameLevel.GetUnlockModuelLevel(OpenModuleType::Train),
+                      Tables::GameLevel.GetUnlockModuelLevel(OpenModuleType::Auction)));
+    Enter(Constant::MainScene);
+    for (const char* building : {"train", "auction"}) Scenes::Find(building)->FindDescendant("RedDot")->SetActive(true);
+    EXPECT_FALSE(HasDot("train"));
+    EXPECT_TRUE(HasDot("auction"));
 }
 
 TEST_F(HubTest, BuildingDotsShowWhatIsReadyAndIgnoreWhatIsStillLocked) {

@@ -1,7 +1,7 @@
 #include "care/training/TrainGround.h"
 
 #include "model/UserModel.h"
-#include "tables/StaticDataInterface.h"
+#include "tables/care/StaticTrain.h"
 
 namespace gf {
 

@@ -16,11 +16,12 @@
 #include "framework/core/AudioManager.h"
 #include "framework/core/EngineHelper.h"
 #include "framework/dialogs/DialogManager.h"
-#include "model/ApiHelper.h"
-#include "model/GameFunction.h"
+#include "model/ResultCode.h"
 #include "model/RunningManager.h"
 #include "model/UserModel.h"
-#include "tables/StaticDataInterface.h"
+#include "model/formulas/Stats.h"
+#include "model/rules/PvpRules.h"
+#include "tables/pvp/StaticPvpLevelDraw.h"
 #include "village/guide/GuideManager.h"
 #include "widgets/Display.h"
 
@@ -167,6 +168,7 @@ void PvpDialog::DeveloperClick(const std::string& button) {
         DialogManager::AddTipDialog("仅限GM版本开启");
     } else if (button == "GMFightWinOnce") {
         const int64_t before = Standing().pvpScore;
+        UserModel::Instance().RefreshPvpFightStatus(true);
         ApiHelper::EndPvpFight(true);
         DialogManager::AddTipDialog(fmt::format("仅GM版本开启,分数：{}", Standing().pvpScore - before));
         Init();

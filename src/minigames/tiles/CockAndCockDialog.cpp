@@ -1,17 +1,18 @@
 #include "minigames/tiles/CockAndCockDialog.h"
 
 #include "engine/animation/Tween.h"
+#include "engine/core/Math.h"
 #include "engine/data/Fields.h"
 #include "engine/ui/Text.h"
 #include "framework/Constant.h"
-#include "framework/core/AudioManager.h"
 #include "framework/dialogs/DialogManager.h"
 #include "framework/util/RandomHelper.h"
 #include "minigames/tiles/CardItem.h"
 #include "minigames/tiles/SlotMgr.h"
 #include "minigames/tiles/ToolCockItem.h"
-#include "model/ApiHelper.h"
+#include "model/ResultCode.h"
 #include "model/UserModel.h"
+#include "model/rules/EventRules.h"
 #include "services/DataAnalyticsManager.h"
 
 namespace gf {
@@ -33,7 +34,7 @@ void CockAndCockDialog::Describe(Fields& fields) {
     GF_FIELDS(fields, mCockCardSprites, mCockCardItemObj, mParent, mStartP, mSlotMgr, toolCockItems, mSheepPlayTimes,
               mSheepPassTimes);
     GF_QUIET_HANDLER(fields, ButtonClick, "RemoveBtn", "RepentanceBtn", "RefreshRemainBtn", "RuleBtn");
-    GF_HANDLER(fields, CloseBtnClick);
+    GF_QUIET_HANDLER(fields, CloseBtnClick);
 }
 
 void CockAndCockDialog::ButtonClick(const std::string& name) {
@@ -44,7 +45,7 @@ void CockAndCockDialog::ButtonClick(const std::string& name) {
 }
 
 void CockAndCockDialog::CloseBtnClick() {
-    AudioManager::PlayDefaultClickSound();
+    // Quiet: the question that it asks clicks for it.
     DialogManager::AddPopDialog(
         "是否确定退出？", [] { DialogManager::Instance->DestroyAllDialog(); }, [] {});
 }

@@ -3,9 +3,19 @@
 #include <algorithm>
 #include <cmath>
 
+#include "model/ResultCode.h"
+#include "model/formulas/Eligibility.h"
+#include "model/rules/CockRules.h"
 #include "model/rules/GuideCock.h"
+#include "model/rules/ResourceRules.h"
 #include "model/rules/RuleSupport.h"
 #include "services/DataAnalyticsManager.h"
+#include "tables/GameEnums.h"
+#include "tables/catching/StaticCatch.h"
+#include "tables/catching/StaticEgg.h"
+#include "tables/catching/StaticEggEvent.h"
+#include "tables/economy/StaticGoldHelper.h"
+#include "tables/economy/StaticProps.h"
 
 namespace gf {
 

@@ -1,7 +1,10 @@
 #pragma once
 
-// Catching's rules that the field asks before it calls the rule book: the modes, which egg a new carrier brings and
-// whether a hit catches it. The operations themselves are the rule book's (ApiHelper).
+#include <cstdint>
+
+#include "model/ResultCode.h"
+
+// Catching's rules: the rule book's operations, the modes, which egg a new carrier brings and whether a hit catches it.
 namespace gf {
 
 namespace Catching {
@@ -12,6 +15,26 @@ inline constexpr int kWildMode = 1;
 inline constexpr int kForbiddenMode = 2;
 
 }  // namespace Catching
+
+// The rule book's catching operations.
+namespace ApiHelper {
+
+bool CatchEnergyIsEnoug(int number);
+void UpdateCatchEnergy(int costEnergy, const ResultCallback<>& callback = {});
+// Whether the roster has room for `count` more roosters.
+bool CockSlotIsEnough(int count);
+void EntryCatch(int catchModel, const ResultCallback<>& callback = {});
+// Hatches an egg that was hit. Answers the rooster's UID, then a dropped mecha part and its count, or 0 and 0.
+void CatchEgg(int eggID, int slingID, bool isAdsTime, int modle,
+              const ResultCallback<int64_t, int, int>& callback = {});
+// A hit gold egg pays the event's multiple of the chapter's gold unit; a diamond egg the event's diamonds. Each answers
+// what it paid.
+int PayGoldEgg();
+int PayDiamondEgg();
+// An egg that was hit and not caught costs the slingshot all the same, without the checks of a spend.
+void MissEgg(int slingID);
+
+}  // namespace ApiHelper
 
 // An ordinary egg's id is also a quality number, so the smaller the better. A draw answers 0 when it has nothing to
 // pick from.

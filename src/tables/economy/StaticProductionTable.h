@@ -33,4 +33,8 @@ public:
     std::vector<int> GetAllSling() const;
 };
 
+namespace StaticDataInterface {
+extern StaticProductionTable ProductionTable;
+}  // namespace StaticDataInterface
+
 }  // namespace gf

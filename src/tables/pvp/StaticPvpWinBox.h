@@ -27,4 +27,8 @@ public:
     int GetRandomPvpBoxID() const;
 };
 
+namespace StaticDataInterface {
+extern StaticPvpWinBox PvpBox;
+}  // namespace StaticDataInterface
+
 }  // namespace gf

@@ -80,4 +80,8 @@ public:
     bool IsExclusiveTalent(int cockID, std::string_view talentID) const;
 };
 
+namespace StaticDataInterface {
+extern StaticCock Cocks;
+}  // namespace StaticDataInterface
+
 }  // namespace gf

@@ -42,4 +42,8 @@ public:
     std::vector<std::string> GetRandomTalentByType(int type) const;
 };
 
+namespace StaticDataInterface {
+extern StaticTalent Talent;
+}  // namespace StaticDataInterface
+
 }  // namespace gf

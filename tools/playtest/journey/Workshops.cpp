@@ -4,13 +4,14 @@
 #include <algorithm>
 
 #include "minigames/catching/field/CatchDialog.h"
-#include "model/ApiHelper.h"
-#include "model/GameFunction.h"
+#include "model/formulas/Prices.h"
 #include "model/rules/CatchRules.h"
+#include "model/rules/MechaRules.h"
 #include "playtest/journey/Errands.h"
 #include "playtest/journey/Plans.h"
 #include "playtest/journey/Visitor.h"
-#include "tables/StaticDataInterface.h"
+#include "tables/AllTables.h"
+#include "tables/GameEnums.h"
 
 namespace gf {
 namespace {

@@ -8,10 +8,13 @@
 #include "framework/Constant.h"
 #include "framework/dialogs/DialogManager.h"
 #include "minigames/catching/field/CatchDialog.h"
-#include "model/ApiHelper.h"
-#include "model/GameFunction.h"
 #include "model/RunningManager.h"
 #include "model/UserModel.h"
+#include "model/formulas/Stats.h"
+#include "model/records/AuctionItem.h"
+#include "model/records/CockInfo.h"
+#include "model/rules/CockRules.h"
+#include "model/rules/PvpRules.h"
 #include "playtest/Selector.h"
 #include "playtest/script/Script.h"
 
@@ -32,6 +35,11 @@ const ScriptCommand kInspect("inspect", [](Driver& driver, std::string_view rest
 const ScriptCommand kHatchling("hatchling", [](Driver&, std::string_view rest) {
     RunningManager::Instance->NextGainCockID = TakeInteger(rest);
 });
+
+// `prize ROW`: the capsule lottery's next prize of its own is that row of its table, counted from 1. The machine rolls
+// nothing else before it.
+const ScriptCommand kPrize("prize",
+                           [](Driver&, std::string_view rest) { Random::Game().Script({TakeInteger(rest) - 1.0}); });
 
 // `carrier ID`: leaves one carrier of that egg, ordinary or event, on the catching field, bound for its middle. Left
 // to chance, it may keep out of sight until it walks off.

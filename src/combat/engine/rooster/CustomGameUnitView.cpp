@@ -15,9 +15,11 @@
 #include "combat/engine/view/UnitViewComponent.h"
 #include "engine/animation/Animator.h"
 #include "engine/assets/Assets.h"
+#include "engine/core/Math.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/RigidBody.h"
-#include "tables/StaticDataInterface.h"
+#include "tables/roosters/StaticCock.h"
+#include "tables/roosters/StaticTalent.h"
 
 namespace gf::Brav::Combat {
 

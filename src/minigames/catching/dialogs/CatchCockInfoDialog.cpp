@@ -4,6 +4,7 @@
 
 #include "engine/animation/Animator.h"
 #include "engine/animation/Tween.h"
+#include "engine/core/Math.h"
 #include "engine/data/Fields.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/Image.h"
@@ -14,9 +15,12 @@
 #include "framework/dialogs/DialogManager.h"
 #include "framework/widgets/NumberWidget.h"
 #include "minigames/catching/CatchState.h"
-#include "model/GameFunction.h"
 #include "model/UserModel.h"
-#include "tables/StaticDataInterface.h"
+#include "model/formulas/EventWindows.h"
+#include "model/formulas/Stats.h"
+#include "model/records/CockInfo.h"
+#include "model/records/RewardInfo.h"
+#include "tables/roosters/StaticCock.h"
 #include "widgets/Display.h"
 #include "widgets/SampleCockItem.h"
 #include "widgets/TalentWidget.h"
@@ -29,7 +33,7 @@ namespace {
 constexpr float kStepSeconds = 0.3f;
 constexpr float kSummarySeconds = 0.5f;
 constexpr float kPairX = 255, kPairY = -19;
-// Three cards stand side by side at their full size.
+// Three cards stand side by side at their full size; the first one's place is the layout's.
 constexpr float kTrioX = 355;
 
 Ref<OpacityGroup> OpacityOf(const SampleCockItem& card) {
@@ -82,7 +86,7 @@ void CatchCockInfoDialog::InitOnceCock(int64_t cockUID) {
     const Static_Cock_t* species = cock ? cock->GetSpecies() : nullptr;
     // With nothing to show, the player must still be able to go on.
     mIsCanClose = !species;
-    for (const auto& group : {mCockInfoRoot, mBgTittleCanvas}) group->SetAlpha(0);
+    mCockInfoRoot->SetAlpha(0);
     if (!species) return;
 
     mCockID = cock->ID;
@@ -130,7 +134,6 @@ void CatchCockInfoDialog::AnimCallBack() {
         reveal.Append(Tween::Fade(mQuality, 1, kStepSeconds));
     }
     reveal.Append(Tween::Fade(OpacityOf(*mSampleCockItems.back()), 1, kStepSeconds))
-        .Join(Tween::Fade(mBgTittleCanvas, 1, kStepSeconds))
         .Append(Tween::Fade(mCockInfoRoot, 1, kStepSeconds))
         .Append(Tween::Fade(mButtonOkCanvas, 1, kStepSeconds))
         .AppendCallback([this] {
@@ -160,7 +163,6 @@ void CatchCockInfoDialog::InitAllCock(const std::vector<int64_t>& cocks) {
     // The third catch is already there, in the middle, and makes room.
     Node& third = mSampleCockItems.back()->GetNode();
     Tween::LocalMoveX(&third, kTrioX, kSummarySeconds).SetEase(Ease::InOutBack);
-    left.GetNode().SetLocalPosition(Vec2(-kTrioX, kPairY));
     for (SampleCockItem* card : {&left, &middle}) Tween::Fade(OpacityOf(*card), 1, kSummarySeconds);
     Tween::Fade(mQuality, 0, kSummarySeconds);
 

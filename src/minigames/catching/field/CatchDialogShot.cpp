@@ -6,9 +6,9 @@
 #include "minigames/catching/field/CatchCockItem.h"
 #include "minigames/catching/field/CatchDialog.h"
 #include "minigames/catching/field/CatchModelTwo.h"
-#include "model/ApiHelper.h"
-#include "model/GameFunction.h"
+#include "model/formulas/TaskRouter.h"
 #include "model/rules/CatchRules.h"
+#include "tables/GameEnums.h"
 #include "widgets/ShowRewardComponent.h"
 
 namespace gf {

@@ -13,10 +13,11 @@
 #include "minigames/catching/CatchState.h"
 #include "minigames/catching/field/CatchCockItem.h"
 #include "minigames/catching/field/CatchDialog.h"
-#include "model/ApiHelper.h"
-#include "model/GameFunction.h"
+#include "model/ResultCode.h"
 #include "model/UserModel.h"
-#include "tables/StaticDataInterface.h"
+#include "model/formulas/EventWindows.h"
+#include "model/rules/EventRules.h"
+#include "tables/StaticConfig.h"
 
 namespace gf {
 
@@ -55,10 +56,9 @@ void CatchModelTwo::Update() {
     if (progress == CatchProgressType::Pause || progress == CatchProgressType::End || mCatchDialog->mIsHasGuide) return;
     ShowWeatherTime();
 
+    // The opening carriers wear their own eggs, even where the tutorial has granted ad eggs before them.
     if (std::exchange(mIsBornEgg, false)) {
-        // The tutorial grants its ad eggs before the opening.
-        const int quality = mCurAdsEggCatchNumber > 0 ? CatchCockItem::kDrawnEggInAdDress : CatchCockItem::kDrawnEgg;
-        for (int i = 0; i < kOpeningCarriers; ++i) mCatchDialog->AddCockEggByModle2(quality, true);
+        for (int i = 0; i < kOpeningCarriers; ++i) mCatchDialog->AddCockEggByModle2(CatchCockItem::kDrawnEgg, true);
     }
     mCurDownTime -= Time::Delta();
     if (mCurDownTime > 0) return;
