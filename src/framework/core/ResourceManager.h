@@ -76,6 +76,7 @@ public:
     // it counts toward the twentieth. Then it hands over what loaded.
     Routine LoadAllResource(std::string path, ProgressCallback progressCallback = {},
                             CompleteCallback completeCallback = {});
+    // Part of the framework's surface, kept for completeness: nothing in the game calls it.
     // Nothing is ever evicted.
     void ClearCache() {}
 
