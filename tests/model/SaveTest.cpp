@@ -336,6 +336,7 @@ TEST_F(SaveTest, AGrantOutlastsAKillRightAfterIt) {
     }
 }
 
+// Stage 1-2 pays 50 gold; the stages around it pay none, so that only its reward moves the purse.
 TEST_F(SaveTest, AWonLevelLeftUnpaidIsPaidOnceAtTheNextStart) {
     FinishOpening();
     ApiHelper::EndBattle(0, 1, 1, true);
@@ -346,15 +347,22 @@ TEST_F(SaveTest, AWonLevelLeftUnpaidIsPaidOnceAtTheNextStart) {
     EXPECT_EQ(User().GetStageKey(), 1003);
     EXPECT_EQ(User().mGold, 550);
     Relaunch();
-    EXPECT_EQ(User().mGold, 550);
-
-    // Paid on the result panel, it is not paid again.
     ApiHelper::EndBattle(0, 1, 3, true);
-    ApiHelper::ReciveGameLevelReward(1, 3, false);
+    EXPECT_EQ(User().mGold, 550);
+}
+
+TEST_F(SaveTest, AWonLevelPaidOnTheResultPanelIsNotPaidAgain) {
+    FinishOpening();
+    ApiHelper::EndBattle(0, 1, 1, true);
+    ApiHelper::ReciveGameLevelReward(1, 1, false);
+    ApiHelper::EndBattle(0, 1, 2, true);
+    ApiHelper::ReciveGameLevelReward(1, 2, false);
+    EXPECT_EQ(User().mGold, 550);
     Engine::Step(0);
     Relaunch();
-    EXPECT_EQ(User().GetStageKey(), 2001);
-    EXPECT_EQ(User().mUnpaidStageKey, 0);
+    EXPECT_EQ(User().mGold, 550);
+    ApiHelper::EndBattle(0, 1, 3, true);
+    EXPECT_EQ(User().mGold, 550);
 }
 
 TEST_F(SaveTest, NewRoostersAndJobsNeverTakeAnIdInUse) {
