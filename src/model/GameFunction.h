@@ -89,6 +89,8 @@ public:
     // The one entry through which game events advance daily tasks, the main quest and achievements.
     // `condition` qualifies the event (a quality, a generation, a building); `count` is how often or how much.
     static void ExecTaskEvent(TaskType taskType, int condition, int64_t count);
+    // The types that ExecTaskEvent takes to at least one task system.
+    static std::vector<TaskType> RoutedTaskTypes();
     // Counts what the player already has toward a main-quest task that has just begun. Nothing happened in the
     // game, so no daily task and no achievement takes a step.
     static void RefreshGuideTask(TaskType taskType, int condition);
