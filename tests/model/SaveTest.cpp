@@ -67,6 +67,8 @@ TEST_F(SaveTest, NewPlayerStartsWithOneRoosterOutsideTheAtlas) {
     EXPECT_THAT(User().mSampleCocks, IsEmpty());
 }
 
+// Every field of every record below the player state, as their own lists name them, through the store on disk and
+// into a new process.
 TEST_F(SaveTest, EveryFieldAndEveryOrderSurvivesASave) {
     UserModel full;
     int serial = 0;
@@ -75,11 +77,16 @@ TEST_F(SaveTest, EveryFieldAndEveryOrderSurvivesASave) {
     ASSERT_EQ(Fields::Of(full).All().size(), 79u + 1);
 
     ASSERT_TRUE(PrefsEx::SetObject(Constant::KEY_USER_SAVE_DATA, full));
+    ASSERT_TRUE(PrefsEx::Save());
+    Kill();
+    Prefs::Open(mFolder.Path());
     const auto loaded = UserModel::Load();
     EXPECT_EQ(BinaryForm::Write(*loaded), BinaryForm::Write(full));
     EXPECT_EQ(Keys(loaded->mCocks), Keys(full.mCocks));
     EXPECT_EQ(Keys(loaded->mPvpInfo->pvpRewardBoxInfos), Keys(full.mPvpInfo->pvpRewardBoxInfos));
     EXPECT_EQ(loaded->mCocks.back().second->talents, full.mCocks.back().second->talents);
+    Prefs::Close();
+    Launch();
 }
 
 TEST_F(SaveTest, SaveThatLacksFieldsLoadsAndIsRepaired) {
