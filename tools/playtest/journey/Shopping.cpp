@@ -58,10 +58,12 @@ void Errands::Shop(Visitor& visitor) {
         if (!IsWanted(offer, visitor)) continue;
         if (!Visitor::Sees("ShopDialog")) visitor.Tap("BuildShop");
         visitor.Tap(fmt::format("ShopItem[{}]", place));
-        do {
-            visitor.Tap("@BuyOne");
-            visitor.diary.usedModules.insert(ShelfOf(offer));
-        } while (IsWanted(offer, visitor));
+        visitor.Repeat([&] { return IsWanted(offer, visitor); }, [] { return Player().mGold + Player().mDiamond; },
+                       [&] {
+                           visitor.Tap("@BuyOne");
+                           visitor.diary.usedModules.insert(ShelfOf(offer));
+                           ++visitor.diary.deeds[TaskType::ShopBuyOnce];
+                       });
         visitor.Tap("ItemDetailsDialog > @Exit");
     }
 }
