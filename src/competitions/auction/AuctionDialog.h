@@ -5,6 +5,7 @@
 
 #include "competitions/auction/Bidding.h"
 #include "engine/assets/Sprite.h"
+#include "engine/data/WordActions.h"
 #include "framework/dialogs/BaseDialog.h"
 #include "model/records/AuctionItem.h"
 
@@ -45,6 +46,7 @@ protected:
     void Start() override;
 
 private:
+    static const WordActions<AuctionDialog>& GuideStarts();
     static constexpr int kOwnLot = 2;
     static constexpr int kTickOfSale = 8;
     static constexpr int kRemarkFontSize = 38;

@@ -57,7 +57,7 @@ void PvpDialog::Describe(Fields& fields) {
     GF_FIELDS(fields, mFindEnemyObj, mCancleFindObj, mCloseButton, mFindSkeleton, mGMButtonGainBox, mGMButtonWinOnce);
     GF_HANDLER(fields, ButtonClick, "CloseBtn", "CancleFind", "FindEnemy", "AddTicket", "Segment", "ChestExplain",
                "FExplain", "GMGainBox", "GMFightWinOnce");
-    GF_HANDLER(fields, EndGuideEvent);
+    GF_WORDS_HANDLER(fields, EndGuideEvent, GuideEnds().Words());
 }
 
 void PvpDialog::Start() {
@@ -209,10 +209,19 @@ void PvpDialog::ShowSearching(bool isSearching) {
     ShowExits();
 }
 
+const WordActions<PvpDialog>& PvpDialog::GuideEnds() {
+    static const WordActions<PvpDialog> steps{
+        {{"guide1530"},
+         [](PvpDialog& self) {
+             self.mIsGuided = true;
+             self.ShowExits();
+         }},
+    };
+    return steps;
+}
+
 void PvpDialog::EndGuideEvent(const std::string& step) {
-    if (step != "guide1530") return;
-    mIsGuided = true;
-    ShowExits();
+    GuideEnds().Run(*this, step);
 }
 
 void PvpDialog::ShowExits() {

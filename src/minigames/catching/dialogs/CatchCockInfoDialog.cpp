@@ -58,7 +58,7 @@ void CatchCockInfoDialog::Describe(Fields& fields) {
               mCockAttackGrowingQuality, mCockDefenseGrowingQuality, mCockMomentumGrowingQuality, mCockAllGrowing,
               mCockTalentInfos, mAnimCtrl0, mAnimCtrl1, mQuality, mQualitySprites, mBgTittleCanvas);
     GF_HANDLER(fields, ButtonClick, "again", "ok");
-    GF_HANDLER(fields, EndGuideEvent);
+    GF_WORDS_HANDLER(fields, EndGuideEvent, GuideEnds().Words());
 }
 
 void CatchCockInfoDialog::Start() {
@@ -208,9 +208,18 @@ void CatchCockInfoDialog::CallBackEvent() {
     Close();
 }
 
+const WordActions<CatchCockInfoDialog>& CatchCockInfoDialog::GuideEnds() {
+    static const WordActions<CatchCockInfoDialog> steps{
+        {{"guide107"},
+         [](CatchCockInfoDialog&) { MessageManager::Instance().EmitMessage(Constant::MSG_NOTIFY_GUIDE_107); }},
+        {{"guide809"},
+         [](CatchCockInfoDialog&) { MessageManager::Instance().EmitMessage(Constant::MSG_NOTIFY_GUIDE_809); }},
+    };
+    return steps;
+}
+
 void CatchCockInfoDialog::EndGuideEvent(const std::string& parameter) {
-    if (parameter == "guide107") MessageManager::Instance().EmitMessage(Constant::MSG_NOTIFY_GUIDE_107);
-    if (parameter == "guide809") MessageManager::Instance().EmitMessage(Constant::MSG_NOTIFY_GUIDE_809);
+    GuideEnds().Run(*this, parameter);
 }
 
 }  // namespace gf

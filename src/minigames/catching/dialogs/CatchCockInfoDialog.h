@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/assets/Sprite.h"
+#include "engine/data/WordActions.h"
 #include "framework/dialogs/BaseDialog.h"
 
 namespace gf {
@@ -41,6 +42,7 @@ protected:
     void Start() override;
 
 private:
+    static const WordActions<CatchCockInfoDialog>& GuideEnds();
     enum class OkAction { Finish, ShowSummary, LeaveToVillage };
 
     void InitOnceCock(int64_t cockUID);
