@@ -1,6 +1,7 @@
 #include "playtest/WaysOut.h"
 
 #include <algorithm>
+#include <ranges>
 
 #include "engine/ui/Button.h"
 #include "framework/dialogs/BaseDialog.h"
@@ -63,7 +64,8 @@ std::vector<Ref<Node>> WaysOut() {
     Buttons buttons;
     Collect(*front.root, front, buttons);
     std::vector<Ref<Node>> ways = std::move(buttons.kit);
-    std::ranges::move(buttons.own, std::back_inserter(ways));
+    // A row ends with the button that goes on: a question's yes after its no, a result's confirmation after its offers.
+    std::ranges::move(buttons.own | std::views::reverse, std::back_inserter(ways));
     std::ranges::move(buttons.mask, std::back_inserter(ways));
     return ways.empty() ? buttons.held : ways;
 }

@@ -7,8 +7,9 @@
 namespace gf {
 
 // What a player taps to leave the screen in front, the likeliest first: the kit's close or back button, then the
-// buttons that the screen handles itself (a result's, a question's answers), then the mask beside a dialog; where it
-// offers none of these, whatever it holds. In front is the question, else the top dialog, else the scene.
+// buttons that the screen handles itself (a result's, a question's answers), the last of them first, then the mask
+// beside a dialog; where it offers none of these, whatever it holds. In front is the question, else the top dialog,
+// else the scene.
 std::vector<Ref<Node>> WaysOut();
 
 }  // namespace gf

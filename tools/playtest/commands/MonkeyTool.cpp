@@ -16,6 +16,7 @@
 #include "framework/dialogs/DialogManager.h"
 #include "playtest/Selector.h"
 #include "playtest/WaysOut.h"
+#include "playtest/hands/Slingshot.h"
 #include "playtest/hands/TutorialHand.h"
 #include "playtest/script/Script.h"
 
@@ -196,6 +197,12 @@ private:
         return true;
     }
 
+    // A catching field that a lesson has left without its way out ends with its catches, so the way out is to shoot.
+    bool PlayOut() {
+        return Slingshot::WaitUntilReady(mDriver, 0) &&
+               Slingshot::ShootEgg(mDriver, Slingshot::kAnyOrdinaryEgg, kSettleSeconds);
+    }
+
     // The first time the monkey sees a screen, it looks for the way back to the village from there. Lessons are
     // left out: they hold the player on purpose.
     void ProbeWayHome() {
@@ -205,7 +212,7 @@ private:
         for (int taps = 0; taps <= kMostTapsHome; ++taps) {
             mDriver.WaitUntil(IsHome, kSettleSeconds);
             if (IsHome() || TutorialHand::IsLeading()) return;
-            if (taps < kMostTapsHome && !TapWayOut(tried)) mDriver.Wait(kSettleSeconds);
+            if (taps < kMostTapsHome && !TapWayOut(tried) && !PlayOut()) mDriver.Wait(kSettleSeconds);
         }
         ReportStuck(fmt::format("no way back to the village within {} taps from {} (now {})", kMostTapsHome, start,
                                 Scenes::CurrentName()));
