@@ -37,24 +37,23 @@ struct Buttons {
     std::vector<Ref<Node>> kit, own, mask, held;
 };
 
-void Collect(const Node& node, const Front& front, Buttons& buttons) {
-    if (!node.IsActive()) return;
-    if (Button* button = node.GetComponent<Button>(); button && button->IsInteractable()) {
+void Collect(const Ref<Node>& node, const Front& front, Buttons& buttons) {
+    if (!node->IsActive()) return;
+    if (Button* button = node->GetComponent<Button>(); button && button->IsInteractable()) {
         const auto isOwn = [&front](const Event::Binding& binding) {
             return binding.target && std::ranges::count(front.owners, &binding.target->GetNode()) > 0;
         };
-        const Ref<Node> ref(const_cast<Node*>(&node));
-        if (node.Name() == "Close" || node.Name() == "Back") {
-            buttons.kit.push_back(ref);
-        } else if (node.Name() == "Outside") {
-            buttons.mask.push_back(ref);
+        if (node->Name() == "Close" || node->Name() == "Back") {
+            buttons.kit.push_back(node);
+        } else if (node->Name() == "Outside") {
+            buttons.mask.push_back(node);
         } else if (std::ranges::any_of(button->Clicked().Bindings(), isOwn)) {
-            buttons.own.push_back(ref);
+            buttons.own.push_back(node);
         } else {
-            buttons.held.push_back(ref);
+            buttons.held.push_back(node);
         }
     }
-    for (int i = 0; i < node.ChildCount(); ++i) Collect(*node.Child(i), front, buttons);
+    for (int i = 0; i < node->ChildCount(); ++i) Collect(node->Child(i), front, buttons);
 }
 
 }  // namespace
@@ -62,7 +61,7 @@ void Collect(const Node& node, const Front& front, Buttons& buttons) {
 std::vector<Ref<Node>> WaysOut() {
     const Front front = FindFront();
     Buttons buttons;
-    Collect(*front.root, front, buttons);
+    Collect(front.root, front, buttons);
     std::vector<Ref<Node>> ways = std::move(buttons.kit);
     // A row ends with the button that goes on: a question's yes after its no, a result's confirmation after its offers.
     std::ranges::move(buttons.own | std::views::reverse, std::back_inserter(ways));
