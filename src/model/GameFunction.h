@@ -35,6 +35,8 @@ public:
     static int GetCockGrowingScore(const CockInfo& cock);
     // Each step of quality above the worst is worth kGrowthPerQuality.
     static float GetCockGrowValueCorrection(int growValue, int quality);
+    // The most growth that any rooster can reach on a property.
+    static float GetCockMaxGrowth();
     // The growth score that the assistant of a rooster of this generation and quality needs.
     static int GetRequireGrowScoreByMating(int childIndex, int quality);
     static int GetCockBaseFightPower(float hp, float attack, float defense, float momentum,

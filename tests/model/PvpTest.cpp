@@ -118,6 +118,34 @@ TEST_F(PvpTest, UnusableLineUpIsReplaced) {
     EXPECT_FALSE(isAccepted([](Team& team) { team[2].level = 2'000'000'000; }));
 }
 
+// Only what a player can raise: no growth beyond what feeding and breeding give, no more talents than a rooster holds.
+TEST_F(PvpTest, LineUpBeyondWhatTheTablesAllowIsReplaced) {
+    const float most = GameFunction::GetCockMaxGrowth();
+    // The last generation's cap of 400, a food's 10 over it, a generation's 100 and the rarest species' 180.
+    EXPECT_EQ(most, 690);
+    const struct {
+        float growth;
+        std::vector<CockTalentInfo> talents;
+        bool isAccepted;
+    } cases[] = {
+        {most, {{"A", 3}, {"B", 3}, {"C", 3}, {"D", 3}, {"E", 3}, {"F", 3}}, true},
+        {most + 1, {}, false},
+        {3e38f, {}, false},
+        {100, {{"A", 3}, {"B", 3}, {"C", 3}, {"D", 3}, {"E", 3}, {"F", 3}, {"G", 3}}, false},
+        {100, {{"A", 1}, {"A", 3}}, false},
+        {100, std::vector<CockTalentInfo>(400, {"A", 3}), false},
+    };
+    for (const auto& lineUp : cases) {
+        std::vector<CockInfo> team(3, *User().FindCock(mTeam[0]));
+        team[1].propertyGrowingUp[CockPropertyType::Momentum] = lineUp.growth;
+        team[1].talents = lineUp.talents;
+        Running().PvpIsMatching = true;
+        Running().CompletePvpMatch(5, "rival", team, mTeam);
+        EXPECT_EQ(Running().PvpEnemyNickName == "rival", lineUp.isAccepted)
+            << lineUp.growth << " " << lineUp.talents.size();
+    }
+}
+
 TEST_F(PvpTest, FightsMoveTheScoreAndEarnRanksAndChests) {
     Tables::Achievement.SetRows(
         {{.ID = 1, .Type = Code(TaskType::PvpLevel), .CompleteCondition = 2, .CompleteNumber = 9}});
@@ -132,8 +160,25 @@ TEST_F(PvpTest, FightsMoveTheScoreAndEarnRanksAndChests) {
     EXPECT_TRUE(Pvp().pvpLevelRewardInfos.contains(21));
     EXPECT_TRUE(User().FindPvpRewardBox(0));
     EXPECT_FALSE(User().FindPvpRewardBox(1));
-    for (int win = 0; win < 15; ++win) ApiHelper::EndPvpFight(true);
+    for (int win = 0; win < 15; ++win) {
+        ApiHelper::StartPvpFight();
+        ApiHelper::EndPvpFight(true);
+    }
     EXPECT_EQ(Pvp().pvpRewardBoxInfos.size(), 4u);
+}
+
+// Only the fight screen's own flag used to keep a second result, or a forfeit after a win, from counting too.
+TEST_F(PvpTest, AFightCountsOnceAndOnlyOnceItHasBegun) {
+    std::vector<int> answers;
+    const auto end = [&](bool isWin) { ApiHelper::EndPvpFight(isWin, [&](int code) { answers.push_back(code); }); };
+    end(true);
+    ApiHelper::StartPvpFight();
+    end(true);
+    end(true);
+    end(false);
+    EXPECT_THAT(answers, ElementsAre(10, 0, 10, 10));
+    EXPECT_EQ(Pvp().pvpScore, 40);
+    EXPECT_EQ(Pvp().pvpWinTimes, 1);
 }
 
 TEST_F(PvpTest, ChestsUnlockOneAtATimeAndOpenEarlyForDiamonds) {

@@ -1,5 +1,3 @@
-#include <sys/resource.h>
-
 #include <csignal>
 #include <fstream>
 
@@ -15,6 +13,7 @@
 #include "framework/util/IdGenerater.h"
 #include "model/ModelTest.h"
 #include "model/SaveDataComponent.h"
+#include "support/FullDisk.h"
 
 namespace gf {
 namespace {
@@ -74,7 +73,7 @@ TEST_F(SaveTest, EveryFieldAndEveryOrderSurvivesASave) {
     int serial = 0;
     Fill(&full, FieldTypeOf<UserModel>(), serial);
     full.mPvpInfo->pvpRewardBoxInfos[2] = std::nullopt;
-    ASSERT_EQ(Fields::Of(full).All().size(), 79u + 1);
+    ASSERT_EQ(Fields::Of(full).All().size(), 80u + 1);
 
     ASSERT_TRUE(PrefsEx::SetObject(Constant::KEY_USER_SAVE_DATA, full));
     ASSERT_TRUE(PrefsEx::Save());
@@ -110,7 +109,7 @@ TEST_F(SaveTest, SaveThatLacksFieldsLoadsAndIsRepaired) {
     EXPECT_EQ(User().mShopItemInfos.size(), 2u);
 }
 
-TEST_F(SaveTest, RepairDropsVanishedSpeciesWithTheirJobsAndSettlesAnOpenFight) {
+TEST_F(SaveTest, RepairShelvesUnknownSpeciesEndsTheirJobsAndSettlesAnOpenFight) {
     FinishOpening();
     const auto team = GainTeam();
     ApiHelper::StartDispatch(kRealm, team);
@@ -124,11 +123,54 @@ TEST_F(SaveTest, RepairDropsVanishedSpeciesWithTheirJobsAndSettlesAnOpenFight) {
 
     Relaunch();
     EXPECT_EQ(User().mCocks.size(), 2u);
+    EXPECT_THAT(Keys(User().mShelvedCocks), ElementsAre(team[1], team[2]));
     EXPECT_THAT(User().mMatingCocks, IsEmpty());
     EXPECT_THAT(User().mTrainCocks, IsEmpty());
     EXPECT_THAT(User().mDispatchInfos[kRealm].cockIDs, ElementsAre(kPlain));
     EXPECT_FALSE(User().mPvpInfo->isPvpFight);
     EXPECT_EQ(User().mPvpInfo->pvpScore, 50);
+
+    // A build that knows the species has them back.
+    User().mShelvedCocks[team[1]]->ID = kFighter;
+    SaveDataComponent::SaveGameData();
+    Relaunch();
+    EXPECT_TRUE(User().FindCock(team[1]));
+    EXPECT_THAT(Keys(User().mShelvedCocks), ElementsAre(team[2]));
+}
+
+TEST_F(SaveTest, SaveFromANewerBuildIsKeptAsideAndNothingOfItIsLost) {
+    FinishOpening();
+    const auto team = GainTeam();
+    const int64_t newSpecies = Gain()->UID;
+    User().FindCock(newSpecies)->ID = 4242;
+    User().mDispatchInfos[4242] = {.ID = 4242, .cocks = team, .downTime = 50};
+    // A field that only a newer build knows.
+    std::string bytes = BinaryForm::Write(User());
+    bytes.at(bytes.find("mSampleRewardID")) = 'x';
+    const std::string saved = Base64::Encode(bytes);
+    PrefsEx::SetString(Constant::KEY_USER_SAVE_DATA, saved);
+    PrefsEx::Save();
+
+    for (int start = 0; start < 3; ++start) {
+        Relaunch();
+        ASSERT_EQ(Prefs::KeptFiles().size(), 1u) << start;
+        const std::string kept = Prefs::KeptFiles().front();
+        EXPECT_EQ(FileHelper::ReadAll(kept), saved);
+        EXPECT_THAT(Shown(),
+                    ElementsAre(testing::AllOf(
+                        testing::StartsWith("notice 存档来自更新的版本，有些内容本版本无法识别，原存档已保留在："),
+                        testing::EndsWith(kept))));
+        EXPECT_TRUE(User().mShelvedCocks.contains(newSpecies));
+        EXPECT_THAT(User().mDispatchInfos[4242].cocks, IsEmpty());
+        EXPECT_FALSE(ApiHelper::IsCockDispatch(team[0]));
+    }
+
+    // Once this build has saved it, the save is its own.
+    SaveDataComponent::SaveGameData();
+    Relaunch();
+    EXPECT_TRUE(Prefs::KeptFiles().empty());
+    EXPECT_THAT(Shown(), IsEmpty());
+    EXPECT_TRUE(User().mShelvedCocks.contains(newSpecies));
 }
 
 TEST_F(SaveTest, RepairCallsBackATeamTooSmallToHaveSetOut) {
@@ -195,23 +237,6 @@ TEST_F(SaveTest, TerminationSignalEndsTheGameWithASave) {
     Relaunch();
     EXPECT_EQ(User().mGold, 501);
 }
-
-// Writes fail as on a full disk while it lives.
-class FullDisk {
-public:
-    FullDisk() {
-        getrlimit(RLIMIT_FSIZE, &mUsual);
-        const rlimit full{0, mUsual.rlim_max};
-        std::signal(SIGXFSZ, SIG_IGN);
-        setrlimit(RLIMIT_FSIZE, &full);
-    }
-    ~FullDisk() { setrlimit(RLIMIT_FSIZE, &mUsual); }
-    FullDisk(const FullDisk&) = delete;
-    FullDisk& operator=(const FullDisk&) = delete;
-
-private:
-    rlimit mUsual{};
-};
 
 const std::string kFailureNotice = "进度未能保存：磁盘空间不足。\n游戏会继续尝试保存。";
 

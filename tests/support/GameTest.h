@@ -9,6 +9,7 @@
 #include "engine/storage/Prefs.h"
 #include "framework/Constant.h"
 #include "framework/dialogs/DialogManager.h"
+#include "framework/overlays/OpeningGuard.h"
 #include "model/UserModel.h"
 #include "services/FakeServices.h"
 #include "support/EngineTest.h"
@@ -42,6 +43,11 @@ protected:
     static void Enter(const std::string& scene) {
         Scenes::Load(scene);
         StepSeconds(0.9f);
+    }
+
+    // A dialog that the game opens by itself takes no tap for a while after it has opened; a player waits for it.
+    static void AwaitTaps() {
+        while (OpeningGuard::gManager && OpeningGuard::gManager->IsHolding()) StepFrames();
     }
 
     static void FinishTutorial() {

@@ -22,6 +22,7 @@ protected:
     static Ref<Dialog> Open(const char* path, DialogParams parameters = {}) {
         DialogManager::Instance->CreateDialog(path, std::move(parameters));
         StepSeconds(0.5f);
+        AwaitTaps();
         return DialogManager::Instance->FindDialog(path)->GetComponent<Dialog>();
     }
 

@@ -167,6 +167,7 @@ TEST_F(TutorialTest, AStepStandsAsideWhileADialogCoversItsTarget) {
     const auto openTip = [] {
         DialogManager::Instance->CreateDialog(Constant::CockNormalAttackDialog, {{"AttackIndex", 1}});
         StepSeconds(0.5f);
+        AwaitTaps();
         return DialogManager::Instance->FindDialog(Constant::CockNormalAttackDialog)->GetNode().Find("Panel/Dismiss");
     };
     const auto closeTip = [](const Node& button) {

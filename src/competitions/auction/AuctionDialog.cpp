@@ -8,7 +8,7 @@
 #include "competitions/auction/AuctionPlayer.h"
 #include "competitions/auction/StatuePuzzle.h"
 #include "engine/data/Fields.h"
-#include "engine/render/Particles.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "framework/Constant.h"
@@ -36,7 +36,7 @@ const std::vector<AuctionItem>& Lots() {
 void AuctionDialog::Describe(Fields& fields) {
     BaseDialog::Describe(fields);
     GF_FIELDS(fields, mAuctionGuidePlayer, mAcutionPlayer, mStatuePuzzle, mSelfPosition, mAuctionCockIcon, mNewFlag,
-              mInfoButton, mButtonSkip, mShards, mAuctionCards, mCardIcon, mCardSprites, mMyGold, mBidStep);
+              mInfoButton, mButtonSkip, mAuctionCards, mCardIcon, mCardSprites, mMyGold, mBidStep, mBidButton);
     GF_HANDLER(fields, ButtonClick, "addPrice", "skip", "close", "cockInfo", "LeftArrowhead", "RightArrowhead",
                "selectOK");
     GF_WORDS_HANDLER(fields, StartGuideEvent, GuideStarts().Words());
@@ -53,6 +53,12 @@ void AuctionDialog::Start() {
 
     mAuctionGuidePlayer->ShowOping([this] { PresentLot(); });
     StartScheduler([this] { Tick(); }, 1, -1);
+}
+
+void AuctionDialog::Update() {
+    CustomBehaviour::Update();
+    // Lit only while a bid counts.
+    mBidButton->SetInteractable(mProgress == AuctionProgress::Playing);
 }
 
 void AuctionDialog::ButtonClick(const std::string& button) {
@@ -118,7 +124,11 @@ void AuctionDialog::StartAuction() {
 
     mCurPrice = AuctionLot::OpeningPrice(lot);
     mAuctionGuidePlayer->SetPrice(mCurPrice);
-    mBidStep->SetText(fmt::format("+{}", AuctionLot::BidStep(lot)));
+    ShowBidStep();
+}
+
+void AuctionDialog::ShowBidStep() {
+    mBidStep->SetText(fmt::format("+{}", AuctionLot::BidStep(Lot())));
 }
 
 void AuctionDialog::StageRooster(int cockID) {
@@ -157,6 +167,8 @@ void AuctionDialog::NextLot() {
     if (mRoundIndex + 1 >= std::ssize(Lots())) return EndAuction();
 
     ++mRoundIndex;
+    // Its card comes before its bidding opens, and the button says the same as the card.
+    ShowBidStep();
     mButtonSkip->SetActive(mRoundIndex == kSecondLot && HasConsignment());
     mAuctionGuidePlayer->ShowTalk(mRoundIndex == kSecondLot ? "下面是第二拍品" : "下面是第三件拍品");
     CallAfter(1, [this] { PresentLot(); });

@@ -14,8 +14,8 @@ namespace gf {
 class AuctionCard;
 class AuctionGuidePlayer;
 class AuctionPlayer;
+class Button;
 class Image;
-class Particles;
 class StatuePuzzle;
 class Text;
 
@@ -44,6 +44,7 @@ public:
 
 protected:
     void Start() override;
+    void Update() override;
 
 private:
     static const WordActions<AuctionDialog>& GuideStarts();
@@ -58,6 +59,8 @@ private:
     bool IsPuzzleLot() const;
     void PresentLot();
     void StartAuction();
+    // The step of the lot on the stage, or of the one whose card is up.
+    void ShowBidStep();
     void StageRooster(int cockID);
     void StageStatue(int cockID);
     void ChooseStatue();
@@ -98,11 +101,11 @@ private:
     Ref<Node> mSelfPosition;
     Ref<Image> mAuctionCockIcon;
     Ref<Node> mNewFlag, mInfoButton, mButtonSkip;
-    Ref<Particles> mShards;
     std::vector<Ref<AuctionCard>> mAuctionCards;
     Ref<Image> mCardIcon;
     std::vector<Sprite> mCardSprites;  // By card id, from 1.
     Ref<Text> mMyGold, mBidStep;
+    Ref<Button> mBidButton;
 
     AuctionProgress mProgress = AuctionProgress::None;
     int mRoundIndex = 0;

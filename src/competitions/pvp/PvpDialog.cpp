@@ -167,6 +167,7 @@ void PvpDialog::DeveloperClick(const std::string& button) {
         DialogManager::AddTipDialog("仅限GM版本开启");
     } else if (button == "GMFightWinOnce") {
         const int64_t before = Standing().pvpScore;
+        UserModel::Instance().RefreshPvpFightStatus(true);
         ApiHelper::EndPvpFight(true);
         DialogManager::AddTipDialog(fmt::format("仅GM版本开启,分数：{}", Standing().pvpScore - before));
         Init();

@@ -1,9 +1,17 @@
 #include "engine/platform/Platform.h"
 
 #include <SDL.h>
+#include <spawn.h>
+#include <sys/prctl.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
+#include <csignal>
 #include <filesystem>
+#include <stdexcept>
+#include <thread>
 
+#include "engine/Engine.h"
 #include "engine/render/Window.h"
 #include "engine/ui/Canvas.h"
 
@@ -16,10 +24,16 @@ std::string gDataFolder, gLastUrl;
 // Stands in for the desktop's while there is no window.
 std::string gClipboard;
 
+// Long enough to read the reason, short enough that a script that started the game goes on.
+constexpr int kErrorBoxMilliseconds = 30'000;
+
+// The game's folder below the XDG variable's, or below HOME; empty when neither names one.
 std::string UserFolder(const char* variable, const char* belowHome) {
     const char* base = SDL_getenv(variable);
     const char* home = SDL_getenv("HOME");
-    return (base && *base == '/' ? fs::path(base) : fs::path(home ? home : ".") / belowHome) / "goldfeather";
+    if (base && *base == '/') return fs::path(base) / "goldfeather";
+    if (home && *home == '/') return fs::path(home) / belowHome / "goldfeather";
+    return {};
 }
 
 // A folder that cannot be made is reported by whoever then fails to write in it.
@@ -29,8 +43,24 @@ std::string Made(const std::string& folder) {
     return folder;
 }
 
+// The freedesktop opener, which hands an address to the browser that the user chose.
+constexpr const char* kUrlOpener = "xdg-open";
+
 bool IsOnDesktop() {
     return Window::Current() && !Window::Current()->IsOffscreen();
+}
+
+// In a process group of its own, since the message box may start a process of its own too: a termination signal, or
+// the game's end, takes the whole group down.
+[[noreturn]] void ShowBoxAndExit(pid_t game, const std::string& title, const std::string& message) {
+    ::setpgid(0, 0);
+    for (const int signal : {SIGINT, SIGTERM, SIGHUP}) std::signal(signal, [](int) { ::kill(0, SIGKILL); });
+    ::prctl(PR_SET_PDEATHSIG, SIGTERM);
+    if (::getppid() != game) ::_exit(0);
+    // Nothing of the game's lives on in the box: no lock on the save, no connection.
+    ::close_range(3, ~0U, 0);
+    SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, title.c_str(), message.c_str(), nullptr);
+    ::_exit(0);
 }
 
 }  // namespace
@@ -40,7 +70,12 @@ void SetDataFolder(std::string folder) {
 }
 
 std::string DataFolder() {
-    return Made(gDataFolder.empty() ? UserFolder("XDG_DATA_HOME", ".local/share") : gDataFolder);
+    if (!gDataFolder.empty()) return Made(gDataFolder);
+    // The working folder would be a different one from start to start.
+    const std::string folder = UserFolder("XDG_DATA_HOME", ".local/share");
+    if (folder.empty())
+        throw std::runtime_error("neither XDG_DATA_HOME nor HOME names a folder; name one with --data-dir");
+    return Made(folder);
 }
 
 std::string CacheFolder() {
@@ -72,12 +107,38 @@ void SetClipboardText(const std::string& text) {
 }
 
 void ShowErrorBox(const std::string& title, const std::string& message) {
-    SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, title.c_str(), message.c_str(), nullptr);
+    // At a terminal the message has been read there.
+    if (::isatty(STDERR_FILENO)) return;
+    const pid_t game = ::getpid();
+    const pid_t box = ::fork();
+    if (box < 0) return;
+    if (box == 0) ShowBoxAndExit(game, title, message);
+    ::setpgid(box, box);
+    constexpr int kPollMilliseconds = 50;
+    for (int waited = 0; waited < kErrorBoxMilliseconds && !Engine::IsQuitRequested(); waited += kPollMilliseconds) {
+        if (::waitpid(box, nullptr, WNOHANG) == box) return;
+        SDL_Delay(kPollMilliseconds);
+    }
+    ::kill(-box, SIGKILL);
+    ::waitpid(box, nullptr, 0);
 }
 
+// SDL_OpenURL cannot tell: it answers success when the opener is missing, and the player would see nothing happen.
 bool OpenUrl(const std::string& url) {
     gLastUrl = url;
-    return IsOnDesktop() && SDL_OpenURL(url.c_str()) == 0;
+    return IsOnDesktop() && StartProgram(kUrlOpener, {url});
+}
+
+bool StartProgram(const std::string& program, const std::vector<std::string>& arguments) {
+    std::vector<char*> words{const_cast<char*>(program.c_str())};
+    for (const std::string& argument : arguments) words.push_back(const_cast<char*>(argument.c_str()));
+    words.push_back(nullptr);
+    pid_t child = 0;
+    // The lookup and the start both fail here, before the call returns, and not only in the child.
+    if (posix_spawnp(&child, program.c_str(), nullptr, nullptr, words.data(), environ) != 0) return false;
+    // Waited for aside, so that it leaves nothing behind when it ends, however long it runs.
+    std::thread([child] { waitpid(child, nullptr, 0); }).detach();
+    return true;
 }
 
 const std::string& LastUrl() {

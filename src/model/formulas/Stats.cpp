@@ -71,6 +71,19 @@ float GameFunction::GetCockGrowValueCorrection(int growValue, int quality) {
     return static_cast<float>((Constant::Cock_Quality_Min - quality) * kGrowthPerQuality + growValue);
 }
 
+// Fed to the cap of the last generation, with the last item over it, then bred once more, into the rarest species.
+float GameFunction::GetCockMaxGrowth() {
+    int cap = 0, promotion = 0, food = 0;
+    for (const auto& generation : StaticDataInterface::CockGeneration.mDatas) {
+        cap = std::max(cap, generation.MaxQualifications);
+        promotion = std::max(promotion, generation.PromoteQualifications);
+    }
+    for (const auto* item : StaticDataInterface::Props.GetPropsByType(PropsType::CockProperty))
+        food = std::max(food, item->Parameter);
+    const int rarest = (Constant::Cock_Quality_Min - Constant::Cock_Quality_Max) * kGrowthPerQuality;
+    return GetCockGrowValueCorrection(cap, Constant::Cock_Quality_Max) + static_cast<float>(food + promotion + rarest);
+}
+
 int GameFunction::GetRequireGrowScoreByMating(int childIndex, int quality) {
     const auto* generation = StaticDataInterface::CockGeneration.GetCockGeneration(childIndex);
     if (!generation) return 0;

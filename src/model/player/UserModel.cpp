@@ -87,7 +87,8 @@ bool UserModel::IsGuideGroupFinished(int groupID) const {
 // Ids are made from the device clock, so they can repeat after a quick restart or when the clock is set back.
 int64_t UserModel::GenerateUnusedId() const {
     int64_t id = 0;
-    while (id == 0 || mCocks.contains(id) || mMatingCocks.contains(id)) id = IdGenerater::GenerateId();
+    while (id == 0 || mCocks.contains(id) || mShelvedCocks.contains(id) || mMatingCocks.contains(id))
+        id = IdGenerater::GenerateId();
     return id;
 }
 
@@ -97,7 +98,11 @@ void UserModel::Describe(Fields& fields) {
 }
 
 std::unique_ptr<UserModel> UserModel::Load() {
-    if (auto saved = PrefsEx::GetObject<UserModel>(Constant::KEY_USER_SAVE_DATA)) return saved;
+    BinaryForm::UnknownFields unknownFields;
+    if (auto saved = PrefsEx::GetObject<UserModel>(Constant::KEY_USER_SAVE_DATA, &unknownFields)) {
+        saved->KeepIfNotUnderstood(unknownFields);
+        return saved;
+    }
     auto fresh = std::make_unique<UserModel>();
     fresh->LoadInitData();
     return fresh;
