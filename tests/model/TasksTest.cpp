@@ -145,7 +145,10 @@ TEST_F(TasksTest, EachOperationRaisesItsEvent) {
          false, true, false},
         {PvpLevel, "rise an arena tier",
          [] {
-             for (int fight = 0; fight < 2; ++fight) ApiHelper::EndPvpFight(true);
+             for (int fight = 0; fight < 2; ++fight) {
+                 ApiHelper::StartPvpFight();
+                 ApiHelper::EndPvpFight(true);
+             }
          },
          false, false, true},
     };
