@@ -82,15 +82,13 @@ const ScriptCommand kFightFor("fight-for", [](Driver& driver, std::string_view r
 });
 
 // `revive`: where the rooster has fallen and the offer shows, takes it by the video and plays the fight on.
-void Revive(Driver& driver) {
+const ScriptCommand kRevive("revive", [](Driver& driver, std::string_view) {
     driver.Step();
     if (Select("BattleRebornDialog").empty()) return;
     driver.Tap("BattleRebornDialog > @Reborn");
     driver.WatchVideo();
     FightHand::Fight(driver);
-}
-
-const ScriptCommand kRevive("revive", [](Driver& driver, std::string_view) { Revive(driver); });
+});
 
 // `win-level`: from the level map, fights the level, taking the revive offer, until it is won, as a player who means
 // to win would: a loss now and then is the fight's chance. It ends on the result of the win.
@@ -98,14 +96,14 @@ const ScriptCommand kWinLevel("win-level", [](Driver& driver, std::string_view) 
     constexpr int kMostFights = 3;
     constexpr float kResultDelay = 10;
     for (int fight = 0; fight < kMostFights; ++fight) {
-        driver.Tap("@fighting");
-        driver.Tap("@startMatch");
-        FightHand::Fight(driver);
-        Revive(driver);
-        if (!driver.WaitUntil([] { return !Select("GameOverDialog").empty(); }, kResultDelay))
+        for (const char* line : {"tap @fighting", "tap @startMatch", "fight", "revive"}) RunScriptLine(driver, line);
+        const auto shows = [](const char* button) {
+            return !Select(fmt::format("GameOverDialog > {}", button)).empty();
+        };
+        if (!driver.WaitUntil([&] { return shows("@oneGold") || shows("@close"); }, kResultDelay))
             throw PlaytestFailure("the fight ended without a result");
-        if (driver.TryReach("GameOverDialog > @oneGold", 1)) return;
-        driver.Tap("GameOverDialog > @OK");
+        if (shows("@oneGold")) return;
+        driver.Tap("GameOverDialog > @close");
     }
     throw PlaytestFailure(fmt::format("the level was lost {} times", kMostFights));
 });
