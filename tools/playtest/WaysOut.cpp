@@ -66,7 +66,8 @@ std::vector<Ref<Node>> WaysOut() {
     // A row ends with the button that goes on: a question's yes after its no, a result's confirmation after its offers.
     std::ranges::move(buttons.own | std::views::reverse, std::back_inserter(ways));
     std::ranges::move(buttons.mask, std::back_inserter(ways));
-    return ways.empty() ? buttons.held : ways;
+    std::ranges::move(buttons.held, std::back_inserter(ways));
+    return ways;
 }
 
 }  // namespace gf
