@@ -5,6 +5,7 @@
 #include "competitions/auction/AuctionRoundTip.h"
 #include "competitions/auction/StatuePuzzle.h"
 #include "model/RunningManager.h"
+#include "model/rules/AuctionRules.h"
 #include "support/ScreenTest.h"
 
 namespace gf {

@@ -2,8 +2,14 @@
 #include <set>
 
 #include "model/ModelTest.h"
+#include "model/formulas/Stats.h"
+#include "model/records/CockInfo.h"
+#include "model/records/RewardInfo.h"
+#include "model/rules/PvpRules.h"
 #include "services/LineUp.h"
 #include "services/Services.h"
+#include "tables/AllTables.h"
+#include "tables/GameEnums.h"
 
 namespace gf {
 namespace {

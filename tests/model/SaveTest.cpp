@@ -13,7 +13,19 @@
 #include "framework/util/IdGenerater.h"
 #include "model/ModelTest.h"
 #include "model/SaveDataComponent.h"
+#include "model/records/CockInfo.h"
+#include "model/rules/AuctionRules.h"
+#include "model/rules/CampaignRules.h"
+#include "model/rules/CockRules.h"
+#include "model/rules/DispatchRules.h"
+#include "model/rules/EventRules.h"
+#include "model/rules/MatingRules.h"
+#include "model/rules/PvpRules.h"
+#include "model/rules/ResourceRules.h"
+#include "model/rules/TaskRules.h"
+#include "model/rules/TrainRules.h"
 #include "support/FullDisk.h"
+#include "tables/GameEnums.h"
 
 namespace gf {
 namespace {

@@ -1,6 +1,20 @@
 #include "framework/storage/PrefsEx.h"
 #include "model/ModelTest.h"
 #include "model/SaveDataComponent.h"
+#include "model/formulas/EventWindows.h"
+#include "model/formulas/TaskRouter.h"
+#include "model/rules/AuctionRules.h"
+#include "model/rules/CampaignRules.h"
+#include "model/rules/CatchRules.h"
+#include "model/rules/DispatchRules.h"
+#include "model/rules/EventRules.h"
+#include "model/rules/MatingRules.h"
+#include "model/rules/PvpRules.h"
+#include "model/rules/ResourceRules.h"
+#include "model/rules/ShopRules.h"
+#include "model/rules/TaskRules.h"
+#include "model/rules/TrainRules.h"
+#include "tables/GameEnums.h"
 
 namespace gf {
 namespace {

@@ -14,7 +14,7 @@
 #include "services/FakeServices.h"
 #include "support/EngineTest.h"
 #include "support/TemporaryFolder.h"
-#include "tables/StaticDataInterface.h"
+#include "tables/AllTables.h"
 
 namespace gf {
 

@@ -3,8 +3,10 @@
 #include "engine/ui/Text.h"
 #include "framework/dialogs/BaseDialog.h"
 #include "framework/dialogs/DialogManager.h"
-#include "model/ApiHelper.h"
+#include "model/records/CockInfo.h"
+#include "model/rules/CockRules.h"
 #include "support/GameTest.h"
+#include "tables/GameEnums.h"
 
 namespace gf {
 

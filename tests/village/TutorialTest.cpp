@@ -4,11 +4,13 @@
 #include <algorithm>
 
 #include "engine/assets/Assets.h"
+#include "engine/core/Math.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/HoleMask.h"
 #include "framework/dialogs/BaseDialog.h"
 #include "framework/dialogs/DialogManager.h"
 #include "support/GameTest.h"
+#include "tables/AllTables.h"
 #include "village/guide/GuideManager.h"
 
 namespace gf {

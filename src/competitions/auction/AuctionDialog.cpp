@@ -7,6 +7,7 @@
 #include "competitions/auction/AuctionLot.h"
 #include "competitions/auction/AuctionPlayer.h"
 #include "competitions/auction/StatuePuzzle.h"
+#include "engine/core/Math.h"
 #include "engine/data/Fields.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
@@ -14,10 +15,12 @@
 #include "framework/Constant.h"
 #include "framework/core/AudioManager.h"
 #include "framework/dialogs/DialogManager.h"
-#include "model/ApiHelper.h"
-#include "model/GameFunction.h"
 #include "model/RunningManager.h"
 #include "model/UserModel.h"
+#include "model/records/AuctionItem.h"
+#include "model/records/CockInfo.h"
+#include "model/rules/AuctionRules.h"
+#include "widgets/CockCard.h"
 
 namespace gf {
 namespace {

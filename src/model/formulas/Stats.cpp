@@ -6,9 +6,16 @@
 #include <map>
 
 #include "framework/Constant.h"
-#include "model/GameFunction.h"
 #include "model/UserModel.h"
-#include "tables/StaticDataInterface.h"
+#include "model/formulas/Stats.h"
+#include "model/records/CockInfo.h"
+#include "tables/GameEnums.h"
+#include "tables/campaign/StaticGamelevel.h"
+#include "tables/economy/StaticProps.h"
+#include "tables/roosters/StaticCock.h"
+#include "tables/roosters/StaticCockGeneration.h"
+#include "tables/tasks/StaticAchievement.h"
+#include "tables/tasks/StaticAtlasTask.h"
 
 namespace gf {
 namespace {

@@ -6,11 +6,21 @@
 #include "engine/storage/Prefs.h"
 #include "framework/core/CommonEventType.h"
 #include "framework/util/Utils.h"
-#include "model/ApiHelper.h"
 #include "model/Presenter.h"
 #include "model/SaveDataComponent.h"
 #include "model/WorldTimeManager.h"
+#include "model/formulas/EventWindows.h"
+#include "model/formulas/TaskRouter.h"
 #include "model/player/StateSupport.h"
+#include "model/records/CockInfo.h"
+#include "model/rules/CampaignRules.h"
+#include "model/rules/PvpRules.h"
+#include "model/rules/ShopRules.h"
+#include "tables/GameEnums.h"
+#include "tables/StaticConfig.h"
+#include "tables/care/StaticDispatch.h"
+#include "tables/economy/StaticShop.h"
+#include "tables/pvp/StaticPvpLevelDraw.h"
 
 namespace gf {
 

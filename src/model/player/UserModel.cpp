@@ -5,9 +5,16 @@
 #include "engine/core/Log.h"
 #include "framework/storage/PrefsEx.h"
 #include "framework/util/IdGenerater.h"
-#include "model/ApiHelper.h"
 #include "model/player/StateSupport.h"
+#include "model/records/CockInfo.h"
+#include "model/rules/CockRules.h"
 #include "model/rules/GuideCock.h"
+#include "model/rules/ResourceRules.h"
+#include "tables/GameEnums.h"
+#include "tables/pvp/StaticPvpLevelDraw.h"
+#include "tables/roosters/StaticCockSlot.h"
+#include "tables/tasks/StaticDailyTask.h"
+#include "tables/tutorial/StaticGuide.h"
 
 namespace gf {
 

@@ -7,13 +7,16 @@
 
 #include "framework/Constant.h"
 #include "framework/util/RandomHelper.h"
-#include "model/GameFunction.h"
 #include "model/Presenter.h"
+#include "model/ResultCode.h"
 #include "model/RunningManager.h"
 #include "model/UserModel.h"
 #include "model/WorldTimeManager.h"
+#include "model/formulas/Stats.h"
+#include "model/records/CockInfo.h"
 #include "services/NetAPI.h"
-#include "tables/StaticDataInterface.h"
+#include "tables/roosters/StaticCockLevel.h"
+#include "tables/roosters/StaticTalent.h"
 
 namespace gf {
 namespace {

@@ -65,7 +65,8 @@ std::vector<DrawnProps> StaticDrawLoop::CountProps(int64_t index, int64_t count)
 
 const StaticDrawLoop::Sequence& StaticDrawLoop::GetSequence() const {
     if (mSequence) return *mSequence;
-    Sequence& sequence = mSequence.emplace();
+    // Not emplace(): clang takes the nested record's default constructor for none while the class is declared.
+    Sequence& sequence = mSequence.emplace(Sequence{});
     const std::vector<int> firstIds = Column(&Row::Id, [](const Row& row) { return row.Id < kLoopDivider; });
     sequence.firstPass = firstIds.empty() ? 0 : firstIds.back();
     for (int position = 1; position <= sequence.firstPass; ++position)

@@ -2,7 +2,7 @@
 
 #include "engine/data/Fields.h"
 #include "engine/ui/Image.h"
-#include "tables/StaticDataInterface.h"
+#include "tables/tutorial/StaticGuide.h"
 
 namespace gf {
 
