@@ -4,8 +4,8 @@
 #include <algorithm>
 
 #include "minigames/catching/field/CatchDialog.h"
-#include "minigames/catching/field/EggOdds.h"
 #include "model/formulas/Prices.h"
+#include "model/rules/CatchRules.h"
 #include "model/rules/MechaRules.h"
 #include "playtest/journey/Errands.h"
 #include "playtest/journey/Plans.h"
