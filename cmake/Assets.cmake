@@ -21,7 +21,7 @@ add_custom_target(gf_assets ALL
           -P ${CMAKE_CURRENT_LIST_DIR}/PreloadLists.cmake
   COMMENT "Writing the preload lists" VERBATIM)
 
-# Each source in assets/Sound/ becomes a WAV; see docs/sound.md.
+# Each source in assets/Sound/ becomes an OGG; see docs/sound.md.
 foreach(tool abc2midi fluidsynth sox)
   find_program(TOOL_${tool} ${tool} REQUIRED)
 endforeach()
@@ -31,12 +31,18 @@ file(MAKE_DIRECTORY ${GF_GENERATED_DIR}/Sound)
 set(render_sound ${PROJECT_SOURCE_DIR}/tools/render-sound.sh)
 foreach(source ${sound_sources})
   cmake_path(GET source STEM name)
-  set(sound ${GF_GENERATED_DIR}/Sound/${name}.wav)
+  set(sound ${GF_GENERATED_DIR}/Sound/${name}.ogg)
   add_custom_command(OUTPUT ${sound} COMMAND ${render_sound} ${source} ${sound} ${GF_SOUNDFONT}
                      DEPENDS ${source} ${render_sound} COMMENT "Rendering Sound/${name}" VERBATIM)
   list(APPEND sounds ${sound})
 endforeach()
 add_custom_target(gf_sounds DEPENDS ${sounds})
+# A render whose source is gone, or that was made in a former format, would still be listed, loaded and installed.
+file(GLOB rendered ${GF_GENERATED_DIR}/Sound/*)
+list(REMOVE_ITEM rendered ${sounds} ${GF_GENERATED_DIR}/Sound/resources_list.txt)
+if(rendered)
+  file(REMOVE ${rendered})
+endif()
 add_dependencies(gf_assets gf_sounds)
 
 # The sounds' sources stay behind: the game plays what they were rendered into.

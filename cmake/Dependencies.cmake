@@ -6,6 +6,8 @@ get_target_property(sdl_options PkgConfig::SDL INTERFACE_COMPILE_OPTIONS)
 list(FILTER sdl_options EXCLUDE REGEX "_SOURCE|_REENTRANT|pthread")
 set_target_properties(PkgConfig::SDL PROPERTIES INTERFACE_COMPILE_OPTIONS "${sdl_options}")
 pkg_check_modules(MUPARSER REQUIRED IMPORTED_TARGET muparser)
+# The sounds' lengths, known without a sound device.
+pkg_check_modules(VORBIS REQUIRED IMPORTED_TARGET vorbisfile)
 find_package(box2d REQUIRED)
 find_package(SQLite3 REQUIRED)
 find_package(CURL REQUIRED)
