@@ -22,13 +22,24 @@ void ReturnBigBuffersPromptly() {
     mallopt(M_ARENA_MAX, 2);
 }
 
+std::string SaveFolder() {
+    try {
+        return Platform::DataFolder();
+    } catch (const std::runtime_error& error) {
+        throw Refusal(error.what(),
+                      "找不到存档的文件夹：HOME 和 XDG_DATA_HOME 都没有设置。\n请用 --data-dir 指定一个文件夹。");
+    }
+}
+
 void OpenStore() {
-    const std::string folder = Platform::DataFolder();
+    const std::string folder = SaveFolder();
     switch (Prefs::Open(folder)) {
         case Prefs::OpenStatus::Opened: break;
-        case Prefs::OpenStatus::InUse: throw std::runtime_error("the game is already running on " + folder);
+        case Prefs::OpenStatus::InUse:
+            throw Refusal("the game is already running on " + folder, "金羽村已经在运行，存档在 " + folder);
         case Prefs::OpenStatus::Unwritable:
-            throw std::runtime_error(fmt::format("progress cannot be saved in {}: {}", folder, Prefs::LastError()));
+            throw Refusal(fmt::format("progress cannot be saved in {}: {}", folder, Prefs::LastError()),
+                          fmt::format("进度无法保存在 {}：{}", folder, Prefs::LastError()));
     }
 }
 

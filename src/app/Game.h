@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <stdexcept>
 #include <string>
 
 #include "app/Settings.h"
@@ -17,7 +18,15 @@ struct Options {
     Settings settings;
 };
 
-// Opens the save and asks for the first scene, which the next frame loads. Throws when the game cannot run.
+// Why the game does not start: what() for the terminal, and the same in the player's language for the message box.
+struct Refusal : std::runtime_error {
+    Refusal(const std::string& reason, std::string forPlayer)
+        : std::runtime_error(reason), forPlayer(std::move(forPlayer)) {}
+    std::string forPlayer;
+};
+
+// Opens the save and asks for the first scene, which the next frame loads. Throws when the game cannot run: a Refusal
+// when the save cannot be had.
 void Start(const Options& options);
 
 // Saves and takes everything down.

@@ -1,11 +1,16 @@
 #include "app/Settings.h"
 
+#include <arpa/inet.h>
+#include <fcntl.h>
 #include <fmt/format.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
+#include <toml++/toml.h>
+#include <cerrno>
 #include <charconv>
-#include <fstream>
-#include <map>
-#include <optional>
+#include <cstring>
+#include <ranges>
 #include <stdexcept>
 
 #include "engine/core/Strings.h"
@@ -15,24 +20,38 @@
 namespace gf {
 namespace {
 
-using Strings::Trim;
+// A settings file is a few lines; anything much bigger is not one.
+constexpr ssize_t kMostBytes = 64 * 1024;
 
-bool IsHostCharacter(char c) {
-    return std::isalnum(static_cast<unsigned char>(c)) || c == '-' || c == '.' || c == '_';
+bool IsLabelCharacter(char c) {
+    return std::isalnum(static_cast<unsigned char>(c)) || c == '-' || c == '_';
+}
+
+// Dot-separated labels, none empty and none beginning or ending with a hyphen; an IPv4 address is one too.
+bool IsHostName(std::string_view name) {
+    return !name.empty() && std::ranges::all_of(Strings::Split(name, '.'), [](std::string_view label) {
+        return !label.empty() && !label.starts_with('-') && !label.ends_with('-') &&
+               std::ranges::all_of(label, IsLabelCharacter);
+    });
+}
+
+bool IsIpv6Address(std::string_view text) {
+    in6_addr address;
+    return inet_pton(AF_INET6, std::string(text).c_str(), &address) == 1;
 }
 
 // A name or an IPv4 address, or an IPv6 address in brackets, then an optional port.
 bool IsHostAndPort(std::string_view text) {
-    size_t hostEnd = 0;
+    std::string_view rest;
     if (text.starts_with('[')) {
-        hostEnd = text.find(']');
-        if (hostEnd == std::string_view::npos || hostEnd < 3) return false;
-        ++hostEnd;
+        const size_t close = text.find(']');
+        if (close == std::string_view::npos || !IsIpv6Address(text.substr(1, close - 1))) return false;
+        rest = text.substr(close + 1);
     } else {
-        while (hostEnd < text.size() && IsHostCharacter(text[hostEnd])) ++hostEnd;
-        if (hostEnd == 0) return false;
+        const size_t colon = std::min(text.find(':'), text.size());
+        if (!IsHostName(text.substr(0, colon))) return false;
+        rest = text.substr(colon);
     }
-    const std::string_view rest = text.substr(hostEnd);
     if (rest.empty()) return true;
     if (rest.front() != ':' || rest.size() == 1) return false;
     int port = 0;
@@ -49,90 +68,114 @@ bool IsServerAddress(std::string_view text) {
     return false;
 }
 
-bool IsUtf8(std::string_view text) {
-    for (size_t i = 0; i < text.size();) {
-        const auto lead = static_cast<unsigned char>(text[i]);
-        const int length = lead < 0x80 ? 1 : lead >> 5 == 6 ? 2 : lead >> 4 == 14 ? 3 : lead >> 3 == 30 ? 4 : 0;
-        if (length == 0 || i + length > text.size()) return false;
-        for (int k = 1; k < length; ++k) {
-            if ((static_cast<unsigned char>(text[i + k]) & 0xC0) != 0x80) return false;
-        }
-        i += length;
-    }
-    return true;
+bool HasControlCharacter(std::string_view text) {
+    return std::ranges::any_of(text, [](char c) { return static_cast<unsigned char>(c) < 0x20 || c == 0x7f; });
 }
 
-// One value from the front of `text`: a quoted text, or a bare word up to a comma or a bracket. Consumes it.
-std::optional<std::string> TakeValue(std::string_view& text) {
-    text = Trim(text);
-    if (text.empty()) return std::nullopt;
-    const char quote = text.front();
-    if (quote != '"' && quote != '\'') {
-        const size_t end = std::min(text.find_first_of(",]#"), text.size());
-        std::string bare(Trim(text.substr(0, end)));
-        text.remove_prefix(end);
-        return bare.empty() ? std::nullopt : std::optional(bare);
+const char* KindOf(mode_t mode) {
+    if (S_ISDIR(mode)) return "a folder";
+    if (S_ISFIFO(mode)) return "a pipe";
+    if (S_ISCHR(mode) || S_ISBLK(mode)) return "a device";
+    if (S_ISSOCK(mode)) return "a socket";
+    return "no regular file";
+}
+
+[[noreturn]] void Refuse(const std::string& path, std::string_view why) {
+    throw std::runtime_error(fmt::format("{}: {}", path, why));
+}
+
+// The text of the regular file at `path`; nothing when there is no file at all. Anything else that stands there, or
+// a file that cannot be read, is refused: a configured server would otherwise go unused without a word.
+std::optional<std::string> ReadRegularFile(const std::string& path) {
+    // Without blocking, a pipe opens at once and is then refused.
+    const int handle = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (handle < 0) {
+        const int error = errno;
+        struct stat link;
+        if (error == ENOENT && ::lstat(path.c_str(), &link) != 0) return std::nullopt;
+        Refuse(path, fmt::format("cannot be read: {}", std::strerror(error)));
     }
-    std::string value;
-    for (size_t i = 1; i < text.size(); ++i) {
-        if (text[i] == quote) {
-            text.remove_prefix(i + 1);
-            return value;
-        }
-        if (quote == '"' && text[i] == '\\' && i + 1 < text.size()) ++i;
-        value += text[i];
+    const struct Closer {
+        int handle;
+        ~Closer() { ::close(handle); }
+    } closer{handle};
+    struct stat status;
+    if (::fstat(handle, &status) != 0) Refuse(path, fmt::format("cannot be read: {}", std::strerror(errno)));
+    if (!S_ISREG(status.st_mode)) Refuse(path, fmt::format("is {}, not a file of settings", KindOf(status.st_mode)));
+    // Read one byte past the limit, so that a file that grows while it is read is caught too.
+    std::string text(kMostBytes + 1, '\0');
+    ssize_t size = 0;
+    while (size <= kMostBytes) {
+        const ssize_t got = ::read(handle, text.data() + size, text.size() - size);
+        if (got < 0 && errno == EINTR) continue;
+        if (got < 0) Refuse(path, fmt::format("cannot be read: {}", std::strerror(errno)));
+        if (got == 0) break;
+        size += got;
     }
+    if (size > kMostBytes)
+        Refuse(path, fmt::format("is bigger than the {} KB that settings may take", kMostBytes / 1024));
+    text.resize(size);
+    return text;
+}
+
+toml::table ParseToml(const std::string& text, const std::string& path) {
+    try {
+        return toml::parse(text, path);
+    } catch (const toml::parse_error& error) {
+        throw std::runtime_error(fmt::format("{}:{}: {}", path, error.source().begin.line, error.description()));
+    }
+}
+
+using Texts = std::vector<std::pair<std::string, const toml::node*>>;
+
+// The texts that `node` gives a setting, each with its node, for the line of a refusal; nothing when the node is of
+// the wrong type.
+std::optional<Texts> TextsOf(const toml::node& node, bool takesList) {
+    Texts texts;
+    const auto add = [&texts](const toml::node& item) {
+        if (const auto* text = item.as_string()) texts.emplace_back(text->get(), &item);
+        return item.is_string();
+    };
+    const auto* list = node.as_array();
+    if (list && takesList ? std::ranges::all_of(*list, add) : add(node)) return texts;
     return std::nullopt;
 }
 
-struct Line {
-    std::string key;
-    std::vector<std::string> values;
-    bool isList = false;
+const char* TypeRefusal(const toml::node& node, bool takesList) {
+    if (takesList) return "takes a text in quotes, or a list of them";
+    return node.is_array() ? "takes one text, not a list" : "takes a text in quotes";
+}
+
+struct Warning {
+    int line;
+    std::string text;
 };
 
-// Nothing when the line is malformed.
-std::optional<Line> ParseLine(std::string_view text) {
-    const size_t equals = text.find('=');
-    if (equals == std::string_view::npos) return std::nullopt;
-    Line line{.key = std::string(Trim(text.substr(0, equals)))};
-    std::string_view rest = Trim(text.substr(equals + 1));
-    if (line.key.empty() || !std::ranges::all_of(line.key, IsHostCharacter)) return std::nullopt;
-    line.isList = rest.starts_with('[');
-    if (line.isList) {
-        rest.remove_prefix(1);
-        while (!Trim(rest).starts_with(']')) {
-            auto value = TakeValue(rest);
-            if (!value) return std::nullopt;
-            line.values.push_back(std::move(*value));
-            rest = Trim(rest);
-            if (rest.starts_with(','))
-                rest.remove_prefix(1);
-            else if (!rest.starts_with(']'))
-                return std::nullopt;
-        }
-        rest = Trim(rest).substr(1);
-    } else {
-        auto value = TakeValue(rest);
-        if (!value) return std::nullopt;
-        line.values.push_back(std::move(*value));
+// Keys under a table are no settings either, and are warned about one by one, by their whole name.
+void WarnUnknown(const toml::node& node, const std::string& key, const std::string& path,
+                 std::vector<Warning>& warnings) {
+    if (const auto* inner = node.as_table(); inner && !inner->empty()) {
+        for (const auto& [name, child] : *inner)
+            WarnUnknown(child, key + "." + std::string(name.str()), path, warnings);
+        return;
     }
-    rest = Trim(rest);
-    if (!rest.empty() && !rest.starts_with('#')) return std::nullopt;
-    return line;
+    const int line = static_cast<int>(node.source().begin.line);
+    warnings.push_back({line, fmt::format("{}:{}: {}: not a setting; ignored", path, line, key)});
 }
 
-void Assign(std::string& field, const std::vector<std::string>& values) {
-    field = values.front();
+void Assign(std::string& field, const Texts& texts) {
+    field = texts.front().first;
 }
 
-void Assign(std::vector<std::string>& field, const std::vector<std::string>& values) {
-    field = values;
+void Assign(std::vector<std::string>& field, const Texts& texts) {
+    field.clear();
+    for (const auto& text : texts | std::views::keys) field.push_back(text);
 }
 
 }  // namespace
 
 std::string Settings::Refusal(std::string_view key, std::string_view value) {
+    if (HasControlCharacter(value)) return "holds a control character";
     if (key == "server" && !value.empty() && !IsServerAddress(value))
         return fmt::format("\"{}\" is not an http:// or https:// address with a host", value);
     if (key == "time-server" && !IsHostAndPort(value))
@@ -141,40 +184,34 @@ std::string Settings::Refusal(std::string_view key, std::string_view value) {
 }
 
 std::vector<std::string> Settings::Read(const std::string& path, const std::set<std::string>& given) {
-    std::ifstream file(path, std::ios::binary);
-    if (!file) return {};
-    std::vector<std::string> warnings;
-    std::map<std::string, int> seen;
-    std::string text;
-    for (int number = 1; std::getline(file, text); ++number) {
-        if (number == 1 && text.starts_with("\xEF\xBB\xBF")) text.erase(0, 3);
-        const auto where = [&](std::string_view key) {
-            return key.empty() ? fmt::format("{}:{}", path, number) : fmt::format("{}:{}: {}", path, number, key);
-        };
-        const std::string_view content = Trim(text);
-        if (content.empty() || content.starts_with('#')) continue;
-        const std::optional<Line> line = IsUtf8(content) ? ParseLine(content) : std::nullopt;
-        if (!line) {
-            warnings.push_back(where("") + ": not a line of the form name = \"value\"; ignored");
-            continue;
-        }
-        if (const auto [first, added] = seen.try_emplace(line->key, number); !added)
-            throw std::runtime_error(fmt::format("{}: given again, after line {}", where(line->key), first->second));
+    const std::optional<std::string> text = ReadRegularFile(path);
+    if (!text) return {};
+    const toml::table table = ParseToml(*text, path);
+    const auto where = [&path](const toml::node& node, const std::string& key) {
+        return fmt::format("{}:{}: {}", path, node.source().begin.line, key);
+    };
+    std::vector<Warning> warnings;
+    for (const auto& [name, node] : table) {
+        const std::string key(name.str());
         bool known = false;
-        ForEachKey([&](std::string_view key, auto& field, const char*) {
-            if (key != line->key) return;
+        ForEachKey([&](std::string_view setting, auto& field, const char*) {
+            if (setting != key) return;
             known = true;
-            constexpr bool isList = std::is_same_v<std::decay_t<decltype(field)>, std::vector<std::string>>;
-            if (line->isList && !isList) throw std::runtime_error(where(key) + ": takes one text, not a list");
-            for (const std::string& value : line->values) {
+            constexpr bool takesList = std::is_same_v<std::decay_t<decltype(field)>, std::vector<std::string>>;
+            const std::optional<Texts> texts = TextsOf(node, takesList);
+            if (!texts) throw std::runtime_error(fmt::format("{}: {}", where(node, key), TypeRefusal(node, takesList)));
+            for (const auto& [value, item] : *texts) {
                 if (std::string why = Refusal(key, value); !why.empty())
-                    throw std::runtime_error(fmt::format("{}: {}", where(key), why));
+                    throw std::runtime_error(fmt::format("{}: {}", where(*item, key), why));
             }
-            if (!given.contains(line->key)) Assign(field, line->values);
+            if (!given.contains(key)) Assign(field, *texts);
         });
-        if (!known) warnings.push_back(where(line->key) + ": not a setting; ignored");
+        if (!known) WarnUnknown(node, key, path, warnings);
     }
-    return warnings;
+    std::ranges::stable_sort(warnings, {}, &Warning::line);
+    std::vector<std::string> texts;
+    for (Warning& warning : warnings) texts.push_back(std::move(warning.text));
+    return texts;
 }
 
 void Settings::Apply() const {

@@ -32,9 +32,10 @@ struct Settings {
     // Why `value` cannot be the setting `key`; empty when it can.
     static std::string Refusal(std::string_view key, std::string_view value);
 
-    // Reads `name = "value"` and `name = ["value", ...]` lines from the file at `path`, except for the keys in `given`.
-    // A missing file holds no settings. A bad value or a repeated key throws std::runtime_error naming the file, the
-    // line and the key; unknown keys and malformed lines are answered as warnings of the same form.
+    // Reads the TOML file at `path`: `name = "value"` and `name = ["value", ...]`, except for the keys in `given`.
+    // A missing file holds no settings. A bad value, text that is no TOML, or a file that is no regular file, cannot
+    // be read or is too big throws std::runtime_error naming the file and, where there is one, the line and the key.
+    // Unknown keys, and keys under a table, are answered as warnings of the same form.
     std::vector<std::string> Read(const std::string& path, const std::set<std::string>& given);
 
     // Hands each setting to the folder that uses it. Before the first scene.

@@ -11,6 +11,7 @@
 #include "engine/platform/Platform.h"
 #include "engine/platform/Signals.h"
 #include "engine/render/Window.h"
+#include "engine/storage/Prefs.h"
 
 namespace gf {
 namespace {
@@ -18,7 +19,7 @@ namespace {
 void DescribeSettings(CLI::App& command, Settings& settings) {
     settings.ForEachKey([&command](const char* key, auto& value, const char* help) {
         command.add_option(fmt::format("--{}", key), value, help)
-            ->group("Settings (also as name = \"value\" lines in the settings file)")
+            ->group("Settings (also as name = \"value\" in the TOML settings file)")
             ->check([key](const std::string& text) { return Settings::Refusal(key, text); });
     });
 }
@@ -38,13 +39,20 @@ void ReadSettingsFile(const CLI::App& command, const std::string& file, Settings
     settings.ForEachKey([&](const char* key, const auto&, const char*) {
         if (command.count(fmt::format("--{}", key)) > 0) given.insert(key);
     });
-    for (const std::string& warning : settings.Read(file, given)) fmt::print(stderr, "goldfeather: {}\n", warning);
+    try {
+        for (const std::string& warning : settings.Read(file, given)) fmt::print(stderr, "goldfeather: {}\n", warning);
+    } catch (const std::runtime_error& error) {
+        // The reason names the file, the line and the key, which the player needs to mend it.
+        throw Game::Refusal(error.what(), fmt::format("设置有误，游戏没有启动：\n{}", error.what()));
+    }
 }
 
-// Started from a launcher, the game has no terminal to print to.
-void Refuse(const std::string& message) {
-    fmt::print(stderr, "goldfeather: {}\n", message);
-    Platform::ShowErrorBox("金羽村 Goldfeather", message);
+// Started from a launcher, the game has no terminal to print to, so the player is also told in a box. The store's lock
+// goes first, so that the next start is not told that this one is still running.
+void Refuse(const std::string& reason, const std::string& forPlayer) {
+    fmt::print(stderr, "goldfeather: {}\n", reason);
+    Prefs::Close();
+    Platform::ShowErrorBox("金羽村 Goldfeather", forPlayer);
 }
 
 void Play(const Game::Options& options) {
@@ -65,20 +73,25 @@ void Play(const Game::Options& options) {
 int main(int argc, char** argv) try {
     CLI::App command("Goldfeather: catch, raise, breed and fight roosters.", "goldfeather");
     gf::Game::Options options{.seed = std::random_device()()};
-    std::string settingsFile = gf::Platform::ConfigFolder() + "/settings.toml";
+    const std::string configFolder = gf::Platform::ConfigFolder();
+    std::string settingsFile = configFolder.empty() ? "" : configFolder + "/settings.toml";
     gf::DescribeOptions(command, options, settingsFile);
     try {
         command.parse(argc, argv);
     } catch (const CLI::ParseError& error) {
         const int status = command.exit(error);
         // Printed already.
-        if (status != 0) gf::Platform::ShowErrorBox("金羽村 Goldfeather", error.what());
+        if (status != 0)
+            gf::Platform::ShowErrorBox("金羽村 Goldfeather", fmt::format("命令行有误：\n{}", error.what()));
         return status;
     }
-    gf::ReadSettingsFile(command, settingsFile, options.settings);
+    if (!settingsFile.empty()) gf::ReadSettingsFile(command, settingsFile, options.settings);
     gf::Play(options);
     return 0;
+} catch (const gf::Game::Refusal& refusal) {
+    gf::Refuse(refusal.what(), refusal.forPlayer);
+    return 1;
 } catch (const std::exception& error) {
-    gf::Refuse(error.what());
+    gf::Refuse(error.what(), fmt::format("金羽村无法启动：\n{}", error.what()));
     return 1;
 }

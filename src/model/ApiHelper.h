@@ -79,7 +79,7 @@ public:
     static void EndBattle(int64_t cockUID, int groupID, int levelID, bool isWin, const ResultCallback<>& callback = {});
     // A first win left unpaid, as when the game ended on the result panel, as one share. Nothing when none is owed.
     static void PayUnpaidLevelReward();
-    // Pays on every call: call it once per fight.
+    // Pays the first win that EndBattle noted, once; any other claim is refused without a word.
     static void ReciveGameLevelReward(int groupID, int levelID, bool isAdsReward,
                                       const ResultCallback<>& callback = {});
 
@@ -182,7 +182,7 @@ public:
     static void StartPvpMatch(const std::vector<int64_t>& cockUids, const ResultCallback<>& callback = {});
     static void CanclePvpMatch(const ResultCallback<>& callback = {});
     static void StartPvpFight(const ResultCallback<>& callback = {});
-    // Moves the score on every call: call it once per match.
+    // Settles the match that StartPvpFight opened, once; without an open match it is refused without a word.
     static void EndPvpFight(bool isWin, const ResultCallback<>& callback = {});
     static void AddPvpChallengeTicket(const ResultCallback<>& callback = {});
     static void UnlockPvpRewardBox(int slotID, const ResultCallback<>& callback = {});

@@ -95,6 +95,8 @@ void CheckGiftEntry(int id, int count) {
 std::tuple<std::string, std::string> ReadGift(const Json& reply) {
     std::string ids = TextOf(MemberOf(reply, "PropType")), counts = TextOf(MemberOf(reply, "PropParameter"));
     const std::vector<int> idList = ReadGiftList(ids, "PropType"), countList = ReadGiftList(counts, "PropParameter");
+    // The server has used the code by now, so a gift of nothing must not pass for one.
+    if (idList.empty()) throw BadReply("the gift is empty");
     if (idList.size() != countList.size()) throw BadReply("the items and their counts differ in number");
     for (size_t i = 0; i < idList.size(); ++i) CheckGiftEntry(idList[i], countList[i]);
     return {std::move(ids), std::move(counts)};

@@ -32,7 +32,7 @@ inline constexpr int kLargestGiftCount = 1'000'000;
 // The item id that stands for a rooster, whose count is then its species.
 inline constexpr int kRoosterGift = 999;
 
-// Answers a ";" list of item ids and one of their counts: at most kMostGiftEntries, each a known item with a count
+// Answers a ";" list of item ids and one of their counts: 1 to kMostGiftEntries, each a known item with a count
 // from 1 to kLargestGiftCount, or kRoosterGift with a known species.
 void RequestGiftCode(const std::string& giftCode,
                      std::function<void(const std::string& propType, const std::string& propParameter)> success = {},

@@ -1,3 +1,4 @@
+#include <functional>
 #include <map>
 #include <optional>
 #include <string>
@@ -34,20 +35,24 @@ private:
     }
 };
 
-// The badges beside an egg are read as what hatches from it, so they must be what the egg table can give.
+// The badges beside an egg are read as what hatches from it, so they must be what the egg table can give: the egg
+// list shows every quality, and the slingshot chart the best, which is the egg's own id.
 TEST_F(EggChartsTest, TheSlingshotChartAndTheEggListShowJustWhatEachEggCanHatch) {
     User().mCatchLevel = StaticDataInterface::Catch.mDatas.back().Level;
+    const auto everyQuality = [](int egg) { return StaticDataInterface::Egg.GetHatchQualities(egg); };
     const struct {
         const char* dialog;
         size_t eggs;
-    } charts[] = {{Constant::SlingShotTip, 6},
-                  {Constant::CatchUnlockCockDialog, StaticDataInterface::Egg.mDatas.size()}};
+        std::function<std::vector<int>(int)> expected;
+    } charts[] = {{Constant::SlingShotTip, 6, [](int egg) { return std::vector{egg}; }},
+                  {Constant::CatchUnlockCockDialog, StaticDataInterface::Egg.mDatas.size(), everyQuality}};
     for (const auto& chart : charts) {
         const auto shown = QualitiesBesideEggs(*Open<NoticeDialog>(chart.dialog));
         EXPECT_EQ(shown.size(), chart.eggs) << chart.dialog;
         for (const auto& [egg, qualities] : shown) {
-            EXPECT_THAT(qualities, testing::UnorderedElementsAreArray(StaticDataInterface::Egg.GetHatchQualities(egg)))
+            EXPECT_THAT(qualities, testing::UnorderedElementsAreArray(chart.expected(egg)))
                 << chart.dialog << ", egg " << egg;
+            EXPECT_THAT(everyQuality(egg), testing::Contains(egg)) << "egg " << egg;
         }
         DialogManager::Instance->DestroyDialog(chart.dialog);
     }

@@ -8,6 +8,8 @@
 #include <future>
 #include <thread>
 
+#include "support/ResettingPeer.h"
+
 namespace gf {
 namespace {
 
@@ -109,6 +111,18 @@ TEST_F(HttpTest, EachRequestSetsItsLargestReply) {
     ASSERT_EQ(mReplies.size(), 2u);
     EXPECT_FALSE(mReplies[0].IsOk());
     EXPECT_TRUE(mReplies[1].IsOk()) << mReplies[1].error;
+}
+
+// A server may have acted on a request that it answered with a reset: a form sent again would grant or spend twice.
+TEST_F(HttpTest, AFormIsNeverSentAgainOnItsOwn) {
+    const ResettingPeer peer(1);
+    for (int i = 0; i < 2; ++i) {
+        Send({peer.url, "兑换"});
+        PollUntil(0);
+    }
+    EXPECT_EQ(peer.requests, 2);
+    ASSERT_EQ(mReplies.size(), 2u);
+    for (const Http::Response& reply : mReplies) EXPECT_TRUE(reply.IsOk()) << reply.error;
 }
 
 TEST_F(HttpTest, ACallbackMaySendAgain) {

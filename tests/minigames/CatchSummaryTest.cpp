@@ -1,3 +1,4 @@
+#include "engine/ui/OpacityGroup.h"
 #include "minigames/catching/dialogs/CatchCockInfoDialog.h"
 #include "support/ScreenTest.h"
 #include "widgets/SampleCockItem.h"
@@ -5,18 +6,32 @@
 namespace gf {
 namespace {
 
-using CatchSummaryTest = ScreenTest;
+class CatchSummaryTest : public ScreenTest {
+protected:
+    Ref<CatchCockInfoDialog> OpenOnCatch(const std::vector<int64_t>& hunt) {
+        return Open<CatchCockInfoDialog>(Constant::CatchCockInfoDialog, {{"cocksList", hunt},
+                                                                         {"callBack", std::function<void()>([] {})},
+                                                                         {"eggID", 1},
+                                                                         {"eggPosition", Vec3()},
+                                                                         {"cameraScale", 0.5f},
+                                                                         {"eggScale", Vec3(1)}});
+    }
+};
+
+// Only the egg, the card and what follows are revealed; the backdrop and its title stand from the start.
+TEST_F(CatchSummaryTest, TheTitleStandsWhileTheEggOpens) {
+    const auto dialog = OpenOnCatch({AddCock(1501).UID});
+    const auto title = Part(*dialog, "Title").Parent()->GetComponent<OpacityGroup>();
+    for (const float seconds : {0.0f, 0.5f, 4.0f}) {
+        StepSeconds(seconds);
+        EXPECT_EQ(title->Alpha(), 1) << seconds;
+    }
+}
 
 TEST_F(CatchSummaryTest, TheThirdCatchMakesRoomForTheOtherTwoOnScreen) {
     std::vector<int64_t> hunt;
     for (const int species : {1501, 1502, 1503}) hunt.push_back(AddCock(species).UID);
-    const auto dialog =
-        Open<CatchCockInfoDialog>(Constant::CatchCockInfoDialog, {{"cocksList", hunt},
-                                                                  {"callBack", std::function<void()>([] {})},
-                                                                  {"eggID", 1},
-                                                                  {"eggPosition", Vec3()},
-                                                                  {"cameraScale", 0.5f},
-                                                                  {"eggScale", Vec3(1)}});
+    const auto dialog = OpenOnCatch(hunt);
     StepSeconds(4);
     dialog->ButtonClick("ok");
     StepSeconds(0.6f);

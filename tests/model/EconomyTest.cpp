@@ -100,7 +100,28 @@ TEST_F(EconomyTest, WinnersRestUntilTheChapterEnds) {
     EXPECT_TRUE(std::ranges::none_of(team, ApiHelper::IsCockOnGameLevel));
 }
 
+// Only the result screen's own flag used to keep a second claim, from a new screen or an ad that answers twice, unpaid.
+TEST_F(EconomyTest, ALevelRewardIsPaidOnceAndOnlyForTheFirstWin) {
+    std::vector<int> answers;
+    const auto claim = [&](int level, bool isAdsReward) {
+        ApiHelper::ReciveGameLevelReward(1, level, isAdsReward, [&](int code) { answers.push_back(code); });
+    };
+    claim(2, false);
+    ApiHelper::EndBattle(0, 1, 1, true);
+    ApiHelper::EndBattle(0, 1, 2, true);
+    const int64_t gold = User().mGold;
+    claim(2, false);
+    claim(2, false);
+    claim(2, true);
+    // A replayed level pays nothing.
+    ApiHelper::EndBattle(0, 1, 1, true);
+    claim(1, false);
+    EXPECT_THAT(answers, ElementsAre(10, 0, 10, 10, 10));
+    EXPECT_EQ(User().mGold, gold + 50);
+}
+
 TEST_F(EconomyTest, AdTriplesTheLevelRewardButNotItsBuildingMaterials) {
+    User().mUnpaidStageKey = 1002;  // As the win of that level notes it.
     Script({0.5, 0, 0.51});
     ApiHelper::ReciveGameLevelReward(1, 2, true);
     EXPECT_THAT(Shown(), ElementsAre("+150 gold", "+6 of 2102", "+1 of 6101"));

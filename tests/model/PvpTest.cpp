@@ -132,8 +132,25 @@ TEST_F(PvpTest, FightsMoveTheScoreAndEarnRanksAndChests) {
     EXPECT_TRUE(Pvp().pvpLevelRewardInfos.contains(21));
     EXPECT_TRUE(User().FindPvpRewardBox(0));
     EXPECT_FALSE(User().FindPvpRewardBox(1));
-    for (int win = 0; win < 15; ++win) ApiHelper::EndPvpFight(true);
+    for (int win = 0; win < 15; ++win) {
+        ApiHelper::StartPvpFight();
+        ApiHelper::EndPvpFight(true);
+    }
     EXPECT_EQ(Pvp().pvpRewardBoxInfos.size(), 4u);
+}
+
+// Only the fight screen's own flag used to keep a second result, or a forfeit after a win, from counting too.
+TEST_F(PvpTest, AFightCountsOnceAndOnlyOnceItHasBegun) {
+    std::vector<int> answers;
+    const auto end = [&](bool isWin) { ApiHelper::EndPvpFight(isWin, [&](int code) { answers.push_back(code); }); };
+    end(true);
+    ApiHelper::StartPvpFight();
+    end(true);
+    end(true);
+    end(false);
+    EXPECT_THAT(answers, ElementsAre(10, 0, 10, 10));
+    EXPECT_EQ(Pvp().pvpScore, 40);
+    EXPECT_EQ(Pvp().pvpWinTimes, 1);
 }
 
 TEST_F(PvpTest, ChestsUnlockOneAtATimeAndOpenEarlyForDiamonds) {

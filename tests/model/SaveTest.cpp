@@ -1,5 +1,3 @@
-#include <sys/resource.h>
-
 #include <csignal>
 #include <fstream>
 
@@ -15,6 +13,7 @@
 #include "framework/util/IdGenerater.h"
 #include "model/ModelTest.h"
 #include "model/SaveDataComponent.h"
+#include "support/FullDisk.h"
 
 namespace gf {
 namespace {
@@ -188,23 +187,6 @@ TEST_F(SaveTest, TerminationSignalEndsTheGameWithASave) {
     Relaunch();
     EXPECT_EQ(User().mGold, 501);
 }
-
-// Writes fail as on a full disk while it lives.
-class FullDisk {
-public:
-    FullDisk() {
-        getrlimit(RLIMIT_FSIZE, &mUsual);
-        const rlimit full{0, mUsual.rlim_max};
-        std::signal(SIGXFSZ, SIG_IGN);
-        setrlimit(RLIMIT_FSIZE, &full);
-    }
-    ~FullDisk() { setrlimit(RLIMIT_FSIZE, &mUsual); }
-    FullDisk(const FullDisk&) = delete;
-    FullDisk& operator=(const FullDisk&) = delete;
-
-private:
-    rlimit mUsual{};
-};
 
 const std::string kFailureNotice = "进度未能保存：磁盘空间不足。\n游戏会继续尝试保存。";
 

@@ -193,7 +193,7 @@ TEST_F(GameServer, GiftIsRefusedWholeUnlessEveryItemIsKnownAndEveryCountSane) {
         const char* outcome;
     } cases[] = {
         {"102;999", "50;1501", R"(ok "102;999" "50;1501")"},
-        {"", "", R"(ok "" "")"},
+        {"", "", "fail 2"},
         {list("101", 32), list("1000000", 32), "ok"},
         {"102", "-500000", "fail 2"},
         {"102", "0", "fail 2"},

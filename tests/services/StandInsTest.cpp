@@ -1,12 +1,14 @@
 #include "engine/platform/Http.h"
 #include "engine/platform/Platform.h"
 #include "engine/scene/Scenes.h"
+#include "engine/storage/Prefs.h"
 #include "engine/ui/Text.h"
 #include "framework/Constant.h"
 #include "framework/dialogs/DialogManager.h"
 #include "framework/util/FileHelper.h"
 #include "services/NetAPI.h"
 #include "services/ServicesTest.h"
+#include "support/FullDisk.h"
 
 namespace gf {
 namespace {
@@ -42,6 +44,30 @@ TEST_F(StandIns, RedeemCodeWorksOnceAndTheDeviceKeepsItsIdAcrossLaunches) {
 
     EXPECT_EQ(Launch(), deviceId);
     EXPECT_EQ(Redeem("GOLDFEATHER"), "refused");
+}
+
+// A code is spent on disk only with the save that pays its reward, which the store commits in one transaction.
+TEST_F(StandIns, ARedeemedCodeReachesTheDiskOnlyWithItsReward) {
+    const TemporaryFolder store;
+    const auto relaunch = [&] {
+        Prefs::Close();
+        ASSERT_EQ(Prefs::Open(store.Path()), Prefs::OpenStatus::Opened);
+    };
+    relaunch();
+    {
+        const FullDisk full;
+        EXPECT_EQ(Redeem("GOLDFEATHER"), "101;102;2101");
+        EXPECT_FALSE(Prefs::Flush());
+    }
+    // Each time the game ends before a save got through, the player has nothing, so the code works again.
+    for (int kill = 0; kill < 2; ++kill) {
+        relaunch();
+        EXPECT_EQ(Redeem("GOLDFEATHER"), "101;102;2101") << kill;
+    }
+    ASSERT_TRUE(Prefs::Flush());
+    relaunch();
+    EXPECT_EQ(Redeem("GOLDFEATHER"), "refused");
+    Prefs::Close();
 }
 
 TEST_F(StandIns, ServerKeepsFeedbackButNoAddressAndHasNoPrizeOrOpponent) {

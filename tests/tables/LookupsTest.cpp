@@ -183,5 +183,19 @@ TEST_F(Lookups, DrawSequenceRepeatsAfterItsFirstPass) {
     EXPECT_EQ(items, (Ids{0, 10, 20, 30, 40, 30, 40}));
 }
 
+TEST_F(Lookups, ARunOfTheDrawSequenceCountsAsItsPositionsOneByOne) {
+    // A hole at 3, an item that comes in both parts, and a row of id 1000 that belongs to neither.
+    Tables::DrawLoop.SetRows({{1, 10}, {2, 20}, {4, 40}, {1000, 99}, {1002, 20}, {1001, 50}, {1003, 60}});
+    for (const auto& [index, count] : {std::pair{1, 0}, {1, 1}, {2, 3}, {3, 9}, {6, 2}, {0, 5}, {5, 1'000'003}}) {
+        std::vector<DrawnProps> expected;
+        for (int position = index; position < index + count; ++position) {
+            const int item = Tables::DrawLoop.GetProp(position);
+            const auto found = std::ranges::find(expected, item, &DrawnProps::propId);
+            found == expected.end() ? expected.push_back({item, 1}) : void(++found->count);
+        }
+        EXPECT_TRUE(Tables::DrawLoop.CountProps(index, count) == expected) << index << " + " << count;
+    }
+}
+
 }  // namespace
 }  // namespace gf

@@ -45,6 +45,16 @@ TEST_F(HubTest, ALockedBuildingHasNoDotAndKeepsItsLookUntilTheNextVisit) {
     EXPECT_FALSE(looksLocked());
 }
 
+// A locked building hides its dot, save the auction house, which leaves its dot as it stands.
+TEST_F(HubTest, ALockedAuctionHouseLeavesItsDotAlone) {
+    SetStage(std::min(Tables::GameLevel.GetUnlockModuelLevel(OpenModuleType::Train),
+                      Tables::GameLevel.GetUnlockModuelLevel(OpenModuleType::Auction)));
+    Enter(Constant::MainScene);
+    for (const char* building : {"train", "auction"}) Scenes::Find(building)->FindDescendant("RedDot")->SetActive(true);
+    EXPECT_FALSE(HasDot("train"));
+    EXPECT_TRUE(HasDot("auction"));
+}
+
 TEST_F(HubTest, BuildingDotsShowWhatIsReadyAndIgnoreWhatIsStillLocked) {
     Open(OpenModuleType::Auction);
     Enter(Constant::MainScene);

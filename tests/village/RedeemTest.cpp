@@ -1,10 +1,5 @@
-#include <arpa/inet.h>
 #include <fmt/format.h>
-#include <poll.h>
-#include <sys/socket.h>
-#include <unistd.h>
 
-#include <array>
 #include <atomic>
 #include <chrono>
 #include <mutex>
@@ -13,7 +8,9 @@
 
 #include "engine/ui/TextInput.h"
 #include "services/LoopbackServer.h"
+#include "services/NetAPI.h"
 #include "services/NetManager.h"
+#include "support/ResettingPeer.h"
 #include "support/ScreenTest.h"
 #include "village/account/GiftBagExchangeDialog.h"
 
@@ -26,46 +23,10 @@ constexpr const char* kSpent = "兑换码已失效";
 constexpr const char* kNoAnswer = "未能收到服务器的答复";
 constexpr const char* kBadAnswer = "服务器答复有误";
 
-// Takes each connection, reads the request and answers it with a TCP reset.
-class ResettingPeer {
-public:
-    ResettingPeer() {
-        sockaddr_in address{.sin_family = AF_INET, .sin_addr = {htonl(INADDR_LOOPBACK)}};
-        socklen_t size = sizeof address;
-        EXPECT_EQ(bind(mSocket, reinterpret_cast<sockaddr*>(&address), size), 0);
-        EXPECT_EQ(listen(mSocket, 4), 0);
-        getsockname(mSocket, reinterpret_cast<sockaddr*>(&address), &size);
-        url = fmt::format("http://127.0.0.1:{}/", ntohs(address.sin_port));
-        mThread = std::thread([this] { Serve(); });
-    }
-    ~ResettingPeer() {
-        mIsOver = true;
-        mThread.join();
-        close(mSocket);
-    }
-
-    std::string url;
-
-private:
-    void Serve() const {
-        while (!mIsOver) {
-            pollfd waiting{mSocket, POLLIN, 0};
-            if (poll(&waiting, 1, 20) != 1) continue;
-            const int connection = accept(mSocket, nullptr, nullptr);
-            if (connection < 0) continue;
-            pollfd request{connection, POLLIN, 0};
-            std::array<char, 4096> ignored{};
-            if (poll(&request, 1, 1000) == 1) (void)recv(connection, ignored.data(), ignored.size(), 0);
-            const linger abort{1, 0};
-            setsockopt(connection, SOL_SOCKET, SO_LINGER, &abort, sizeof abort);
-            close(connection);
-        }
-    }
-
-    int mSocket = socket(AF_INET, SOCK_STREAM, 0);
-    std::atomic<bool> mIsOver = false;
-    std::thread mThread;
-};
+// A gift list of `times` equal entries.
+std::string Repeated(const std::string& entry, size_t times) {
+    return fmt::format("{}", fmt::join(std::vector<std::string>(times, entry), ";"));
+}
 
 // The redeem screen against a game server on the loopback interface that may answer anything at all.
 class Redeem : public ScreenTest {
@@ -155,6 +116,22 @@ TEST_F(Redeem, AGoodGiftIsPaidAndShown) {
     EXPECT_EQ(User().mCocks.size(), 1 + mRoosters);
 }
 
+TEST_F(Redeem, TheLargestGiftOfDrawsIsPaidWithinAFrame) {
+    const int64_t draws = int64_t{NetAPI::kMostGiftEntries} * NetAPI::kLargestGiftCount;
+    const auto materials = [] {
+        return User().GetPropsCount(6101) + User().GetPropsCount(6102) + User().GetPropsCount(6103);
+    };
+    const int64_t before = materials();
+    const int cursor = User().mPropIndex;
+    Grant(Repeated("7201", NetAPI::kMostGiftEntries),
+          Repeated(std::to_string(NetAPI::kLargestGiftCount), NetAPI::kMostGiftEntries));
+    Exchange();
+    EXPECT_TRUE(IsOpen(Constant::ReceiveRewardDialog));
+    EXPECT_EQ(materials() - before, draws);
+    EXPECT_EQ(User().mPropIndex - cursor, draws);
+    EXPECT_LT(mLongestFrame, 50ms);
+}
+
 TEST_F(Redeem, OnlyTheServersRefusalSaysTheCodeIsSpent) {
     Reply({{"code", 1}});
     Exchange();
@@ -171,20 +148,18 @@ TEST_F(Redeem, AResetConnectionIsNoRefusal) {
 }
 
 TEST_F(Redeem, AHostileAnswerGrantsNothingAndSaysWhy) {
-    const auto many = [](const char* entry) {
-        return fmt::format("{}", fmt::join(std::vector<std::string>(200'000, entry), ";"));
-    };
     const std::string base = Config::HTTP_URL;
     const struct {
         const char* name;
         std::function<void()> answer;
         const char* tip;
     } cases[] = {
+        {"empty", [&] { Grant("", ""); }, kBadAnswer},
         {"negative", [&] { Grant("102", "-500000"); }, kBadAnswer},
         {"overflowing", [&] { Grant("102", "5000000000"); }, kBadAnswer},
         {"unknown item", [&] { Grant("102;424242", "5;5"); }, kBadAnswer},
         {"unknown rooster", [&] { Grant("999", "77777"); }, kBadAnswer},
-        {"200,000 entries", [&] { Grant(many("102"), many("1")); }, kNoAnswer},
+        {"200,000 entries", [&] { Grant(Repeated("102", 200'000), Repeated("1", 200'000)); }, kNoAnswer},
         {"malformed", [&] { ReplyText(R"({"code":0,"PropType":"102","PropParameter":)"); }, kNoAnswer},
         {"redirect",
          [&] { Answer([&](httplib::Response& response) { response.set_redirect(base + "elsewhere", 302); }); },

@@ -1,4 +1,7 @@
+#include <gmock/gmock.h>
+
 #include <fmt/format.h>
+#include <algorithm>
 
 #include "engine/assets/Assets.h"
 #include "engine/ui/Button.h"
@@ -269,6 +272,25 @@ TEST_F(TutorialTest, HintsWaitForTheGroupInProgressAndForTheGate) {
     EXPECT_FALSE(showsHint());
     run(GuideCommand::NickName);
     EXPECT_TRUE(showsHint());
+}
+
+// A step's hooks name the step in the scene, and the hook lists the steps it handles: a misspelt one would leave the
+// lesson without its hook, so loading refuses it.
+TEST_F(TutorialTest, AStepThatNoHookHandlesFailsTheSceneAtLoadWithItsLine) {
+    std::string scene = *Assets::Read(AssetKind::Xml, "Scenes/MainScene");
+    const size_t hook = scene.find("StartGuideEvent guide1902");
+    ASSERT_NE(hook, std::string::npos);
+    scene.replace(hook, std::string_view("StartGuideEvent guide1902").size(), "StartGuideEvent guide1903");
+    Assets::AddText(AssetKind::Xml, "Scenes/MainScene", scene);
+    const int line =
+        1 + static_cast<int>(std::count(scene.begin(), scene.begin() + static_cast<ptrdiff_t>(hook), '\n'));
+    try {
+        Assets::LoadTemplate("Scenes/MainScene");
+        ADD_FAILURE() << "the scene loaded";
+    } catch (const AssetError& error) {
+        EXPECT_THAT(error.what(), testing::HasSubstr(fmt::format("MainScene.xml:{}: ", line)));
+        EXPECT_THAT(error.what(), testing::HasSubstr("StartGuideEvent takes no word guide1903"));
+    }
 }
 
 }  // namespace

@@ -46,8 +46,8 @@ void BattleDialog::Describe(Fields& fields) {
               mSkillCDValue, mSkillLock, mSelfFightPower, mSelfFightPowerUp, mEnemyFightPower, mIsBoostMorale,
               mFallGuideMask, mPveReady, mPvpReady, mSkipButton);
     GF_HANDLER(fields, ButtonClick, "exit", "skipBattle", "ReleaseSkill", "NormalAttack");
-    GF_HANDLER(fields, StartGuideEvent);
-    GF_HANDLER(fields, EndGuideEvent);
+    GF_WORDS_HANDLER(fields, StartGuideEvent, GuideStarts().Words());
+    GF_WORDS_HANDLER(fields, EndGuideEvent, GuideEnds().Words());
 }
 
 void BattleDialog::Start() {

@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "engine/data/WordActions.h"
 #include "framework/dialogs/BaseDialog.h"
 #include "model/records/CockInfo.h"
 
@@ -59,7 +60,12 @@ private:
     // The tutorial's hooks, by step id.
     void StartGuideEvent(const std::string& step);
     void EndGuideEvent(const std::string& step);
+    static const WordActions<BattleDialog>& GuideStarts();
+    static const WordActions<BattleDialog>& GuideEnds();
     Routine WatchJoystickLesson();
+    // Lets the opponent that a lesson held down get up.
+    void ReleaseFallenOpponent();
+    void ResumeIfFighting();
     void PointAtFallenOpponent();
 
     Ref<Text> mSelfCockName, mEnemyCockName;

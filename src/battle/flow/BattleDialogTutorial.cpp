@@ -25,38 +25,67 @@ Ref<CustomGameUnitView> OpponentView() {
 
 }  // namespace
 
+const WordActions<BattleDialog>& BattleDialog::GuideStarts() {
+    static const WordActions<BattleDialog> steps{
+        {{"guide1020"},
+         [](BattleDialog& self) {
+             const auto& enemies = BattleContext::Instance->mEnemyTeamList;
+             if (!enemies.empty()) enemies.front()->AddStatus(StatusType::SkillForbid, 1);
+             self.StartRoutine(self.WatchJoystickLesson());
+         }},
+        {{"guide1050", "guide1090"},
+         [](BattleDialog&) {
+             if (SkillAbilityEntity* skill = BattleManager::GetSkillAbilityEntity()) skill->mCooldownTime = 0;
+         }},
+        {{"guide1100", "guide1110"},
+         [](BattleDialog& self) {
+             BattleManager::PauseBattle();
+             self.PointAtFallenOpponent();
+         }},
+        {{"guide7010"}, [](BattleDialog&) { BattleManager::PauseBattle(); }},
+    };
+    return steps;
+}
+
 void BattleDialog::StartGuideEvent(const std::string& step) {
-    if (step == "guide1020") {
-        const auto& enemies = BattleContext::Instance->mEnemyTeamList;
-        if (!enemies.empty()) enemies.front()->AddStatus(StatusType::SkillForbid, 1);
-        StartRoutine(WatchJoystickLesson());
-    } else if (step == "guide1050" || step == "guide1090") {
-        if (SkillAbilityEntity* skill = BattleManager::GetSkillAbilityEntity()) skill->mCooldownTime = 0;
-    } else if (step == "guide1100" || step == "guide1110") {
-        BattleManager::PauseBattle();
-        PointAtFallenOpponent();
-    } else if (step == "guide7010") {
-        BattleManager::PauseBattle();
-    }
+    GuideStarts().Run(*this, step);
+}
+
+const WordActions<BattleDialog>& BattleDialog::GuideEnds() {
+    static const WordActions<BattleDialog> steps{
+        {{"guide1010"},
+         [](BattleDialog& self) {
+             self.StartFight();
+             BattleContext::Instance->mIsAIEnable = false;
+         }},
+        {{"guide1030"}, [](BattleDialog&) { BattleManager::Instance->mPlayerController->PlayerAttack(); }},
+        {{"guide1050", "guide1090"}, [](BattleDialog&) { BattleContext::Instance->mIsAIEnable = true; }},
+        {{"guide1080"},
+         [](BattleDialog& self) {
+             self.mPveReady->IsHasGuide = true;
+             BattleContext::Instance->mIsAIEnable = false;
+         }},
+        {{"guide1100"},
+         [](BattleDialog& self) {
+             self.ReleaseFallenOpponent();
+             self.ResumeIfFighting();
+         }},
+        {{"guide1110"}, [](BattleDialog& self) { self.ReleaseFallenOpponent(); }},
+        {{"guide1120", "guide7020"}, [](BattleDialog& self) { self.ResumeIfFighting(); }},
+    };
+    return steps;
 }
 
 void BattleDialog::EndGuideEvent(const std::string& step) {
-    BattleContext& battle = *BattleContext::Instance;
-    if (step == "guide1010") {
-        StartFight();
-        battle.mIsAIEnable = false;
-    } else if (step == "guide1030") {
-        BattleManager::Instance->mPlayerController->PlayerAttack();
-    } else if (step == "guide1050" || step == "guide1090") {
-        battle.mIsAIEnable = true;
-    } else if (step == "guide1080") {
-        mPveReady->IsHasGuide = true;
-        battle.mIsAIEnable = false;
-    } else if (step == "guide1100" || step == "guide1110") {
-        if (const auto opponent = OpponentView()) opponent->SetFallTimePause(false);
-    }
-    const bool resumes = step == "guide1100" || step == "guide1120" || step == "guide7020";
-    if (resumes && mBattleProgressType == BattleProgressType::Fighting) BattleManager::ResumeBattle();
+    GuideEnds().Run(*this, step);
+}
+
+void BattleDialog::ReleaseFallenOpponent() {
+    if (const auto opponent = OpponentView()) opponent->SetFallTimePause(false);
+}
+
+void BattleDialog::ResumeIfFighting() {
+    if (mBattleProgressType == BattleProgressType::Fighting) BattleManager::ResumeBattle();
 }
 
 // The lesson ends when the finger is lifted, or else once it has steered for long enough.

@@ -56,8 +56,8 @@ void PvpReadyDialog::Describe(Fields& fields) {
     BaseDialog::Describe(fields);
     GF_FIELDS(fields, mBattleDialog, mReadyMyCocks, mReadyEnemyCocks, mMyPvpLevel, mEnemyPvpLevel, mMyPvpScore,
               mEnemyScore, mMyName, mEnemyName, mFightMyCocks, mFightEnemyCocks, mBattleAnim);
-    GF_HANDLER(fields, StartGuideEvent);
-    GF_HANDLER(fields, EndGuideEvent);
+    GF_WORDS_HANDLER(fields, StartGuideEvent, GuideStarts().Words());
+    GF_WORDS_HANDLER(fields, EndGuideEvent, GuideEnds().Words());
 }
 
 void PvpReadyDialog::InitPvpUI() {
@@ -158,12 +158,26 @@ void PvpReadyDialog::Forfeit() {
     ApiHelper::EndPvpFight(false, [](int) { BattleDialog::LeaveFor(Constant::MainScene); });
 }
 
+const WordActions<PvpReadyDialog>& PvpReadyDialog::GuideStarts() {
+    static const WordActions<PvpReadyDialog> steps{
+        {{"guide1540"}, [](PvpReadyDialog& self) { self.mIsHaseGuide = true; }},
+    };
+    return steps;
+}
+
 void PvpReadyDialog::StartGuideEvent(const std::string& step) {
-    if (step == "guide1540") mIsHaseGuide = true;
+    GuideStarts().Run(*this, step);
+}
+
+const WordActions<PvpReadyDialog>& PvpReadyDialog::GuideEnds() {
+    static const WordActions<PvpReadyDialog> steps{
+        {{"guide1550"}, [](PvpReadyDialog& self) { self.StartReadyFight2(); }},
+    };
+    return steps;
 }
 
 void PvpReadyDialog::EndGuideEvent(const std::string& step) {
-    if (step == "guide1550") StartReadyFight2();
+    GuideEnds().Run(*this, step);
 }
 
 }  // namespace gf

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/data/WordActions.h"
 #include "framework/dialogs/BaseDialog.h"
 
 namespace gf {
@@ -26,6 +27,8 @@ public:
     bool IsSettled() const { return mIsSettled; }
 
 private:
+    static const WordActions<PvpReadyDialog>& GuideStarts();
+    static const WordActions<PvpReadyDialog>& GuideEnds();
     void ShowTeams();
     void ShowPlayers();
     void StartReadyFight2();

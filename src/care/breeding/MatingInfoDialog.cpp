@@ -45,7 +45,7 @@ void MatingInfoDialog::Describe(Fields& fields) {
     GF_FIELDS(fields, mCatchEggAnim, mAnimMask, mNewCockMatingInfoItem);
     GF_HANDLER(fields, ButtonClick, "addFirst", "addSecond", "StartMating", "CancleMating", "skipDownTime", "quickly",
                "CompleteMating", "close", "finishMating", "UnSafeMating", "SafeMating", "tip");
-    GF_HANDLER(fields, StartGuideEvent);
+    GF_WORDS_HANDLER(fields, StartGuideEvent, GuideStarts().Words());
 }
 
 void MatingInfoDialog::Start() {
@@ -111,16 +111,26 @@ void MatingInfoDialog::ButtonClick(const std::string& button) {
     }
 }
 
+const WordActions<MatingInfoDialog>& MatingInfoDialog::GuideStarts() {
+    static const WordActions<MatingInfoDialog> steps{
+        {{"guide507", "Guide510"}, [](MatingInfoDialog& self) { self.mIsHasGuide = true; }},
+        {{"guide509"},
+         [](MatingInfoDialog& self) {
+             self.mIsHasGuide = true;
+             if (const auto father = UserModel::Instance().FindCock(self.mFirstCockUID))
+                 self.OnMatingCock(kAssistantRole, ApiHelper::ReceiveSecondMatingCock(*father));
+         }},
+        {{"Guide511"},
+         [](MatingInfoDialog& self) {
+             self.StartSchedulerOnce([] { GuideManager::FinishedCommand(GuideCommand::MatingDelayTime); },
+                                     kGuideWaitSeconds);
+         }},
+    };
+    return steps;
+}
+
 void MatingInfoDialog::StartGuideEvent(const std::string& guideId) {
-    if (guideId == "guide507" || guideId == "Guide510") {
-        mIsHasGuide = true;
-    } else if (guideId == "guide509") {
-        mIsHasGuide = true;
-        if (const auto father = UserModel::Instance().FindCock(mFirstCockUID))
-            OnMatingCock(kAssistantRole, ApiHelper::ReceiveSecondMatingCock(*father));
-    } else if (guideId == "Guide511") {
-        StartSchedulerOnce([] { GuideManager::FinishedCommand(GuideCommand::MatingDelayTime); }, kGuideWaitSeconds);
-    }
+    GuideStarts().Run(*this, guideId);
 }
 
 void MatingInfoDialog::StartMating() {

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "care/breeding/MatingCountdown.h"
+#include "engine/data/WordActions.h"
 #include "framework/dialogs/BaseDialog.h"
 
 namespace gf {
@@ -41,6 +42,7 @@ protected:
     void Update() override;
 
 private:
+    static const WordActions<MatingInfoDialog>& GuideStarts();
     // Null while the nest is empty.
     const MatingCockInfo* Job() const;
     void InitUI();

@@ -16,8 +16,7 @@ protected:
     void Start() override;
 
 private:
-    std::vector<Ref<Image>> images;        // Egg qualities, each one better than the last.
-    std::vector<Ref<Image>> mWorseBadges;  // Of each row, the other quality that its egg can hatch.
+    std::vector<Ref<Image>> images;  // Egg qualities, each one better than the last.
 };
 
 }  // namespace gf

@@ -15,7 +15,7 @@ void AuctionAddCockDialog::Describe(Fields& fields) {
     BaseDialog::Describe(fields);
     GF_FIELDS(fields, mCockIcon, mCockStatueIcon, mStartPrice, mDealPrice);
     GF_HANDLER(fields, ButtonClick, "addCock", "cockstart", "close");
-    GF_HANDLER(fields, StartGuideEvent);
+    GF_WORDS_HANDLER(fields, StartGuideEvent, GuideStarts().Words());
 }
 
 void AuctionAddCockDialog::Start() {
@@ -32,8 +32,15 @@ void AuctionAddCockDialog::ButtonClick(const std::string& button) {
     if (button == "close") Close();
 }
 
+const WordActions<AuctionAddCockDialog>& AuctionAddCockDialog::GuideStarts() {
+    static const WordActions<AuctionAddCockDialog> steps{
+        {{"guide1605"}, [](AuctionAddCockDialog& self) { self.mIsHasGuide = true; }},
+    };
+    return steps;
+}
+
 void AuctionAddCockDialog::StartGuideEvent(const std::string& step) {
-    if (step == "guide1605") mIsHasGuide = true;
+    GuideStarts().Run(*this, step);
 }
 
 void AuctionAddCockDialog::SetItemInfo(const AuctionItem& item) {

@@ -3,6 +3,7 @@
 #include <optional>
 #include <string>
 
+#include "engine/data/WordActions.h"
 #include "framework/dialogs/BaseDialog.h"
 #include "model/records/AuctionItem.h"
 
@@ -29,6 +30,7 @@ protected:
     void Start() override;
 
 private:
+    static const WordActions<AuctionAddCockDialog>& GuideStarts();
     void ChooseItem();
     void AskToStart();
     void StartAuction();

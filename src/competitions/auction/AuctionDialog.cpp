@@ -8,7 +8,6 @@
 #include "competitions/auction/AuctionPlayer.h"
 #include "competitions/auction/StatuePuzzle.h"
 #include "engine/data/Fields.h"
-#include "engine/render/Particles.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "framework/Constant.h"
@@ -36,10 +35,10 @@ const std::vector<AuctionItem>& Lots() {
 void AuctionDialog::Describe(Fields& fields) {
     BaseDialog::Describe(fields);
     GF_FIELDS(fields, mAuctionGuidePlayer, mAcutionPlayer, mStatuePuzzle, mSelfPosition, mAuctionCockIcon, mNewFlag,
-              mInfoButton, mButtonSkip, mShards, mAuctionCards, mCardIcon, mCardSprites, mMyGold, mBidStep);
+              mInfoButton, mButtonSkip, mAuctionCards, mCardIcon, mCardSprites, mMyGold, mBidStep);
     GF_HANDLER(fields, ButtonClick, "addPrice", "skip", "close", "cockInfo", "LeftArrowhead", "RightArrowhead",
                "selectOK");
-    GF_HANDLER(fields, StartGuideEvent);
+    GF_WORDS_HANDLER(fields, StartGuideEvent, GuideStarts().Words());
 }
 
 void AuctionDialog::Start() {
@@ -66,12 +65,20 @@ void AuctionDialog::ButtonClick(const std::string& button) {
     if (button == "selectOK") ChooseStatue();
 }
 
+const WordActions<AuctionDialog>& AuctionDialog::GuideStarts() {
+    static const WordActions<AuctionDialog> steps{
+        {{"guide1606", "guide1613"}, [](AuctionDialog& self) { self.mIsHasGuide = true; }},
+        {{"guide1610"},
+         [](AuctionDialog& self) {
+             self.mIsHasGuide = false;
+             ApiHelper::SetAuctionCoolTime(self.GetParameter<int>("auctionID"));
+         }},
+    };
+    return steps;
+}
+
 void AuctionDialog::StartGuideEvent(const std::string& step) {
-    if (step == "guide1606" || step == "guide1613") mIsHasGuide = true;
-    if (step == "guide1610") {
-        mIsHasGuide = false;
-        ApiHelper::SetAuctionCoolTime(GetParameter<int>("auctionID"));
-    }
+    GuideStarts().Run(*this, step);
 }
 
 const AuctionItem& AuctionDialog::Lot() const {

@@ -5,6 +5,7 @@
 
 #include "competitions/auction/Bidding.h"
 #include "engine/assets/Sprite.h"
+#include "engine/data/WordActions.h"
 #include "framework/dialogs/BaseDialog.h"
 #include "model/records/AuctionItem.h"
 
@@ -14,7 +15,6 @@ class AuctionCard;
 class AuctionGuidePlayer;
 class AuctionPlayer;
 class Image;
-class Particles;
 class StatuePuzzle;
 class Text;
 
@@ -45,6 +45,7 @@ protected:
     void Start() override;
 
 private:
+    static const WordActions<AuctionDialog>& GuideStarts();
     static constexpr int kOwnLot = 2;
     static constexpr int kTickOfSale = 8;
     static constexpr int kRemarkFontSize = 38;
@@ -96,7 +97,6 @@ private:
     Ref<Node> mSelfPosition;
     Ref<Image> mAuctionCockIcon;
     Ref<Node> mNewFlag, mInfoButton, mButtonSkip;
-    Ref<Particles> mShards;
     std::vector<Ref<AuctionCard>> mAuctionCards;
     Ref<Image> mCardIcon;
     std::vector<Sprite> mCardSprites;  // By card id, from 1.

@@ -61,7 +61,6 @@ void AuctionDialog::CountHammer() {
     for (const HammerCall& call : kHammerCalls) {
         if (call.tick != tick) continue;
         mAuctionGuidePlayer->ShowTalk(fmt::format("<color=red>{}</color>   {}", NameOf(mCurPlayerID), call.words));
-        mAuctionGuidePlayer->Knock();
     }
 }
 

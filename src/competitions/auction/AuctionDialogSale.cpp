@@ -5,7 +5,6 @@
 #include "competitions/auction/AuctionLot.h"
 #include "competitions/auction/AuctionPlayer.h"
 #include "competitions/auction/StatuePuzzle.h"
-#include "engine/render/Particles.h"
 #include "engine/ui/Image.h"
 #include "framework/Constant.h"
 #include "framework/DataConstant.h"
@@ -22,7 +21,6 @@ const std::vector<std::string> mPlayerTalk0{"啊。。居然是真的", "后悔�
 const std::vector<std::string> mPlayerTalk1{"还好我没出手", "果然是赝品", "钱袋子算是保住了。。"};
 
 constexpr int kVerdictSpeakers = 2;
-constexpr int kShards = 40;
 constexpr float kAppraisalSeconds = 2, kVerdictSeconds = 2;
 constexpr float kHandOverDelay = 1, kHandOverSeconds = 2;
 constexpr float kMaxSkipMarkup = 1.5f;
@@ -33,7 +31,6 @@ Routine AuctionDialog::Sell() {
     mProgress = AuctionProgress::RoundPause;
     mAwaitsSettlement = true;
     mAuctionGuidePlayer->ShowTalk("<color=red>成交</color>");
-    mAuctionGuidePlayer->Knock();
     mNewFlag->SetActive(false);
 
     if (IsPuzzleLot()) {
@@ -58,11 +55,6 @@ void AuctionDialog::AnnounceVerdict(bool isFake) {
     const int allButLastSeat = static_cast<int>(mAcutionPlayer.size()) - 1;
     for (const int seat : RandomData::RandomNum(kVerdictSpeakers, allButLastSeat, false))
         mAcutionPlayer[seat]->ShowTalk(RandomHelper::RandomItem(isFake ? mPlayerTalk1 : mPlayerTalk0), kRemarkFontSize);
-    if (!isFake) return;
-
-    mAuctionGuidePlayer->Knock();
-    mAuctionCockIcon->SetAlpha(0);
-    mShards->Emit(kShards);
 }
 
 bool AuctionDialog::Settle() {

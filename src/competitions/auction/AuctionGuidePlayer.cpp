@@ -2,7 +2,6 @@
 
 #include <fmt/format.h>
 
-#include "engine/animation/Animator.h"
 #include "engine/animation/Tween.h"
 #include "engine/core/Time.h"
 #include "engine/data/Fields.h"
@@ -18,7 +17,7 @@ constexpr float kLineSeconds = 1;
 
 void AuctionGuidePlayer::Describe(Fields& fields) {
     CustomBehaviour::Describe(fields);
-    GF_FIELDS(fields, mTalkBg, mOpingTalk, mFace, mFaceSprites, mPrice, mFigure);
+    GF_FIELDS(fields, mTalkBg, mOpingTalk, mFace, mFaceSprites, mPrice);
 }
 
 void AuctionGuidePlayer::ShowOping(std::function<void()> callback) {
@@ -44,10 +43,6 @@ void AuctionGuidePlayer::ShowTalk(const std::string& text) {
 void AuctionGuidePlayer::ShowTalk(const std::string& name, int price) {
     SetPrice(price);
     ShowTalk(fmt::format("{}    {}", name, price));
-}
-
-void AuctionGuidePlayer::Knock() {
-    mFigure->Play("Knock");
 }
 
 void AuctionGuidePlayer::Update() {

@@ -9,7 +9,6 @@
 
 namespace gf {
 
-class Animator;
 class Image;
 class Text;
 
@@ -24,7 +23,6 @@ public:
     void ShowTalk(const std::string& text);
     // Announces a bid.
     void ShowTalk(const std::string& name, int price);
-    void Knock();
 
 private:
     enum Face { kIdleFace, kTalkingFace };
@@ -36,7 +34,6 @@ private:
     Ref<Image> mFace;
     std::vector<Sprite> mFaceSprites;  // By Face.
     Ref<Text> mPrice;
-    Ref<Animator> mFigure;
 
     float mTalkDownTime = 0;
 };

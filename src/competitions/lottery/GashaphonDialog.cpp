@@ -2,7 +2,6 @@
 
 #include <fmt/format.h>
 
-#include <optional>
 #include <utility>
 
 #include "engine/animation/Animator.h"
@@ -30,17 +29,6 @@ constexpr float kSpinnerDelay = 1;
 constexpr float kPulseScale = 1.4f, kPulseSeconds = 0.8f;
 constexpr float kTurnSeconds = 1.84f, kBurstSeconds = 1.1f, kAdmireSeconds = 2;
 constexpr float kDimmed = 0.5f;
-
-// While one exists, gains raise no labels or coins, which would give the prize away before the capsule opens.
-class HiddenGains {
-public:
-    HiddenGains() : mDisplay(std::exchange(ShowRewardComponent::Instance, {})) {}
-    HiddenGains(const HiddenGains&) = delete;
-    ~HiddenGains() { ShowRewardComponent::Instance = mDisplay; }
-
-private:
-    Ref<ShowRewardComponent> mDisplay;
-};
 
 const UserModel& User() {
     return UserModel::Instance();
@@ -148,12 +136,14 @@ void GashaphonDialog::PerformFirstAnimation() {
     const auto onAnswer = [machine = Ref<GashaphonDialog>(this)](int rewardType) {
         DialogManager::RemoveLoadingCricle();
         ApiHelper::EndLottery(rewardType);
-        std::optional<HiddenGains> surprise;
-        if (machine) surprise.emplace();
-        RewardInfo paid = rewardType > 0 ? RewardInfo{} : PayOwnPrize();
-        if (!machine) return;
+        // Paid and saved now, but celebrated when the capsule opens: labels would give the prize away before.
+        RewardInfo paid;
+        const HeldGains gains = HeldGains::Hold([&] {
+            if (rewardType <= 0) paid = PayOwnPrize();
+        });
+        if (!machine) return gains.Show();
         machine->Init();
-        machine->StartRoutine(machine->Present(rewardType, std::move(paid)));
+        machine->StartRoutine(machine->Present(rewardType, std::move(paid), gains));
     };
     const auto onFailure = [](NetAPI::Fault) {
         DialogManager::RemoveLoadingCricle();
@@ -164,7 +154,7 @@ void GashaphonDialog::PerformFirstAnimation() {
     NetAPI::Lottery(User().mLotteryIndex + 1, onAnswer, onFailure);
 }
 
-Routine GashaphonDialog::Present(int rewardType, RewardInfo paid) {
+Routine GashaphonDialog::Present(int rewardType, RewardInfo paid, HeldGains gains) {
     mBlackPanel->SetActive(true);
     mBlackPanel->SetColor(kBlack.WithAlpha(0));
     mSpin_1->Play("animation", Repeat::Once);
@@ -184,6 +174,7 @@ Routine GashaphonDialog::Present(int rewardType, RewardInfo paid) {
         co_return;
     }
     HideShow();
+    gains.Show();
     if (!paid.propsIDs.empty() || !paid.cockIDs.empty())
         DialogManager::Instance->CreateDialog(Constant::ReceiveRewardDialog, {{"rewardInfo", paid}});
 }

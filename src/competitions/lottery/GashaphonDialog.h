@@ -5,6 +5,7 @@
 
 #include "engine/assets/Sprite.h"
 #include "framework/dialogs/BaseDialog.h"
+#include "model/HeldGains.h"
 #include "model/records/RewardInfo.h"
 
 namespace gf {
@@ -28,7 +29,7 @@ private:
     void Init();
     void PerformFirstAnimation();
     // `paid` is the game's own prize, for a `rewardType` that is no real one.
-    Routine Present(int rewardType, RewardInfo paid);
+    Routine Present(int rewardType, RewardInfo paid, HeldGains gains);
     void ShowRealPrize(int rewardType);
     void HideShow();
 

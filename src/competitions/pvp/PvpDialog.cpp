@@ -57,7 +57,7 @@ void PvpDialog::Describe(Fields& fields) {
     GF_FIELDS(fields, mFindEnemyObj, mCancleFindObj, mCloseButton, mFindSkeleton, mGMButtonGainBox, mGMButtonWinOnce);
     GF_HANDLER(fields, ButtonClick, "CloseBtn", "CancleFind", "FindEnemy", "AddTicket", "Segment", "ChestExplain",
                "FExplain", "GMGainBox", "GMFightWinOnce");
-    GF_HANDLER(fields, EndGuideEvent);
+    GF_WORDS_HANDLER(fields, EndGuideEvent, GuideEnds().Words());
 }
 
 void PvpDialog::Start() {
@@ -167,6 +167,7 @@ void PvpDialog::DeveloperClick(const std::string& button) {
         DialogManager::AddTipDialog("仅限GM版本开启");
     } else if (button == "GMFightWinOnce") {
         const int64_t before = Standing().pvpScore;
+        UserModel::Instance().RefreshPvpFightStatus(true);
         ApiHelper::EndPvpFight(true);
         DialogManager::AddTipDialog(fmt::format("仅GM版本开启,分数：{}", Standing().pvpScore - before));
         Init();
@@ -209,10 +210,19 @@ void PvpDialog::ShowSearching(bool isSearching) {
     ShowExits();
 }
 
+const WordActions<PvpDialog>& PvpDialog::GuideEnds() {
+    static const WordActions<PvpDialog> steps{
+        {{"guide1530"},
+         [](PvpDialog& self) {
+             self.mIsGuided = true;
+             self.ShowExits();
+         }},
+    };
+    return steps;
+}
+
 void PvpDialog::EndGuideEvent(const std::string& step) {
-    if (step != "guide1530") return;
-    mIsGuided = true;
-    ShowExits();
+    GuideEnds().Run(*this, step);
 }
 
 void PvpDialog::ShowExits() {

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/assets/Sprite.h"
+#include "engine/data/WordActions.h"
 #include "framework/dialogs/BaseDialog.h"
 
 namespace gf {
@@ -30,6 +31,7 @@ protected:
     void Start() override;
 
 private:
+    static const WordActions<PvpDialog>& GuideEnds();
     void Init();
     void UpdateUserName();
     void UpdateTickerTxt();

@@ -76,13 +76,20 @@ public:
     // `words`, where given, are all the texts that it understands, so that a layout's misspelt one is caught on
     // loading.
     template <typename Self, typename Owner, typename Result, typename... Args>
-    void AddHandler(std::string_view name, Self* self, Result (Owner::*method)(Args...), Sound sound = Sound::Click,
-                    std::initializer_list<std::string_view> words = {}) {
+    void AddHandler(std::string_view name, Self* self, Result (Owner::*method)(Args...), Sound sound,
+                    std::span<const std::string_view> words) {
         mHandlers.push_back({name,
                              [self, method]([[maybe_unused]] const HandlerCall& call) {
                                  (self->*method)(Argument<std::remove_cvref_t<Args>>(call)...);
                              },
-                             sound, words, (IsTextArgument<std::remove_cvref_t<Args>> || ...)});
+                             sound,
+                             {words.begin(), words.end()},
+                             (IsTextArgument<std::remove_cvref_t<Args>> || ...)});
+    }
+    template <typename Self, typename Owner, typename Result, typename... Args>
+    void AddHandler(std::string_view name, Self* self, Result (Owner::*method)(Args...), Sound sound = Sound::Click,
+                    std::initializer_list<std::string_view> words = {}) {
+        AddHandler(name, self, method, sound, std::span(words.begin(), words.size()));
     }
 
     // References that a layout may leave unbound, the class coping without them.
@@ -139,6 +146,11 @@ private:
 #define GF_HANDLER(fields, method, ...)                                                \
     (fields).AddHandler(#method, this, &std::remove_pointer_t<decltype(this)>::method, \
                         gf::Fields::Sound::Click __VA_OPT__(, {__VA_ARGS__}))
+// GF_WORDS_HANDLER(fields, method, words): a handler whose words come from a list that its body also uses, such as
+// a WordActions table's Words().
+#define GF_WORDS_HANDLER(fields, method, words)                                                                  \
+    (fields).AddHandler(#method, this, &std::remove_pointer_t<decltype(this)>::method, gf::Fields::Sound::Click, \
+                        (words))
 #define GF_QUIET_HANDLER(fields, method, ...)                                          \
     (fields).AddHandler(#method, this, &std::remove_pointer_t<decltype(this)>::method, \
                         gf::Fields::Sound::Quiet __VA_OPT__(, {__VA_ARGS__}))

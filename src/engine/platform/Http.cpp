@@ -37,6 +37,10 @@ public:
         if (mRequest.body) {
             Set(CURLOPT_POSTFIELDS, mRequest.body->data());
             Set(CURLOPT_POSTFIELDSIZE, static_cast<long>(mRequest.body->size()));
+            // On a kept-alive connection that turns out dead before any reply, libcurl sends the request again
+            // unasked, though the server may have acted on it. A form may grant or spend, so it is sent once: on a
+            // connection of its own, which is never retried.
+            Set(CURLOPT_FRESH_CONNECT, 1L);
         }
     }
 

@@ -11,7 +11,7 @@ namespace gf::Http {
 
 struct Request {
     std::string url;
-    // With a body the request is a POST, otherwise a GET.
+    // With a body the request is a POST, sent once on a connection of its own; otherwise a GET.
     std::optional<std::string> body;
     // Whole lines: "Content-Type: application/json".
     std::vector<std::string> headers;

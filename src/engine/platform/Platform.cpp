@@ -1,9 +1,15 @@
 #include "engine/platform/Platform.h"
 
 #include <SDL.h>
+#include <sys/prctl.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
+#include <csignal>
 #include <filesystem>
+#include <stdexcept>
 
+#include "engine/Engine.h"
 #include "engine/core/BuildInfo.h"
 #include "engine/render/Window.h"
 #include "engine/ui/Canvas.h"
@@ -17,10 +23,16 @@ std::string gDataFolder, gLastUrl;
 // Stands in for the desktop's while there is no window.
 std::string gClipboard;
 
+// Long enough to read the reason, short enough that a script that started the game goes on.
+constexpr int kErrorBoxMilliseconds = 30'000;
+
+// The game's folder below the XDG variable's, or below HOME; empty when neither names one.
 std::string UserFolder(const char* variable, const char* belowHome) {
     const char* base = SDL_getenv(variable);
     const char* home = SDL_getenv("HOME");
-    return (base && *base == '/' ? fs::path(base) : fs::path(home ? home : ".") / belowHome) / "goldfeather";
+    if (base && *base == '/') return fs::path(base) / "goldfeather";
+    if (home && *home == '/') return fs::path(home) / belowHome / "goldfeather";
+    return {};
 }
 
 // A folder that cannot be made is reported by whoever then fails to write in it.
@@ -34,6 +46,19 @@ bool IsOnDesktop() {
     return Window::Current() && !Window::Current()->IsOffscreen();
 }
 
+// In a process group of its own, since the message box may start a process of its own too: a termination signal, or
+// the game's end, takes the whole group down.
+[[noreturn]] void ShowBoxAndExit(pid_t game, const std::string& title, const std::string& message) {
+    ::setpgid(0, 0);
+    for (const int signal : {SIGINT, SIGTERM, SIGHUP}) std::signal(signal, [](int) { ::kill(0, SIGKILL); });
+    ::prctl(PR_SET_PDEATHSIG, SIGTERM);
+    if (::getppid() != game) ::_exit(0);
+    // Nothing of the game's lives on in the box: no lock on the save, no connection.
+    ::close_range(3, ~0U, 0);
+    SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, title.c_str(), message.c_str(), nullptr);
+    ::_exit(0);
+}
+
 }  // namespace
 
 void SetDataFolder(std::string folder) {
@@ -41,7 +66,12 @@ void SetDataFolder(std::string folder) {
 }
 
 std::string DataFolder() {
-    return Made(gDataFolder.empty() ? UserFolder("XDG_DATA_HOME", ".local/share") : gDataFolder);
+    if (!gDataFolder.empty()) return Made(gDataFolder);
+    // The working folder would be a different one from start to start.
+    const std::string folder = UserFolder("XDG_DATA_HOME", ".local/share");
+    if (folder.empty())
+        throw std::runtime_error("neither XDG_DATA_HOME nor HOME names a folder; name one with --data-dir");
+    return Made(folder);
 }
 
 std::string CacheFolder() {
@@ -73,7 +103,20 @@ void SetClipboardText(const std::string& text) {
 }
 
 void ShowErrorBox(const std::string& title, const std::string& message) {
-    SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, title.c_str(), message.c_str(), nullptr);
+    // At a terminal the message has been read there.
+    if (::isatty(STDERR_FILENO)) return;
+    const pid_t game = ::getpid();
+    const pid_t box = ::fork();
+    if (box < 0) return;
+    if (box == 0) ShowBoxAndExit(game, title, message);
+    ::setpgid(box, box);
+    constexpr int kPollMilliseconds = 50;
+    for (int waited = 0; waited < kErrorBoxMilliseconds && !Engine::IsQuitRequested(); waited += kPollMilliseconds) {
+        if (::waitpid(box, nullptr, WNOHANG) == box) return;
+        SDL_Delay(kPollMilliseconds);
+    }
+    ::kill(-box, SIGKILL);
+    ::waitpid(box, nullptr, 0);
 }
 
 bool OpenUrl(const std::string& url) {

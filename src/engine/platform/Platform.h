@@ -7,11 +7,12 @@
 // What the game needs of the machine round it.
 namespace gf::Platform {
 
-// The game's own folders, made on demand; the cache folder lies inside the data folder.
+// The game's own folders, made on demand; the cache folder lies inside the data folder. Without a folder set, the data
+// folder is the user's, and asking for it throws std::runtime_error when neither XDG_DATA_HOME nor HOME names one.
 void SetDataFolder(std::string folder);
 std::string DataFolder();
 std::string CacheFolder();
-// Where the user keeps the game's settings.
+// Where the user keeps the game's settings; empty when neither XDG_CONFIG_HOME nor HOME names a folder.
 std::string ConfigFolder();
 // Holds assets/ and generated/.
 std::string ShareFolder();
@@ -23,7 +24,8 @@ std::string ClipboardText();
 void SetClipboardText(const std::string& text);
 // Hands the address to the desktop's opener as one value. Without a window nothing is opened, and it answers false.
 bool OpenUrl(const std::string& url);
-// A window of its own, for an error that ends the program before its window opens. Waits until it is closed.
+// A window of its own, for an error that ends the program, when no terminal shows the message. Waits until it is
+// closed, the game is asked to quit, or half a minute has passed, so that it never holds up a script for long.
 void ShowErrorBox(const std::string& title, const std::string& message);
 // The last address asked for, opened or not.
 const std::string& LastUrl();

@@ -1,10 +1,11 @@
 #include "engine/render/Fonts.h"
 
 #include <SDL_ttf.h>
-#include <fmt/core.h>
+#include <fmt/format.h>
+#include <fmt/ranges.h>
+#include <fontconfig/fontconfig.h>
 
 #include <array>
-#include <filesystem>
 #include <fstream>
 #include <memory>
 #include <sstream>
@@ -27,39 +28,81 @@ struct Typeface {
     int pixelSize = 0, outline = 0;
 };
 
-std::string FindFontFile(std::string_view fileName, std::string_view package) {
-    namespace fs = std::filesystem;
-    const char* home = SDL_getenv("HOME");
-    for (const fs::path& folder : {fs::path("/usr/share/fonts"), fs::path("/usr/local/share/fonts"),
-                                   fs::path(home ? home : "") / ".local/share/fonts"}) {
-        std::error_code missing;
-        for (const fs::directory_entry& entry : fs::recursive_directory_iterator(folder, missing)) {
-            if (entry.path().filename() == fileName) return entry.path();
-        }
+struct Family {
+    const char* name;
+    const char* package;
+};
+
+Family FamilyOf(FontFace face) {
+    return face == FontFace::Title ? Family{"Smiley Sans", "fonts-smiley-sans"}
+                                   : Family{"WenQuanYi Micro Hei", "fonts-wqy-microhei"};
+}
+
+using FontConfig = std::unique_ptr<FcConfig, decltype(&FcConfigDestroy)>;
+
+// Fontconfig looks where the desktop's own programs do: the system's folders, XDG_DATA_DIRS, ~/.fonts. Its
+// configuration is read afresh, since fonts are looked up only while the game opens.
+FontConfig ReadFontConfig() {
+    return {FcInitLoadConfigAndFonts(), &FcConfigDestroy};
+}
+
+std::optional<FontFile> Lookup(FcConfig* config, const char* family) {
+    const std::unique_ptr<FcPattern, decltype(&FcPatternDestroy)> pattern(FcPatternCreate(), &FcPatternDestroy);
+    FcPatternAddString(pattern.get(), FC_FAMILY, reinterpret_cast<const FcChar8*>(family));
+    const std::unique_ptr<FcObjectSet, decltype(&FcObjectSetDestroy)> wanted(
+        FcObjectSetBuild(FC_FILE, FC_INDEX, nullptr), &FcObjectSetDestroy);
+    const std::unique_ptr<FcFontSet, decltype(&FcFontSetDestroy)> fonts(FcFontList(config, pattern.get(), wanted.get()),
+                                                                        &FcFontSetDestroy);
+    for (int i = 0; fonts && i < fonts->nfont; ++i) {
+        FcChar8* file = nullptr;
+        int index = 0;
+        if (FcPatternGetString(fonts->fonts[i], FC_FILE, 0, &file) != FcResultMatch) continue;
+        FcPatternGetInteger(fonts->fonts[i], FC_INDEX, 0, &index);
+        return FontFile{reinterpret_cast<const char*>(file), index};
     }
-    throw std::runtime_error(fmt::format("the font {} is missing; install the package {}", fileName, package));
+    return std::nullopt;
 }
 
-TTF_Font* OpenFont(const std::string& file) {
-    return TTF_OpenFontRW(SDL_RWFromConstMem(file.data(), static_cast<int>(file.size())), 1, kMeasuringSize);
+TTF_Font* OpenFont(const std::string& file, int index) {
+    return TTF_OpenFontIndexRW(SDL_RWFromConstMem(file.data(), static_cast<int>(file.size())), 1, kMeasuringSize,
+                               index);
 }
 
-Typeface OpenTypeface(std::string_view fileName, std::string_view package) {
-    const std::string path = FindFontFile(fileName, package);
+Typeface OpenTypeface(const FontFile& found) {
     if (!TTF_WasInit()) TTF_Init();
     auto file = std::make_unique<const std::string>(
-        (std::ostringstream() << std::ifstream(path, std::ios::binary).rdbuf()).str());
-    Typeface face{.measuring = OpenFont(*file), .drawing = OpenFont(*file)};
+        (std::ostringstream() << std::ifstream(found.path, std::ios::binary).rdbuf()).str());
+    Typeface face{.measuring = OpenFont(*file, found.index), .drawing = OpenFont(*file, found.index)};
     face.file = std::move(file);
-    if (!face.measuring || !face.drawing) throw std::runtime_error(fmt::format("{}: {}", path, TTF_GetError()));
+    if (!face.measuring || !face.drawing) throw std::runtime_error(fmt::format("{}: {}", found.path, TTF_GetError()));
     TTF_SetFontHinting(face.measuring, TTF_HINTING_NONE);
     TTF_SetFontHinting(face.drawing, TTF_HINTING_NONE);
     return face;
 }
 
+struct Typefaces {
+    Typeface body, title;
+};
+
+// Both, or an error that names each font that is missing.
+Typefaces OpenTypefaces() {
+    const FontConfig config = ReadFontConfig();
+    std::array<std::optional<FontFile>, 2> files;
+    std::vector<std::string> missing;
+    for (const FontFace face : {FontFace::Body, FontFace::Title}) {
+        const Family family = FamilyOf(face);
+        files[static_cast<int>(face)] = Lookup(config.get(), family.name);
+        if (!files[static_cast<int>(face)])
+            missing.push_back(fmt::format("{} (in the package {})", family.name, family.package));
+    }
+    if (!missing.empty()) throw std::runtime_error(fmt::format("fonts are missing: {}", fmt::join(missing, ", ")));
+    return {OpenTypeface(*files[static_cast<int>(FontFace::Body)]),
+            OpenTypeface(*files[static_cast<int>(FontFace::Title)])};
+}
+
 Typeface& TypefaceFor(FontFace face, char32_t code) {
-    static Typeface body = OpenTypeface("wqy-microhei.ttc", "fonts-wqy-microhei");
-    static Typeface title = OpenTypeface("SmileySans-Oblique.ttf", "fonts-smiley-sans");
+    static Typefaces opened = OpenTypefaces();
+    Typeface &body = opened.body, &title = opened.title;
     if (!TTF_GlyphIsProvided32(title.measuring, code)) return body;
     return face == FontFace::Title || !TTF_GlyphIsProvided32(body.measuring, code) ? title : body;
 }
@@ -69,6 +112,13 @@ bool IsBlank(char32_t code) {
 }
 
 }  // namespace
+
+FontFile Find(FontFace face) {
+    const Family family = FamilyOf(face);
+    if (std::optional<FontFile> file = Lookup(ReadFontConfig().get(), family.name)) return *file;
+    throw std::runtime_error(
+        fmt::format("the font {} is missing; install the package {}", family.name, family.package));
+}
 
 void Open() {
     TypefaceFor(FontFace::Body, ' ');

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 #include "engine/ui/Text.h"
 
 struct SDL_Surface;
@@ -7,7 +9,15 @@ struct SDL_Surface;
 // The two typefaces. A letter that the title face lacks comes from the body face.
 namespace gf::Fonts {
 
-// Throws, naming the package, when a font is not installed. Happens on first use otherwise.
+struct FontFile {
+    std::string path;
+    int index;  // Of the face within a collection.
+};
+// Where the desktop's font configuration finds the typeface. Throws, naming the font and its package, when it is not
+// installed.
+FontFile Find(FontFace face);
+
+// Throws, naming each font that is not installed and its package. Happens on first use otherwise.
 void Open();
 
 bool HasGlyph(char32_t code);

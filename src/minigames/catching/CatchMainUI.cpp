@@ -43,7 +43,7 @@ void CatchMainUI::Describe(Fields& fields) {
     GF_FIELDS(fields, mCatchDialog, mUpLevelRed, mLockObj, mUnlockObj, mLockTip, mWeatherIcon, mWeatherIconSprites,
               mCatchEnergy, mSliderEnergy, mBulletRoot, mCatchModleScene1, mCatchModleScene2);
     GF_HANDLER(fields, ButtonClick, "close", "entry1", "entry2", "upgradeLevelCatch", "unlockTip");
-    GF_HANDLER(fields, StartGuideEvent);
+    GF_WORDS_HANDLER(fields, StartGuideEvent, GuideStarts().Words());
 }
 
 void CatchMainUI::Start() {
@@ -93,8 +93,15 @@ void CatchMainUI::OpenHillDialog(const std::string& button) {
     if (button == "unlockTip") DialogManager::Instance->CreateDialog(Constant::CatchUnlockCockDialog);
 }
 
+const WordActions<CatchMainUI>& CatchMainUI::GuideStarts() {
+    static const WordActions<CatchMainUI> steps{
+        {{"guide2022", "guide4030", "guide6020"}, [](CatchMainUI& self) { self.mIsIgnoreJudge = true; }},
+    };
+    return steps;
+}
+
 void CatchMainUI::StartGuideEvent(const std::string& parameter) {
-    if (parameter == "guide2022" || parameter == "guide4030" || parameter == "guide6020") mIsIgnoreJudge = true;
+    GuideStarts().Run(*this, parameter);
 }
 
 int CatchMainUI::SlignIsEnoug() {

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/assets/Sprite.h"
+#include "engine/data/WordActions.h"
 #include "framework/dialogs/BaseDialog.h"
 
 namespace gf {
@@ -34,6 +35,7 @@ protected:
     void Start() override;
 
 private:
+    static const WordActions<CatchMainUI>& GuideStarts();
     void EnterWild();
     void OfferEnergy();
     // Enters the mode, unless the roster has no room for a hunt.

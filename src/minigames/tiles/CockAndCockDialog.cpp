@@ -4,7 +4,6 @@
 #include "engine/data/Fields.h"
 #include "engine/ui/Text.h"
 #include "framework/Constant.h"
-#include "framework/core/AudioManager.h"
 #include "framework/dialogs/DialogManager.h"
 #include "framework/util/RandomHelper.h"
 #include "minigames/tiles/CardItem.h"
@@ -33,7 +32,7 @@ void CockAndCockDialog::Describe(Fields& fields) {
     GF_FIELDS(fields, mCockCardSprites, mCockCardItemObj, mParent, mStartP, mSlotMgr, toolCockItems, mSheepPlayTimes,
               mSheepPassTimes);
     GF_QUIET_HANDLER(fields, ButtonClick, "RemoveBtn", "RepentanceBtn", "RefreshRemainBtn", "RuleBtn");
-    GF_HANDLER(fields, CloseBtnClick);
+    GF_QUIET_HANDLER(fields, CloseBtnClick);
 }
 
 void CockAndCockDialog::ButtonClick(const std::string& name) {
@@ -44,7 +43,7 @@ void CockAndCockDialog::ButtonClick(const std::string& name) {
 }
 
 void CockAndCockDialog::CloseBtnClick() {
-    AudioManager::PlayDefaultClickSound();
+    // Quiet: the question that it asks clicks for it.
     DialogManager::AddPopDialog(
         "是否确定退出？", [] { DialogManager::Instance->DestroyAllDialog(); }, [] {});
 }

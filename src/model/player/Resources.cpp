@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include "model/ApiHelper.h"
 #include "model/player/StateSupport.h"
 
@@ -40,7 +42,10 @@ void UserModel::UpdateProps(int propsID, int64_t count) {
     if (propsID == Constant::Gold_ID) return ApiHelper::UpdateGold(count);
     if (propsID == Constant::Diamond_ID) return ApiHelper::UpdateDiamond(count);
     if (propsID == kRandomDrawID) {
-        for (int64_t i = 0; i < count; ++i) ++mProps[StaticDataInterface::DrawLoop.GetProp(mPropIndex++)];
+        // A stack opens in one go: a gift may hold millions.
+        for (const auto& [propID, units] : StaticDataInterface::DrawLoop.CountProps(mPropIndex, count))
+            mProps[propID] = static_cast<int>(GetPropsCount(propID) + units);
+        mPropIndex += static_cast<int>(std::max<int64_t>(count, 0));
     } else {
         mProps[propsID] = static_cast<int>(GetPropsCount(propsID) + count);
     }

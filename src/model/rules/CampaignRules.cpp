@@ -68,8 +68,10 @@ void ApiHelper::EndBattle(int64_t cockUID, int groupID, int levelID, bool isWin,
 void ApiHelper::ReciveGameLevelReward(int groupID, int levelID, bool isAdsReward, const ResultCallback<>& callback) {
     const auto* level = FindLevel(groupID, levelID);
     if (!level) return Refuse(callback, UnknownLevelTip(groupID, levelID));
+    // Paid against the first win that EndBattle noted, once, whichever screen or ad asks.
+    if (User().mUnpaidStageKey != StageKey(groupID, levelID)) return Refuse(callback);
 
-    if (User().mUnpaidStageKey == StageKey(groupID, levelID)) User().mUnpaidStageKey = 0;
+    User().mUnpaidStageKey = 0;
     const int multiple = isAdsReward ? kAdsRewardMultiple : 1;
     AddUserExp(StaticDataInterface::Configs.GetIntDataById("PhysicalConvertExp") * level->CostPhysical);
     UpdateGold(int64_t{level->RewardGold} * multiple);
@@ -82,8 +84,11 @@ void ApiHelper::ReciveGameLevelReward(int groupID, int levelID, bool isAdsReward
 }
 
 void ApiHelper::PayUnpaidLevelReward() {
-    const int stageKey = std::exchange(User().mUnpaidStageKey, 0);
-    if (stageKey != 0) ReciveGameLevelReward(stageKey / kStageKeysPerChapter, stageKey % kStageKeysPerChapter, false);
+    const int stageKey = User().mUnpaidStageKey;
+    if (stageKey == 0) return;
+    ReciveGameLevelReward(stageKey / kStageKeysPerChapter, stageKey % kStageKeysPerChapter, false);
+    // A level that the tables no longer hold is owed nothing.
+    User().mUnpaidStageKey = 0;
 }
 
 }  // namespace gf

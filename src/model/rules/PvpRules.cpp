@@ -74,6 +74,8 @@ void ApiHelper::StartPvpFight(const ResultCallback<>& callback) {
 
 void ApiHelper::EndPvpFight(bool isWin, const ResultCallback<>& callback) {
     UserModel& user = User();
+    // Settled against the fight that StartPvpFight opened, once, whichever screen asks.
+    if (!user.mPvpInfo->isPvpFight) return Refuse(callback);
     user.RefreshPvpFightStatus(false);
     const int before = user.GetPvpLevel();
     if (isWin) user.RefreshPvpWinTimes();

@@ -7,6 +7,7 @@
 
 #include "engine/core/Strings.h"
 #include "framework/Config.h"
+#include "framework/storage/PrefsEx.h"
 #include "framework/util/Utils.h"
 #include "services/JsonMembers.h"
 #include "services/Services.h"
@@ -25,18 +26,34 @@ Json Accepted(Json members = Json::object()) {
     return members;
 }
 
+// The codes redeemed so far, one a line. A code is noted in the store beside the player's state, and the reward that
+// the reply grants is saved with it in one transaction: a crash before that save loses both, and the code still works.
+constexpr const char* kRedeemedCodesKey = "LOCAL_SERVER_REDEEMED_CODES";
+// Where earlier versions noted them.
+constexpr const char* kRedeemedCodesFile = "redeemed-codes.txt";
+
+bool IsRedeemed(std::string_view code) {
+    const std::string noted = PrefsEx::GetString(kRedeemedCodesKey);
+    return std::ranges::count(Strings::Split(noted, '\n'), code) > 0 ||
+           std::ranges::count(LineFile(kRedeemedCodesFile).Lines(), code) > 0;
+}
+
+void NoteRedeemed(std::string_view code) {
+    std::string noted = PrefsEx::GetString(kRedeemedCodesKey);
+    PrefsEx::SetString(kRedeemedCodesKey, noted.empty() ? std::string(code) : fmt::format("{}\n{}", noted, code));
+}
+
 Json RedeemCode(const Json& request) {
     const std::string code = Strings::ToLowerAscii(Strings::Trim(TextOf(MemberOf(request, "giftCode"))));
-    const LineFile redeemed("redeemed-codes.txt");
-    if (std::ranges::count(redeemed.Lines(), code) > 0) return Refused();
+    if (IsRedeemed(code)) return Refused();
 
     CSVReader gifts("GiftCodes.csv");
     gifts.LoadCSVFile(ServiceText("GiftCodes"));
     for (int i = 0; i < gifts.GetRowCount(); ++i) {
         const CSVRow& gift = gifts.GetRow(i);
-        if (Strings::ToLowerAscii(gift.Cell("Code")) == code && redeemed.Append(code)) {
-            return Accepted({{"PropType", gift.Cell("PropType")}, {"PropParameter", gift.Cell("PropParameter")}});
-        }
+        if (Strings::ToLowerAscii(gift.Cell("Code")) != code) continue;
+        NoteRedeemed(code);
+        return Accepted({{"PropType", gift.Cell("PropType")}, {"PropParameter", gift.Cell("PropParameter")}});
     }
     return Refused();
 }

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <cstdint>
+#include <optional>
+
 #include "tables/frame/KeyedTable.h"
 
 namespace gf {
@@ -11,10 +14,20 @@ struct Static_DrawLoop_t {
     void ListColumns(Fields& fields);
 };
 
+// How many units of an item a run of the sequence gives.
+struct DrawnProps {
+    int propId = 0;
+    int64_t count = 0;
+
+    bool operator==(const DrawnProps&) const = default;
+};
+
 // The endless sequence behind the random building material: a first pass, then a part that repeats.
 class StaticDrawLoop : public KeyedTable<Static_DrawLoop_t> {
 public:
     StaticDrawLoop();
+
+    void DeInit() override;
 
     // The length of the first pass.
     int GetNormalNumber() const;
@@ -22,6 +35,21 @@ public:
     std::vector<int> GetLooNumber() const;
     // The item at a position of the sequence, from 1; 0 where the table has a hole.
     int GetProp(int index) const;
+    // The items of the `count` positions from `index` on, each with how often it comes, in the order in which each
+    // first comes: what GetProp gives position by position, at a cost that does not grow with `count`.
+    std::vector<DrawnProps> CountProps(int64_t index, int64_t count) const;
+
+private:
+    // The table read once into the items of each part, as the sequence is asked for many times a frame.
+    struct Sequence {
+        int firstPass = 0;
+        std::vector<int> firstItems;  // Of positions 1 to firstPass.
+        std::vector<int> loopItems;
+    };
+    const Sequence& GetSequence() const;
+    int FindProp(int id) const;
+
+    mutable std::optional<Sequence> mSequence;
 };
 
 }  // namespace gf

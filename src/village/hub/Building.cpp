@@ -45,7 +45,8 @@ void Building::ShowLook(bool isOpen) {
 }
 
 void Building::RefreshRedDot() {
-    mRed->SetActive(IsOpen() && HasSomethingReady());
+    if (IsOpen()) return mRed->SetActive(HasSomethingReady());
+    if (!mKeepsDotWhileLocked) mRed->SetActive(false);
 }
 
 void Building::ButtonClick() {

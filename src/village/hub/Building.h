@@ -24,8 +24,9 @@ public:
 
 protected:
     // Without a module a tap always enters, and the look follows the layout's mUnlockLevel.
-    explicit Building(OpenModuleType module = OpenModuleType::None, std::string_view openClip = "animation")
-        : mModule(module), mOpenClip(openClip) {}
+    explicit Building(OpenModuleType module = OpenModuleType::None, std::string_view openClip = "animation",
+                      bool keepsDotWhileLocked = false)
+        : mModule(module), mOpenClip(openClip), mKeepsDotWhileLocked(keepsDotWhileLocked) {}
 
     void Start() override;
     void RefreshRedDot();
@@ -40,6 +41,8 @@ private:
 
     OpenModuleType mModule;
     std::string_view mOpenClip;
+    // A locked building hides its dot, unless it leaves it as it stands.
+    bool mKeepsDotWhileLocked;
     int mUnlockLevel = 0;
 
     Ref<Animator> mAin;  // With the open clip and "lock".

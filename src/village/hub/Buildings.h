@@ -50,10 +50,10 @@ private:
     bool HasSomethingReady() const override;
 };
 
-// The auction house, whose dot follows its cooldowns frame by frame.
+// The auction house, whose dot follows its cooldowns frame by frame, and is left alone while the house is locked.
 class BuildAuction : public Building {
 public:
-    BuildAuction() : Building(OpenModuleType::Auction, "idle") {}
+    BuildAuction() : Building(OpenModuleType::Auction, "idle", true) {}
 
 private:
     void Update() override { RefreshRedDot(); }

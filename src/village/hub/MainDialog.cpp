@@ -117,7 +117,7 @@ void MainDialog::Describe(Fields& fields) {
               mComboRed, mDailyTaskLocked, mComboLocked, mSheepLocked, mGMButton, mLotteryButton, mBeautyLocked);
     GF_HANDLER(fields, ButtonClick, "task", "comboCock", "Eliminate", "sample", "GMPassLevel", "Achievement", "Beauty",
                "GMShop", "Gift", "MainQuests", "gameLevel", "myCocks", "receiveAdsGold", "signIn");
-    GF_HANDLER(fields, StartGuideEvent);
+    GF_WORDS_HANDLER(fields, StartGuideEvent, GuideSteps().Words());
 }
 
 void MainDialog::Start() {
@@ -187,8 +187,15 @@ void MainDialog::ButtonClick(const std::string& button) {
     }
 }
 
+const WordActions<MainDialog>& MainDialog::GuideSteps() {
+    static const WordActions<MainDialog> steps{
+        {{"guide1902"}, [](MainDialog&) { ApiHelper::RefreshShopByGuide(); }},
+    };
+    return steps;
+}
+
 void MainDialog::StartGuideEvent(const std::string& step) {
-    if (step == "guide1902") ApiHelper::RefreshShopByGuide();
+    GuideSteps().Run(*this, step);
 }
 
 }  // namespace gf

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/assets/Sprite.h"
+#include "engine/data/WordActions.h"
 #include "framework/dialogs/BaseDialog.h"
 
 namespace gf {
@@ -26,6 +27,7 @@ protected:
     void Start() override;
 
 private:
+    static const WordActions<MainDialog>& GuideSteps();
     void Refresh();
     void RefreshAdsBox();
     void RefreshDailyTask();

@@ -95,12 +95,30 @@ private:
         for (Component* component : node.Components()) {
             Fields fields;
             component->Describe(fields);
-            for (const Field& field : fields.All()) {
-                if (field.type->kind != FieldKind::Event) continue;
-                for (const Event::Binding& binding : field.As<Event>().Bindings()) CheckWord(path, binding);
-            }
+            for (const Field& field : fields.All()) CheckWords(path, field);
         }
         for (const Node* child : node.Children()) CheckWords(path, *child);
+    }
+
+    // Events also sit in records and lists, as a tutorial step's hooks do.
+    void CheckWords(const std::string& path, const Field& field) {
+        const FieldType& type = *field.type;
+        switch (type.kind) {
+            case FieldKind::Event:
+                for (const Event::Binding& binding : field.As<Event>().Bindings()) CheckWord(path, binding);
+                break;
+            case FieldKind::Record:
+                for (const Field& member : Fields::OfRecord(field).All()) CheckWords(path, member);
+                break;
+            case FieldKind::List:
+                for (size_t i = 0; i < type.size(field.value); ++i)
+                    CheckWords(path, {{}, type.elementAt(field.value, i), &type.element()});
+                break;
+            case FieldKind::Pointer:
+                if (void* target = type.target(field.value)) CheckWords(path, {{}, target, &type.element()});
+                break;
+            default: break;
+        }
     }
 
     void CheckWord(const std::string& path, const Event::Binding& binding) {

@@ -33,6 +33,11 @@ const ScriptCommand kHatchling("hatchling", [](Driver&, std::string_view rest) {
     RunningManager::Instance->NextGainCockID = TakeInteger(rest);
 });
 
+// `prize ROW`: the capsule lottery's next prize of its own is that row of its table, counted from 1. The machine rolls
+// nothing else before it.
+const ScriptCommand kPrize("prize",
+                           [](Driver&, std::string_view rest) { Random::Game().Script({TakeInteger(rest) - 1.0}); });
+
 // `carrier ID`: leaves one carrier of that egg, ordinary or event, on the catching field, bound for its middle. Left
 // to chance, it may keep out of sight until it walks off.
 const ScriptCommand kCarrier("carrier", [](Driver&, std::string_view rest) {

@@ -39,10 +39,11 @@ public:
 
 private:
     void _showDamage(const UnitEntity& unit, int damage, bool crit) override;
-    // A new number `height` tall pushes those still in flight a row down: hits in quick succession would otherwise
-    // throw their numbers along one arc, the newer over the older. Numbers fall, so the stack grows away from the
-    // percentage above the rooster's head, towards the floor, which bounds it.
-    void MakeRoom(float height);
+    // A new number of `size` at its largest, thrown from `at` to one side, pushes those still in flight a row down
+    // where it could be drawn over one of them: hits in quick succession would otherwise throw their numbers along
+    // one arc, the newer over the older. Numbers fall, so the stack grows away from the percentage above the
+    // rooster's head, towards the floor, which bounds it.
+    void MakeRoom(Vec2 at, Vec2 size, bool isLeft);
     // The lowest that the bottom of a number `height` tall at its largest reaches in its flight from `y`.
     static float LowestOf(float y, float height);
     // Where numbers fly, in local space: the screen above the floor.
@@ -54,8 +55,11 @@ private:
     struct Shown {
         Ref<Node> number;
         double at;
-        float height;  // at its largest
+        Vec2 size;  // at its largest
+        bool isLeft;
     };
+    // Whether a number of `size` thrown from `at` to one side may be drawn over `shown` in the rest of their flights.
+    static bool MayCover(const Shown& shown, Vec2 at, Vec2 size, bool isLeft);
     std::vector<Shown> mInFlight;
 
     // Holds a Text, a child "Animation/Crit", and an Animator with "ShowDamageLeft" and "ShowDamageRight".

@@ -33,7 +33,7 @@ void CacthUpgradeLevelDialog::Describe(Fields& fields) {
               mUnlockEgg, mUnlockCock, mCostGold, mPropsWidgets, mButtonUpgradeLevelImage, mTopLevelMark, ImgLvobj,
               mTipsTxt, mUnlockCockItem);
     GF_HANDLER(fields, ButtonClick, "close", "upgradeLevelCatch");
-    GF_HANDLER(fields, StartGuideEvent);
+    GF_WORDS_HANDLER(fields, StartGuideEvent, GuideStarts().Words());
 }
 
 void CacthUpgradeLevelDialog::Start() {
@@ -112,8 +112,15 @@ void CacthUpgradeLevelDialog::ButtonClick(const std::string& parameter) {
     }
 }
 
+const WordActions<CacthUpgradeLevelDialog>& CacthUpgradeLevelDialog::GuideStarts() {
+    static const WordActions<CacthUpgradeLevelDialog> steps{
+        {{"guide3030"}, [](CacthUpgradeLevelDialog& self) { self.mIsHasGuide = true; }},
+    };
+    return steps;
+}
+
 void CacthUpgradeLevelDialog::StartGuideEvent(const std::string& parameter) {
-    if (parameter == "guide3030") mIsHasGuide = true;
+    GuideStarts().Run(*this, parameter);
 }
 
 }  // namespace gf

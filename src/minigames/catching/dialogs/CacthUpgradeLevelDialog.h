@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/data/WordActions.h"
 #include "framework/dialogs/BaseDialog.h"
 
 namespace gf {
@@ -25,6 +26,7 @@ protected:
     void Start() override;
 
 private:
+    static const WordActions<CacthUpgradeLevelDialog>& GuideStarts();
     // After an upgrade (`isButtonClick`) it also reveals the egg that has been unlocked.
     void InitUI(bool isButtonClick);
     // `next` is null at the last level.

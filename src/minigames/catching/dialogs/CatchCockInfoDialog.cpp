@@ -29,7 +29,7 @@ namespace {
 constexpr float kStepSeconds = 0.3f;
 constexpr float kSummarySeconds = 0.5f;
 constexpr float kPairX = 255, kPairY = -19;
-// Three cards stand side by side at their full size.
+// Three cards stand side by side at their full size; the first one's place is the layout's.
 constexpr float kTrioX = 355;
 
 Ref<OpacityGroup> OpacityOf(const SampleCockItem& card) {
@@ -58,7 +58,7 @@ void CatchCockInfoDialog::Describe(Fields& fields) {
               mCockAttackGrowingQuality, mCockDefenseGrowingQuality, mCockMomentumGrowingQuality, mCockAllGrowing,
               mCockTalentInfos, mAnimCtrl0, mAnimCtrl1, mQuality, mQualitySprites, mBgTittleCanvas);
     GF_HANDLER(fields, ButtonClick, "again", "ok");
-    GF_HANDLER(fields, EndGuideEvent);
+    GF_WORDS_HANDLER(fields, EndGuideEvent, GuideEnds().Words());
 }
 
 void CatchCockInfoDialog::Start() {
@@ -82,7 +82,7 @@ void CatchCockInfoDialog::InitOnceCock(int64_t cockUID) {
     const Static_Cock_t* species = cock ? cock->GetSpecies() : nullptr;
     // With nothing to show, the player must still be able to go on.
     mIsCanClose = !species;
-    for (const auto& group : {mCockInfoRoot, mBgTittleCanvas}) group->SetAlpha(0);
+    mCockInfoRoot->SetAlpha(0);
     if (!species) return;
 
     mCockID = cock->ID;
@@ -130,7 +130,6 @@ void CatchCockInfoDialog::AnimCallBack() {
         reveal.Append(Tween::Fade(mQuality, 1, kStepSeconds));
     }
     reveal.Append(Tween::Fade(OpacityOf(*mSampleCockItems.back()), 1, kStepSeconds))
-        .Join(Tween::Fade(mBgTittleCanvas, 1, kStepSeconds))
         .Append(Tween::Fade(mCockInfoRoot, 1, kStepSeconds))
         .Append(Tween::Fade(mButtonOkCanvas, 1, kStepSeconds))
         .AppendCallback([this] {
@@ -160,7 +159,6 @@ void CatchCockInfoDialog::InitAllCock(const std::vector<int64_t>& cocks) {
     // The third catch is already there, in the middle, and makes room.
     Node& third = mSampleCockItems.back()->GetNode();
     Tween::LocalMoveX(&third, kTrioX, kSummarySeconds).SetEase(Ease::InOutBack);
-    left.GetNode().SetLocalPosition(Vec2(-kTrioX, kPairY));
     for (SampleCockItem* card : {&left, &middle}) Tween::Fade(OpacityOf(*card), 1, kSummarySeconds);
     Tween::Fade(mQuality, 0, kSummarySeconds);
 
@@ -208,9 +206,18 @@ void CatchCockInfoDialog::CallBackEvent() {
     Close();
 }
 
+const WordActions<CatchCockInfoDialog>& CatchCockInfoDialog::GuideEnds() {
+    static const WordActions<CatchCockInfoDialog> steps{
+        {{"guide107"},
+         [](CatchCockInfoDialog&) { MessageManager::Instance().EmitMessage(Constant::MSG_NOTIFY_GUIDE_107); }},
+        {{"guide809"},
+         [](CatchCockInfoDialog&) { MessageManager::Instance().EmitMessage(Constant::MSG_NOTIFY_GUIDE_809); }},
+    };
+    return steps;
+}
+
 void CatchCockInfoDialog::EndGuideEvent(const std::string& parameter) {
-    if (parameter == "guide107") MessageManager::Instance().EmitMessage(Constant::MSG_NOTIFY_GUIDE_107);
-    if (parameter == "guide809") MessageManager::Instance().EmitMessage(Constant::MSG_NOTIFY_GUIDE_809);
+    GuideEnds().Run(*this, parameter);
 }
 
 }  // namespace gf

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/assets/Sprite.h"
+#include "engine/data/WordActions.h"
 #include "framework/dialogs/BaseDialog.h"
 
 namespace gf {
@@ -41,6 +42,7 @@ protected:
     void Start() override;
 
 private:
+    static const WordActions<CatchCockInfoDialog>& GuideEnds();
     enum class OkAction { Finish, ShowSummary, LeaveToVillage };
 
     void InitOnceCock(int64_t cockUID);
@@ -65,7 +67,7 @@ private:
     Ref<Animator> mAnimCtrl0, mAnimCtrl1;  // A myth is celebrated with both, a variant with the second.
     Ref<Image> mQuality;
     std::vector<Sprite> mQualitySprites;  // Variant, myth.
-    Ref<OpacityGroup> mBgTittleCanvas;
+    Ref<OpacityGroup> mBgTittleCanvas;    // The rays and the title, which stand from the start.
 
     std::function<void()> mCallBack;
     bool mIsCanClose = false;

@@ -72,9 +72,7 @@ void CatchCockItem::InitCockEggByModle1(const Node& moveRangeRoot, bool isAppear
 void CatchCockItem::InitHeightQuicklyCockEgg(const Node& moveRangeRoot, bool isAppear) {
     InitItem(moveRangeRoot, isAppear);
     const int eggID = EggOdds::DrawAdsTime(CatchLevel());
-    // What such an egg hatches follows the bonus, not the egg's kind, so it wears the bonus egg's look, as in the
-    // forbidden land and on the result: the shell of a kind would promise a quality it does not give.
-    if (IsOrdinaryEgg(eggID)) SetOut(eggID, LookOf(Constant::Ads_Egg_ID));
+    if (IsOrdinaryEgg(eggID)) SetOut(eggID, LookOf(eggID));
 }
 
 void CatchCockItem::InitCockEgg(const Node& moveRangeRoot, int quality, bool isAppear) {

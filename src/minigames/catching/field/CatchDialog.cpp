@@ -29,7 +29,7 @@ void CatchDialog::Describe(Fields& fields) {
     GF_FIELDS(fields, mCockItem, mCockMoveRange, mCockItemRoot, mBulletController, mGoldEffect, mDiamondEffect,
               mSlingWidgets, mSlingIcon, mSlingSprites, mShootMask, mButtonAdsEgg, mGuideEggPoint, mCatchModelOne,
               mCatchModelTwo, mCatchModelClose1, mCatchModelClose2);
-    GF_HANDLER(fields, StartGuideIndex);
+    GF_WORDS_HANDLER(fields, StartGuideIndex, GuideSteps().Words());
 }
 
 void CatchDialog::Start() {
@@ -106,43 +106,62 @@ void CatchDialog::ClearAllEgg() {
     mCockItemRoot->DestroyChildren();
 }
 
-void CatchDialog::StartGuideIndex(const std::string& guideId) {
+const WordActions<CatchDialog>& CatchDialog::GuideSteps() {
     constexpr int kSecondSlingID = kFirstSlingID + 1, kThirdSlingID = kFirstSlingID + 2;
+    // Each step marks the field as a lesson's, which keeps the chance eggs away, until guide4063 ends that.
+    static const WordActions<CatchDialog> steps{
+        {{"guide3010"}, [](CatchDialog& self) { self.mIsHasGuide = true; }},
+        {{"guide2030"}, [](CatchDialog& self) { self.ShowGuideEgg(Constant::Guide_First_Egg_ID); }},
+        {{"guide2080"}, [](CatchDialog& self) { self.ShowGuideEgg(Constant::Guide_Second_Egg_ID); }},
+        {{"guide4020"},
+         [](CatchDialog& self) {
+             self.ShowGuideEgg(Constant::Guide_Third_Egg_ID);
+             self.mCatchModelClose1->SetActive(false);
+         }},
+        {{"guide4031"},
+         [](CatchDialog& self) {
+             self.ClearAllEgg();
+             self.AddGuideEgg(Constant::Guide_Five_Egg_ID);
+             ApiHelper::UpdateProps(kFirstSlingID, 1);
+             self.ShowSlingCounts();
+             self.isNotBrokenEgg = true;
+             self.mIsHasGuide = true;
+         }},
+        {{"guide4043"},
+         [](CatchDialog& self) {
+             ApiHelper::UpdateProps(kSecondSlingID, 3);
+             self.RefrshSlingInfo();
+             self.isNotBrokenEgg = false;
+             self.mIsHasGuide = true;
+         }},
+        {{"guide4063"}, [](CatchDialog& self) { self.mIsHasGuide = false; }},
+        {{"guide4070"},
+         [](CatchDialog& self) {
+             self.mButtonAdsEgg->SetActive(true);
+             self.mIsHasGuide = true;
+         }},
+        {{"guide6050"},
+         [](CatchDialog& self) {
+             self.ClearAllEgg();
+             self.AddGuideEgg(Constant::Guide_Four_Egg_ID);
+             ApiHelper::UpdateProps(kThirdSlingID, 1);
+             // The gift shows in its own slot: relabelling the bamboo slot with it would show two alike.
+             self.ShowSlingCounts();
+             self.SlingItemClick(kThirdSlingID);
+             self.mIsHasGuide = true;
+         }},
+    };
+    return steps;
+}
 
-    if (guideId == "guide4063") {
-        mIsHasGuide = false;
-        return;
-    }
-    if (guideId == "guide2030" || guideId == "guide2080") {
-        AddGuideEgg(guideId == "guide2030" ? Constant::Guide_First_Egg_ID : Constant::Guide_Second_Egg_ID);
-        mButtonAdsEgg->SetActive(false);
-    } else if (guideId == "guide4020") {
-        AddGuideEgg(Constant::Guide_Third_Egg_ID);
-        mButtonAdsEgg->SetActive(false);
-        mCatchModelClose1->SetActive(false);
-    } else if (guideId == "guide4031") {
-        ClearAllEgg();
-        AddGuideEgg(Constant::Guide_Five_Egg_ID);
-        ApiHelper::UpdateProps(kFirstSlingID, 1);
-        ShowSlingCounts();
-        isNotBrokenEgg = true;
-    } else if (guideId == "guide4043") {
-        ApiHelper::UpdateProps(kSecondSlingID, 3);
-        RefrshSlingInfo();
-        isNotBrokenEgg = false;
-    } else if (guideId == "guide4070") {
-        mButtonAdsEgg->SetActive(true);
-    } else if (guideId == "guide6050") {
-        ClearAllEgg();
-        AddGuideEgg(Constant::Guide_Four_Egg_ID);
-        ApiHelper::UpdateProps(kThirdSlingID, 1);
-        // The gift shows in its own slot: relabelling the bamboo slot with it would show two alike.
-        ShowSlingCounts();
-        SlingItemClick(kThirdSlingID);
-    } else if (guideId != "guide3010") {
-        return;
-    }
+void CatchDialog::ShowGuideEgg(int eggID) {
+    AddGuideEgg(eggID);
+    mButtonAdsEgg->SetActive(false);
     mIsHasGuide = true;
+}
+
+void CatchDialog::StartGuideIndex(const std::string& guideId) {
+    GuideSteps().Run(*this, guideId);
 }
 
 }  // namespace gf

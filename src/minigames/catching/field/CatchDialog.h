@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/assets/Sprite.h"
+#include "engine/data/WordActions.h"
 #include "framework/dialogs/BaseDialog.h"
 
 namespace gf {
@@ -63,6 +64,9 @@ protected:
     void Start() override;
 
 private:
+    static const WordActions<CatchDialog>& GuideSteps();
+    // A lesson's egg, with the ad egg's button hidden.
+    void ShowGuideEgg(int eggID);
     void Update() override;
 
     CatchModel& CurrentMode() const;

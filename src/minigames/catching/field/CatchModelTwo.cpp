@@ -55,10 +55,9 @@ void CatchModelTwo::Update() {
     if (progress == CatchProgressType::Pause || progress == CatchProgressType::End || mCatchDialog->mIsHasGuide) return;
     ShowWeatherTime();
 
+    // The opening carriers wear their own eggs, even where the tutorial has granted ad eggs before them.
     if (std::exchange(mIsBornEgg, false)) {
-        // The tutorial grants its ad eggs before the opening.
-        const int quality = mCurAdsEggCatchNumber > 0 ? CatchCockItem::kDrawnEggInAdDress : CatchCockItem::kDrawnEgg;
-        for (int i = 0; i < kOpeningCarriers; ++i) mCatchDialog->AddCockEggByModle2(quality, true);
+        for (int i = 0; i < kOpeningCarriers; ++i) mCatchDialog->AddCockEggByModle2(CatchCockItem::kDrawnEgg, true);
     }
     mCurDownTime -= Time::Delta();
     if (mCurDownTime > 0) return;

@@ -16,8 +16,6 @@ namespace gf {
 
 namespace {
 
-constexpr std::string_view kGuideShots[] = {"guide2050", "guide2090", "guide4032",
-                                            "guide4040", "guide4044", "guide6050"};
 const Vec2 kGuideTarget{0, 2.7f};
 
 void StretchBand(Node& band, const Node& startPoint, const Node& endPoint) {
@@ -33,7 +31,7 @@ void ShootController::Describe(Fields& fields) {
     GF_FIELDS(fields, mCatchDialog, mBulletController, mAimDot, mFirstLine, mLeather, mLeatherInitPosition, mLeftLine,
               mRightLine, mLeftLineStartPoint, mRightLineStartPoint, mLeftLineEndPoint, mRightLineEndPoint,
               mLeftLimitAngle, mRightLimitAngle, mTopLimitAngle, mInitForcePoint, mPowerFix, mPowerScale);
-    GF_HANDLER(fields, EndGuideIndex);
+    GF_WORDS_HANDLER(fields, EndGuideIndex, GuideShots().Words());
 }
 
 void ShootController::Awake() {
@@ -79,11 +77,20 @@ bool ShootController::MayShoot() const {
     return true;
 }
 
+const WordActions<ShootController>& ShootController::GuideShots() {
+    static const WordActions<ShootController> steps{
+        {{"guide2050", "guide2090", "guide4032", "guide4040", "guide4044", "guide6050"},
+         [](ShootController& self) {
+             self.Relax();
+             self.mBulletController->InitBullet();
+             self.Shoot(kGuideTarget);
+         }},
+    };
+    return steps;
+}
+
 void ShootController::EndGuideIndex(const std::string& parametr) {
-    if (std::ranges::find(kGuideShots, parametr) == std::end(kGuideShots)) return;
-    Relax();
-    mBulletController->InitBullet();
-    Shoot(kGuideTarget);
+    GuideShots().Run(*this, parametr);
 }
 
 void ShootController::Shoot(Vec2 target) {

@@ -4,6 +4,7 @@
 #include <optional>
 #include <string>
 
+#include "engine/data/WordActions.h"
 #include "engine/scene/Node.h"
 
 namespace gf {
@@ -28,6 +29,7 @@ protected:
     void OnEnable() override { Relax(); }
 
 private:
+    static const WordActions<ShootController>& GuideShots();
     void Pull(const Pointer& pointer);
     void Release();
     bool MayShoot() const;

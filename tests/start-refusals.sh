@@ -1,0 +1,103 @@
+#!/usr/bin/env bash
+# Starts the game where it must refuse to, and checks what the player is told, and that the refusal's message box
+# neither holds up a script nor outlives the game. SDL asks zenity for the box; the stand-in on PATH waits, as a box
+# waits for its OK, and notes what it was asked to show. Usage: tests/start-refusals.sh GAME
+set -euo pipefail
+
+readonly game=$1
+work=$(mktemp -d)
+readonly work plain_path=$PATH
+trap 'kill $(jobs -p) 2>/dev/null || true; [[ -f $work/box.pid ]] && kill "$(cat "$work/box.pid")" 2>/dev/null; rm -rf "$work"' EXIT
+mkdir "$work/bin" "$work/cwd"
+cat >"$work/bin/zenity" <<EOF
+#!/bin/sh
+printf '%s\n' "\$@" >"$work/box.text"
+echo \$\$ >"$work/box.pid"
+exec sleep 600
+EOF
+chmod +x "$work/bin/zenity"
+export PATH=$work/bin:$PATH XDG_CONFIG_HOME=$work/config SDL_AUDIODRIVER=none SDL_VIDEODRIVER=offscreen
+unset DISPLAY WAYLAND_DISPLAY
+
+fail() {
+    echo "FAILED: $*" >&2
+    tail -n 5 "$work"/*.log "$work/box.text" >&2 2>/dev/null || true
+    exit 1
+}
+
+# A process that has ended but not been waited for still answers kill -0.
+gone() { ! kill -0 "$1" 2>/dev/null || [[ $(ps -o stat= -p "$1") == Z* ]]; }
+
+# wait_for SECONDS WHAT COMMAND...
+wait_for() {
+    local deadline=$((SECONDS + $1))
+    until "${@:3}"; do
+        ((SECONDS < deadline)) || fail "$2"
+        sleep 0.1
+    done
+}
+
+# start_refused NAME COMMAND...: starts the game, its stderr going to NAME.log, and waits for its box.
+start_refused() {
+    rm -f "$work/box.pid" "$work/box.text"
+    (cd "$work/cwd" && exec "${@:2}") 2>"$work/$1.log" &
+    pid=$!
+    wait_for 30 "$1: no box was shown" test -s "$work/box.pid"
+    box=$(cat "$work/box.pid")
+}
+
+# told_no_scene WHO: a start on the same save, without a box, is refused for the scene and not for a copy running.
+told_no_scene() {
+    local told
+    told=$(PATH=$plain_path "$game" --data-dir "$work/save" --scene Nope 2>&1) && fail "$1 ran"
+    [[ $told == *"there is no scene Nope"* ]] || fail "$1 was told: $told"
+}
+
+box_says() { grep -qF "$1" "$work/box.text" || fail "the box does not say $1"; }
+
+# A refusal once the save is open: the box holds no lock, and a termination signal ends the game and its box.
+start_refused scene "$game" --data-dir "$work/save" --scene Nope
+box_says "金羽村无法启动"
+told_no_scene "a second start"
+kill -TERM "$pid"
+wait_for 5 "SIGTERM did not end the game" gone "$pid"
+wait_for 5 "the box outlived the game's SIGTERM" gone "$box"
+
+start_refused killed "$game" --data-dir "$work/save" --scene Nope
+{ kill -KILL "$pid" && wait "$pid"; } 2>/dev/null || true
+wait_for 5 "the box outlived the game's kill -9" gone "$box"
+told_no_scene "the next start"
+
+# Without a folder for the save it would go under whatever folder the game was started in.
+start_refused home env -u HOME -u XDG_DATA_HOME "$game"
+box_says "找不到存档的文件夹"
+grep -q "neither XDG_DATA_HOME nor HOME" "$work/home.log" || fail "the terminal was not told why"
+[[ -z $(ls -A "$work/cwd") ]] || fail "the game wrote into the working folder"
+kill -TERM "$pid"
+wait_for 5 "SIGTERM did not end the game" gone "$pid"
+
+start_refused command-line "$game" --server http://-/
+box_says "命令行有误"
+kill -TERM "$pid"
+wait_for 5 "SIGTERM did not end the game" gone "$pid"
+wait_for 5 "the box outlived the game's SIGTERM" gone "$box"
+
+# Left alone, the box closes by itself, so that a script goes on.
+mkdir -p "$work/config/goldfeather"
+echo 'time-server = 5' >"$work/config/goldfeather/settings.toml"
+start_refused settings "$game" --data-dir "$work/save"
+box_says "设置有误"
+box_says "settings.toml:1: time-server: "
+started=$SECONDS
+wait_for 60 "the box held the game up for a minute" gone "$pid"
+((SECONDS - started >= 20)) || fail "the box closed after $((SECONDS - started)) s, before the player could read it"
+gone "$box" || fail "the box outlived the game"
+wait "$pid" && fail "the game did not fail"
+echo "the box closed by itself after $((SECONDS - started)) s"
+
+# At a terminal the reason is read there, and there is no box.
+rm -f "$work/box.pid"
+script -qec "$game --data-dir $work/save" /dev/null >"$work/terminal.log" && fail "the game started"
+grep -q "time-server" "$work/terminal.log" || fail "the terminal was not told why"
+[[ ! -e $work/box.pid ]] || fail "a box was shown beside the terminal"
+echo "the refusals are told, and their box neither waits nor outlives the game"

@@ -1,0 +1,26 @@
+#pragma once
+
+#include <sys/resource.h>
+
+#include <csignal>
+
+namespace gf {
+
+// Writes fail as on a full disk while it lives.
+class FullDisk {
+public:
+    FullDisk() {
+        getrlimit(RLIMIT_FSIZE, &mUsual);
+        const rlimit full{0, mUsual.rlim_max};
+        std::signal(SIGXFSZ, SIG_IGN);
+        setrlimit(RLIMIT_FSIZE, &full);
+    }
+    ~FullDisk() { setrlimit(RLIMIT_FSIZE, &mUsual); }
+    FullDisk(const FullDisk&) = delete;
+    FullDisk& operator=(const FullDisk&) = delete;
+
+private:
+    rlimit mUsual{};
+};
+
+}  // namespace gf
