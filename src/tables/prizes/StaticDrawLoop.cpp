@@ -65,7 +65,9 @@ std::vector<DrawnProps> StaticDrawLoop::CountProps(int64_t index, int64_t count)
 
 const StaticDrawLoop::Sequence& StaticDrawLoop::GetSequence() const {
     if (mSequence) return *mSequence;
-    Sequence& sequence = mSequence.emplace();
+    // Clang decides whether Sequence can be made from nothing while the class round it is still incomplete, and
+    // answers no for good, as its members have initialisers: so it is moved in whole.
+    Sequence& sequence = mSequence.emplace(Sequence{});
     const std::vector<int> firstIds = Column(&Row::Id, [](const Row& row) { return row.Id < kLoopDivider; });
     sequence.firstPass = firstIds.empty() ? 0 : firstIds.back();
     for (int position = 1; position <= sequence.firstPass; ++position)
