@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Checks that each folder of src/ includes only itself and the folders listed before it in src/CMakeLists.txt,
-# and that only the engine includes SDL, Box2D and SQLite.
+# that only the engine includes SDL, Box2D and SQLite, and that the model paints nothing.
 set -euo pipefail
 cd "$(dirname "$0")/../src"
 
@@ -24,4 +24,5 @@ awk -v order="$order" '
         else if (rank(quoted[2]) > rank(FILENAME)) complain(quoted[2] " lies further up the tree")
     }
     /^#include <(SDL|box2d|sqlite)/ && FILENAME !~ /^engine\// { complain($2 " belongs in the engine") }
+    /^#include "engine\/ui\// && FILENAME ~ /^model\// { complain(quoted[2] " paints: the model needs no window") }
     END { exit failed }' "${files[@]}"

@@ -59,29 +59,81 @@ kill_loop() {
     ((inside > 0)) || fail "no kill landed inside a save"
 }
 
-# With tmpfs a real full disk; else a refused write of the same kind.
+# fill_disk FOLDER: with tmpfs FOLDER becomes a real full disk; else `limit` becomes a refused write of the same kind,
+# for the game to run under. Answers whether it took tmpfs.
+limit=()
+fill_disk() {
+    mkdir -p "$1"
+    limit=()
+    if mount -t tmpfs -o size=4m tmpfs "$1" 2>/dev/null; then
+        mounts+=("$1")
+        return 0
+    fi
+    # Ignored here, the signal stays ignored in the game, which then sees the write refused.
+    trap '' XFSZ
+    limit=(prlimit --fsize=0)
+    return 1
+}
+
+# fill_up FOLDER: takes whatever room is left on a tmpfs.
+fill_up() { if ((${#limit[@]} == 0)); then dd if=/dev/zero of="$1/filler" bs=64k 2>/dev/null || true; fi; }
+
+# play_limited FOLDER LINE...: plays as `play` does, under `limit`, through a pipe, which a limit on file sizes leaves
+# alone.
+play_limited() {
+    printf '%s\n' "${@:2}" >"$work/script.play"
+    "${limit[@]}" "$playtest" script "$work/script.play" --data-dir "$1" 2>&1 | cat >"$work/play.log"
+}
+
 full_disk() {
-    local disk=$work/disk limit=()
-    mkdir -p "$disk"
-    if mount -t tmpfs -o size=4m tmpfs "$disk" 2>/dev/null; then
-        mounts+=("$disk")
+    local disk=$work/disk
+    if fill_disk "$disk"; then
         make_save "$disk/save"
-        dd if=/dev/zero of="$disk/filler" bs=64k 2>/dev/null || true
+        fill_up "$disk"
     else
         make_save "$disk/save"
-        # Ignored here, the signal stays ignored in the game, which then sees the write refused.
-        trap '' XFSZ
-        limit=(prlimit --fsize=0)
     fi
-    printf '%s\n' "launch" "player gold 4242" "unfocus" "wait for \"进度未能保存\" within 2" >"$work/full.play"
-    # Through a pipe, which a limit on file sizes leaves alone.
-    "${limit[@]}" "$playtest" script "$work/full.play" --data-dir "$disk/save" 2>&1 | cat >"$work/play.log" ||
+    play_limited "$disk/save" "launch" "player gold 4242" "unfocus" "wait for \"进度未能保存\" within 2" ||
         fail "a full disk was not shown: $(tail -3 "$work/play.log")"
     trap - XFSZ
     rm -f "$disk/filler"
     play "$disk/save" "launch" "expect mGold == 1000" "expect mCocks.size > 1000" ||
         fail "a full disk cost the last save: $(tail -3 "$work/play.log")"
     echo "full disk ($([[ ${#limit[@]} -eq 0 ]] && echo tmpfs || echo refused writes)): shown, last save whole"
+}
+
+# A first start that cannot make its store makes none: once there is room, there is no save to call damaged.
+first_start_on_a_full_disk() {
+    local disk=$work/first
+    fill_disk "$disk" || true
+    fill_up "$disk"
+    ! play_limited "$disk/save" "launch" || fail "the game started without a store"
+    grep -q "progress cannot be saved in" "$work/play.log" || fail "a full first start gave no reason: $(tail -3 "$work/play.log")"
+    trap - XFSZ
+    rm -f "$disk/filler"
+    play "$disk/save" "launch" "expect no \"存档无法读取\"" || fail "after a full first start: $(tail -3 "$work/play.log")"
+    [[ -z $(kept_files "$disk/save") ]] || fail "a full first start left a save to keep: $(kept_files "$disk/save")"
+    echo "first start on a full disk: refused with the reason, and no damaged save after it"
+}
+
+# A save written by a newer build, with a field that this one does not know: kept aside before it is saved over.
+newer_build() {
+    local save=$work/newer
+    make_save "$save"
+    sqlite3 "$save/prefs.db" "SELECT writefile('$work/newer.txt', value) FROM prefs WHERE key = '$key'" >/dev/null
+    perl -MMIME::Base64 -0777 -pi -e '$_ = encode_base64(decode_base64($_) =~ s/mSampleRewardID/xSampleRewardID/r, "")' \
+        "$work/newer.txt"
+    sqlite3 "$save/prefs.db" "UPDATE prefs SET value = CAST(readfile('$work/newer.txt') AS TEXT) WHERE key = '$key'"
+    play "$save" "scene StartScene" "wait for \"存档来自更新的版本\" within 5" "tap @ok" "expect mCocks.size > 1000" \
+        "player gold 7" "unfocus" || fail "newer build: the player was not told: $(tail -3 "$work/play.log")"
+    local kept
+    kept=$(kept_files "$save")
+    [[ $(wc -l <<<"$kept") -eq 1 && -n $kept ]] || fail "newer build: kept $kept"
+    cmp -s "$kept" "$work/newer.txt" || fail "newer build: $kept is not the newer save"
+    play "$save" "launch" "expect no \"存档来自更新的版本\"" "expect mGold == 7" "expect mCocks.size > 1000" ||
+        fail "newer build, once saved: $(tail -3 "$work/play.log")"
+    [[ $(kept_files "$save") == "$kept" ]] || fail "newer build, once saved: kept $(kept_files "$save")"
+    echo "save from a newer build: kept aside, told once, played on"
 }
 
 # damage NAME COMMAND: damages a fresh save with COMMAND (run in its folder) and checks what the game makes of it.
@@ -98,12 +150,21 @@ damage() {
         play "$save" "launch" "expect mCocks.size > 1000" "expect mGold == 1000" ||
             fail "$name: a readable save was lost: $(tail -3 "$work/play.log")"
         ;;
-    integer | truncated | empty | garbage)
+    integer | scrambled | truncated | empty | garbage)
+        # A damaged value stays in the store until it is saved over, and so is met at every start until then, while
+        # the rest of the store changes.
+        local start
+        for start in 1 2; do
+            [[ $name == integer || $name == scrambled ]] || break
+            play "$save" "scene StartScene" "wait for \"存档无法读取\" within 5" "tap @ok" "wait 65" "unfocus" ||
+                fail "$name, start $start: the player was not told: $(tail -3 "$work/play.log")"
+        done
         play "$save" "scene StartScene" "wait for \"存档无法读取\" within 5" "tap @ok" "player tutorial" "player gold 7" \
             "unfocus" || fail "$name: the player was not told: $(tail -3 "$work/play.log")"
         local kept
         kept=$(kept_files "$save")
         [[ $(wc -l <<<"$kept") -eq 1 && -n $kept ]] || fail "$name: kept $kept"
+        [[ $name != scrambled ]] || before=$(printf scrambled | sha256sum | cut -d' ' -f1)
         [[ $(sha256sum "$kept" | cut -d' ' -f1) == "$before" ]] || fail "$name: $kept is not the damaged save"
         ;;
     directory | read-only)
@@ -121,6 +182,7 @@ damaged_saves() {
     damage type-byte "perl -0777 -pi -e 's/(.)(?=${key}R0ZCMQ)/chr(ord(\$1) ^ 1)/se' prefs.db"
     damage blob "sqlite3 prefs.db \"UPDATE prefs SET value = CAST(value AS BLOB) WHERE key = '$key'\""
     damage integer "sqlite3 prefs.db \"UPDATE prefs SET value = 7 WHERE key = '$key'\""
+    damage scrambled "sqlite3 prefs.db \"UPDATE prefs SET value = 'scrambled' WHERE key = '$key'\""
     damage truncated 'truncate -s $(($(stat -c %s prefs.db) / 2)) prefs.db'
     damage empty ': >prefs.db'
     damage garbage 'head -c 300000 /dev/urandom >prefs.db'
@@ -131,4 +193,6 @@ damaged_saves() {
 
 kill_loop
 full_disk
+first_start_on_a_full_disk
+newer_build
 damaged_saves

@@ -11,13 +11,14 @@
 #include "combat/engine/units/AttributeComponent.h"
 #include "combat/engine/units/UnitEntity.h"
 #include "engine/assets/Assets.h"
+#include "engine/core/Math.h"
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
 #include "engine/physics/RigidBody.h"
 #include "framework/Constant.h"
 #include "framework/overlays/TransitionScene.h"
 #include "model/records/CockInfo.h"
-#include "tables/StaticDataInterface.h"
+#include "tables/roosters/StaticCock.h"
 #include "village/guide/GuideManager.h"
 
 namespace gf {

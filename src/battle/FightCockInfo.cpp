@@ -1,7 +1,7 @@
 #include "battle/FightCockInfo.h"
-
-#include "model/GameFunction.h"
-#include "tables/StaticDataInterface.h"
+#include "model/formulas/Stats.h"
+#include "model/records/CockInfo.h"
+#include "tables/StaticConfig.h"
 
 namespace gf {
 

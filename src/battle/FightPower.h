@@ -1,6 +1,7 @@
 #pragma once
 
-#include "model/GameFunction.h"
+#include "model/formulas/Stats.h"
+#include "model/records/CockInfo.h"
 
 namespace gf {
 

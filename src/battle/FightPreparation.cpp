@@ -11,7 +11,8 @@
 #include "engine/scene/Routine.h"
 #include "engine/scene/TemplateFinder.h"
 #include "model/records/CockInfo.h"
-#include "tables/StaticDataInterface.h"
+#include "tables/roosters/StaticCock.h"
+#include "tables/roosters/StaticTalent.h"
 
 namespace gf {
 namespace {

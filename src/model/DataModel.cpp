@@ -25,7 +25,7 @@ void DataModel::Describe(Fields& fields) {
     GF_FIELDS(fields, mIsOpened, mUserID, mNickName, mPvpInfo, mPvpOverTimeSpan, mPvpMyOnWarCocks);
     GF_FIELDS(fields, mIsOpenComboCock, mSheepPlayTimes, mSheepPassLevelTimes, mWeatherType, mWeatherDownTime);
     GF_FIELDS(fields, mAchievements, mGainCockQualityTimes, mShopInfos, mAuctionInfos, mAdsBoxStayTime);
-    GF_FIELDS(fields, mUnpaidStageKey);
+    GF_FIELDS(fields, mUnpaidStageKey, mShelvedCocks);
 }
 
 }  // namespace gf

@@ -61,6 +61,9 @@ struct DataModel {
     SerializableDictionary<int64_t, std::shared_ptr<MyCockInfo>> mCocks;  // The roster, by UID.
     int mBattleTimeScale = 0;
     int mUnpaidStageKey = 0;  // A first win whose reward is not paid yet, or 0.
+    // Roosters of species that this build does not know, as from a newer build's save: out of play, but kept for a
+    // build that knows them.
+    SerializableDictionary<int64_t, std::shared_ptr<MyCockInfo>> mShelvedCocks;
 
     int mGuideGroupID = 0;  // The tutorial group in progress; forgotten at every start.
     int mGuideIndexID = 0;

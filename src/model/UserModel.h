@@ -7,6 +7,7 @@
 #include <utility>
 #include <vector>
 
+#include "engine/data/BinaryForm.h"
 #include "framework/core/MessageManager.h"
 #include "model/DataModel.h"
 
@@ -242,11 +243,16 @@ public:
 private:
     void MarkChanged() { mDataIsChanged = true; }
     bool mIsFlushDue = false;
+    // Where a save that this build cannot fully use was kept, or empty.
+    std::string mNotUnderstoodCopy;
     // The atlas or achievement bonus may have changed.
     void ClearAllRealData();
 
     void GiveStarterCock();
     void InitGuideTaskInfo();
+    // Keeps aside a save that holds what this build cannot use, before anything of it is changed.
+    void KeepIfNotUnderstood(const BinaryForm::UnknownFields& unknownFields);
+    void ShelveUnknownSpecies();
     void RemoveOrphans();
     void RestoreDispatchSpecies();
     void EndBrokenDispatches();

@@ -31,8 +31,8 @@ public:
     void Init();
     // Ends once the clock is valid, asking the player to retry after each failed query.
     Routine UpdateWorldTime();
-    // Asks all servers at once; the first good answer wins. `callback` gets the time, or 0 on failure, and is not
-    // called when a query is already running.
+    // Asks the servers, a few at a time; the first answer that another agrees with wins, or else a lone one near the
+    // device clock. `callback` gets the time, or 0 on failure, and is not called when a query is already running.
     Routine GetWorldTime(std::function<void(int64_t)> callback = {});
 
 protected:

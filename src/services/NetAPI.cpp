@@ -12,8 +12,9 @@
 #include "services/JsonMembers.h"
 #include "services/MarletHelper.h"
 #include "services/NetManager.h"
-#include "tables/StaticDataInterface.h"
+#include "tables/economy/StaticProps.h"
 #include "tables/frame/StrictNumber.h"
+#include "tables/roosters/StaticCock.h"
 
 namespace gf::NetAPI {
 namespace {

@@ -1,10 +1,10 @@
 #include "tables/DisplayNames.h"
+#include "tables/GameEnums.h"
+#include "tables/economy/StaticProps.h"
 
 #include <fmt/format.h>
 
 #include <span>
-
-#include "tables/StaticDataInterface.h"
 
 namespace gf::DisplayNames {
 namespace {

@@ -27,4 +27,8 @@ public:
     std::vector<std::string> GetStringArrayDataById(std::string_view key) const;
 };
 
+namespace StaticDataInterface {
+extern StaticConfig Configs;
+}  // namespace StaticDataInterface
+
 }  // namespace gf

@@ -1,11 +1,12 @@
 #include "widgets/CockSampleWidget.h"
 
 #include "engine/core/Log.h"
+#include "engine/core/Math.h"
 #include "engine/data/Fields.h"
 #include "engine/ui/Image.h"
-#include "model/GameFunction.h"
 #include "model/UserModel.h"
-#include "tables/StaticDataInterface.h"
+#include "tables/roosters/StaticCock.h"
+#include "widgets/CockCard.h"
 
 namespace gf {
 

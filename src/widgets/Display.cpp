@@ -6,9 +6,11 @@
 #include "framework/Constant.h"
 #include "framework/core/EngineHelper.h"
 #include "framework/dialogs/DialogManager.h"
-#include "model/GameFunction.h"
 #include "model/UserModel.h"
-#include "tables/StaticDataInterface.h"
+#include "tables/economy/StaticProps.h"
+#include "tables/roosters/StaticCock.h"
+#include "tables/roosters/StaticSkill.h"
+#include "widgets/CockCard.h"
 
 namespace gf::Display {
 

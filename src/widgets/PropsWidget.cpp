@@ -8,9 +8,9 @@
 #include "framework/Constant.h"
 #include "framework/core/AudioManager.h"
 #include "framework/dialogs/DialogManager.h"
-#include "model/GameFunction.h"
 #include "model/UserModel.h"
-#include "tables/StaticDataInterface.h"
+#include "tables/economy/StaticProps.h"
+#include "widgets/CockCard.h"
 #include "widgets/Display.h"
 
 namespace gf {

@@ -1,8 +1,9 @@
 #include "widgets/PvpWarCockItem.h"
 
+#include "engine/core/Math.h"
 #include "engine/data/Fields.h"
 #include "engine/ui/Image.h"
-#include "model/GameFunction.h"
+#include "widgets/CockCard.h"
 
 namespace gf {
 

@@ -1,11 +1,13 @@
 #include "widgets/SampleCockItem.h"
 
+#include "engine/core/Math.h"
 #include "engine/data/Fields.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "framework/core/AudioManager.h"
-#include "model/GameFunction.h"
 #include "model/UserModel.h"
+#include "model/records/CockInfo.h"
+#include "widgets/CockCard.h"
 #include "widgets/CockChildItem.h"
 
 namespace gf {

@@ -6,7 +6,7 @@
 #include "engine/ui/OpacityGroup.h"
 #include "engine/ui/Text.h"
 #include "framework/core/EngineHelper.h"
-#include "tables/StaticDataInterface.h"
+#include "tables/economy/StaticProps.h"
 
 namespace gf {
 

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "engine/core/Math.h"
 #include "engine/core/Time.h"
 #include "engine/data/Fields.h"
 #include "engine/ui/Image.h"
@@ -9,7 +10,7 @@
 #include "framework/Constant.h"
 #include "framework/core/AudioManager.h"
 #include "framework/core/EngineHelper.h"
-#include "tables/StaticDataInterface.h"
+#include "tables/economy/StaticProps.h"
 
 namespace gf {
 

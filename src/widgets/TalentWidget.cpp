@@ -9,7 +9,8 @@
 #include "framework/core/AudioManager.h"
 #include "framework/dialogs/DialogManager.h"
 #include "model/records/CockInfo.h"
-#include "tables/StaticDataInterface.h"
+#include "tables/StaticConfig.h"
+#include "tables/roosters/StaticTalent.h"
 
 namespace gf {
 

@@ -4,8 +4,9 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "framework/core/AudioManager.h"
-#include "model/GameFunction.h"
 #include "model/UserModel.h"
+#include "model/formulas/Stats.h"
+#include "widgets/CockCard.h"
 #include "widgets/Display.h"
 
 namespace gf {

@@ -5,7 +5,7 @@
 #include "engine/ui/Text.h"
 #include "framework/core/EngineHelper.h"
 #include "framework/core/TutorialGate.h"
-#include "tables/StaticDataInterface.h"
+#include "tables/tutorial/StaticTips.h"
 
 namespace gf {
 

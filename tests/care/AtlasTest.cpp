@@ -7,6 +7,7 @@
 #include "combat/engine/units/AttributeComponent.h"
 #include "combat/engine/units/UnitEntity.h"
 #include "support/ScreenTest.h"
+#include "tables/AllTables.h"
 
 namespace gf {
 namespace {

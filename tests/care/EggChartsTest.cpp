@@ -6,6 +6,7 @@
 #include "engine/ui/Image.h"
 #include "framework/dialogs/NoticeDialog.h"
 #include "support/ScreenTest.h"
+#include "tables/AllTables.h"
 
 namespace gf {
 namespace {

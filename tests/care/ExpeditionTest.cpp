@@ -1,8 +1,9 @@
 #include "care/dispatch/DispatchCockItem.h"
 #include "care/dispatch/DispatchInfoDialog.h"
 #include "care/dispatch/DispatchRewardDialog.h"
-#include "model/GameFunction.h"
+#include "model/formulas/Stats.h"
 #include "support/ScreenTest.h"
+#include "tables/AllTables.h"
 
 namespace gf {
 namespace {

@@ -1,7 +1,9 @@
 #include <set>
 
 #include "care/mecha/SelectSkillDialog.h"
+#include "model/records/CockInfo.h"
 #include "support/ScreenTest.h"
+#include "tables/AllTables.h"
 
 namespace gf {
 namespace {

@@ -3,9 +3,14 @@
 
 #include "care/feeding/FeedingCockDialog.h"
 #include "care/roster/MyCocksDialog.h"
+#include "engine/core/Math.h"
 #include "engine/ui/ScrollView.h"
-#include "model/GameFunction.h"
+#include "model/formulas/Stats.h"
+#include "model/records/AuctionItem.h"
+#include "model/records/CockInfo.h"
 #include "support/ScreenTest.h"
+#include "tables/AllTables.h"
+#include "tables/GameEnums.h"
 #include "widgets/CockItem.h"
 
 namespace gf {

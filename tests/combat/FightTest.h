@@ -14,7 +14,9 @@
 #include "engine/core/Time.h"
 #include "engine/physics/RigidBody.h"
 #include "model/RunningManager.h"
+#include "model/records/CockInfo.h"
 #include "support/EngineTest.h"
+#include "tables/AllTables.h"
 #include "tables/StaticDataInterface.h"
 
 namespace gf::Brav::Combat {

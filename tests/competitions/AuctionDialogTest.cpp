@@ -3,6 +3,7 @@
 #include "competitions/auction/AuctionPlayer.h"
 #include "competitions/auction/AuctionRoundTip.h"
 #include "competitions/auction/StatuePuzzle.h"
+#include "model/rules/AuctionRules.h"
 #include "support/ScreenTest.h"
 
 namespace gf {

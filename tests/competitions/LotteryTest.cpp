@@ -3,6 +3,7 @@
 #include "competitions/lottery/LotteryDialog.h"
 #include "engine/ui/TextInput.h"
 #include "framework/overlays/PopComponent.h"
+#include "tables/AllTables.h"
 
 namespace gf {
 namespace {

@@ -5,6 +5,7 @@
 #include "competitions/pvp/PvpWinDialog.h"
 #include "engine/core/BuildInfo.h"
 #include "model/RunningManager.h"
+#include "model/rules/PvpRules.h"
 #include "services/LineUp.h"
 
 namespace gf {

@@ -9,6 +9,7 @@
 #include "engine/assets/Assets.h"
 #include "engine/core/Strings.h"
 #include "support/EngineTest.h"
+#include "tables/AllTables.h"
 #include "tables/StaticDataInterface.h"
 
 namespace gf {

@@ -56,7 +56,7 @@ Farm SampleFarm() {
 
 TEST(BinaryFormTest, KeepsValuesOrderAndSharing) {
     Farm farm;
-    BinaryForm::Read(BinaryForm::Write(SampleFarm()), farm);
+    EXPECT_TRUE(BinaryForm::Read(BinaryForm::Write(SampleFarm()), farm).empty());
     EXPECT_EQ(JsonForm::Write(farm), JsonForm::Write(SampleFarm()));
     EXPECT_EQ(farm.pens.at(9), farm.favourite);
 }
@@ -70,7 +70,8 @@ TEST(BinaryFormTest, OldSavesStayReadable) {
 
 TEST(BinaryFormTest, DroppedFieldsAreSkippedAndNewOnesReadAsZero) {
     later::Farm farm;
-    BinaryForm::Read(BinaryForm::Write(SampleFarm()), farm);
+    EXPECT_EQ(BinaryForm::Read(BinaryForm::Write(SampleFarm()), farm),
+              (BinaryForm::UnknownFields{"favourite", "gate", "gold"}));
     EXPECT_TRUE(farm.open);
     EXPECT_EQ(farm.level, 0);
     EXPECT_EQ(farm.barn.hay, 0);

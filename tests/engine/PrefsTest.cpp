@@ -1,5 +1,6 @@
 #include "engine/storage/Prefs.h"
 
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
@@ -10,6 +11,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "support/FullDisk.h"
 #include "support/TemporaryFolder.h"
 
 #include "engine/core/Random.h"
@@ -36,6 +38,13 @@ int StatusOf(pid_t child) {
     int status = -1;
     waitpid(child, &status, 0);
     return status;
+}
+
+std::vector<std::string> FilesIn(const std::string& folder) {
+    std::vector<std::string> names;
+    for (const auto& entry : std::filesystem::directory_iterator(folder)) names.push_back(entry.path().filename());
+    std::ranges::sort(names);
+    return names;
 }
 
 class PrefsTest : public ::testing::Test {
@@ -85,6 +94,19 @@ TEST_F(PrefsTest, AnUnusableFolderLeavesAStoreInMemory) {
     EXPECT_EQ(Prefs::GetInt("key"), 1);
 }
 
+TEST_F(PrefsTest, AStoreThatCouldNotBeMadeIsNoSave) {
+    const auto firstStartOnAFullDisk = [this] {
+        const FullDisk full;
+        return Prefs::Open(mFolder.Path()) == OpenStatus::Unwritable &&
+               Prefs::LastFailure() == Prefs::Failure::DiskFull;
+    };
+    ASSERT_EQ(StatusOf(Fork(firstStartOnAFullDisk)), 0);
+    EXPECT_THAT(FilesIn(mFolder.Path()), testing::IsEmpty());
+    Reopen();
+    EXPECT_TRUE(Prefs::KeptFiles().empty());
+    EXPECT_THAT(FilesIn(mFolder.Path()), testing::ElementsAre("prefs.db"));
+}
+
 TEST_F(PrefsTest, ADamagedStoreIsKeptAsideUnchanged) {
     Reopen();
     Prefs::SetString("save", std::string(50'000, 's'));
@@ -112,6 +134,19 @@ TEST_F(PrefsTest, AnUnreadableValueIsKeptInsideTheFolder) {
     const std::string file = Prefs::KeepAside("../save");
     EXPECT_EQ(std::filesystem::path(file).parent_path(), mFolder.Path());
     EXPECT_EQ(Contents(file), "garbled");
+
+    // Met again at every start until it is written over, it is still copied only once.
+    ASSERT_TRUE(Prefs::Flush());
+    for (int start = 0; start < 3; ++start) {
+        Reopen();
+        EXPECT_EQ(Prefs::KeepAside("../save"), file);
+        EXPECT_THAT(Prefs::KeptFiles(), testing::ElementsAre(file));
+    }
+    Prefs::SetString("../save", "garbled again");
+    ASSERT_TRUE(Prefs::Flush());
+    Reopen();
+    EXPECT_NE(Prefs::KeepAside("../save"), file);
+    EXPECT_EQ(FilesIn(mFolder.Path()).size(), 3u);
 }
 
 TEST_F(PrefsTest, AFullDiskFailsTheFlushAndSparesTheLastSave) {
@@ -167,7 +202,16 @@ TEST_F(PrefsTest, AValueOfAnotherTypeIsKeptAsideBeforeItCanBeOverwritten) {
             continue;
         }
         ASSERT_EQ(Prefs::KeptFiles().size(), 1u);
-        EXPECT_TRUE(Contents(Prefs::KeptFiles()[0]) == damaged);
+        const std::string kept = Prefs::KeptFiles()[0];
+        EXPECT_TRUE(Contents(kept) == damaged);
+        // Met again at later starts, with other keys written in between, it is not copied again.
+        for (int start = 0; start < 2; ++start) {
+            Prefs::SetInt("other", start);
+            ASSERT_TRUE(Prefs::Flush());
+            Reopen();
+            Prefs::GetString("save");
+            EXPECT_THAT(Prefs::KeptFiles(), testing::ElementsAre(kept));
+        }
         Prefs::SetString("save", "new");
         EXPECT_TRUE(Prefs::Flush());
         Reopen();
@@ -179,19 +223,21 @@ TEST_F(PrefsTest, AnUnreadableValueThatCannotBeKeptAsideIsNeverOverwritten) {
     Reopen();
     const std::string damaged = StoreWithTypeByte(StoreFile(), 6);
     ASSERT_FALSE(damaged.empty());
-    const auto onAFullDisk = [this] {
-        std::signal(SIGXFSZ, SIG_IGN);
-        rlimit limit{};
-        getrlimit(RLIMIT_FSIZE, &limit);
-        const rlimit full{0, limit.rlim_max};
-        if (Prefs::Open(mFolder.Path()) != OpenStatus::Opened || setrlimit(RLIMIT_FSIZE, &full) != 0) return false;
-        Prefs::GetString("save");
-        Prefs::SetString("save", "new");
-        return !Prefs::Flush() && Prefs::IsWithheld("save") && Prefs::KeptFiles().empty() &&
-               Prefs::LastError().find("cannot keep the unreadable save") == 0;
-    };
-    ASSERT_EQ(StatusOf(Fork(onAFullDisk)), 0);
-    EXPECT_TRUE(Contents(StoreFile()) == damaged);
+    // No room at all, or room for a part of the copy.
+    for (const rlim_t room : {rlim_t{0}, rlim_t{damaged.size() / 2}}) {
+        const auto onAFullDisk = [this, room] {
+            if (Prefs::Open(mFolder.Path()) != OpenStatus::Opened) return false;
+            const FullDisk full(room);
+            Prefs::GetString("save");
+            Prefs::SetString("save", "new");
+            return !Prefs::Flush() && Prefs::IsWithheld("save") && Prefs::KeptFiles().empty() &&
+                   Prefs::LastError().find("cannot keep the unreadable save") == 0 &&
+                   Prefs::LastFailure() == Prefs::Failure::DiskFull;
+        };
+        ASSERT_EQ(StatusOf(Fork(onAFullDisk)), 0) << room;
+        EXPECT_TRUE(Contents(StoreFile()) == damaged);
+        EXPECT_EQ(FilesIn(mFolder.Path()), std::vector<std::string>{"prefs.db"});
+    }
 
     // With room again the copy comes first, then the new value.
     Reopen();

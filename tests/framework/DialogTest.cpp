@@ -1,3 +1,4 @@
+#include "engine/core/Time.h"
 #include "engine/data/Fields.h"
 #include "engine/scene/Registry.h"
 #include "engine/ui/Image.h"
@@ -62,7 +63,7 @@ protected:
 TEST_F(DialogTest, DialogsHideUnderAFullScreenOneAndComeBack) {
     Open("Pinned");
     Open("Small", {{"index", 3}});
-    StepSeconds(0.4f);
+    StepSeconds(0.7f);
     EXPECT_EQ(Named<ProbeDialog>("Small")->mIndexAtStart, 3);
 
     Tap(*Named("SmallOpen"));
@@ -141,6 +142,36 @@ TEST_F(DialogTest, AFullScreenDialogThatIsStillClosingHidesNothing) {
     EXPECT_TRUE(IsShown("Small"));
 }
 
+// A dialog that the game opens by itself, such as the gift box on arrival, may come under a finger that is still
+// tapping at the screen before it.
+TEST_F(DialogTest, ADialogThatOpensByItselfTakesNoTapUntilItHasStoodFullyShown) {
+    const auto isOpen = [] { return Dialogs().IsDialogExist("Small/ProbeDialog"); };
+    Open("Small");
+    StepSeconds(0.5f);
+    TapClose("Small");
+    EXPECT_TRUE(isOpen());
+    StepSeconds(0.2f);
+    TapClose("Small");
+    EXPECT_FALSE(isOpen());
+
+    // One that a tap opens takes taps once it has opened.
+    Open("Pinned");
+    StepSeconds(0.7f);
+    Tap(*Named("PinnedOpen"));
+    StepSeconds(0.35f);
+    TapClose("Small");
+    EXPECT_FALSE(isOpen());
+    StepSeconds(0.4f);
+
+    // An opening that stands still with the game's clock holds the pointer for a moment only.
+    Time::SetScale(0);
+    Open("Small");
+    StepSeconds(1.4f);
+    TapClose("Small");
+    EXPECT_FALSE(isOpen());
+    Time::SetScale(1);
+}
+
 TEST_F(DialogTest, ReopeningFrontsAndShowsTheOneInstanceSilently) {
     Open("Small", {{"index", 1}});
     Open("Full");
@@ -157,7 +188,7 @@ TEST_F(DialogTest, ASecondTapOnAClosingDialogDoesNothing) {
     int calls = 0;
     Open("Pinned");
     Open("Small", {{"callBack", [&] { ++calls; }}});
-    StepSeconds(0.4f);
+    StepSeconds(0.7f);
     TapClose("Small");
     TapClose("Small");
     EXPECT_EQ(calls, 1);

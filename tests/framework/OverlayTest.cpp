@@ -20,8 +20,9 @@ protected:
         Named<Button>("Beneath")->Clicked().Add([this] { ++mTaps; });
     }
 
+    // Past the time in which a pop-up that no tap opened takes no tap.
     static void Answer(std::string_view button) {
-        StepSeconds(0.4f);
+        StepSeconds(0.7f);
         Tap(*Named(button));
     }
 

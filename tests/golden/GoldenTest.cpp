@@ -6,13 +6,16 @@
 
 #include "combat/FightTest.h"
 #include "combat/engine/rooster/DamageRule.h"
+#include "engine/core/Math.h"
 #include "engine/render/Camera.h"
 #include "minigames/catching/CatchMainUI.h"
 #include "minigames/catching/field/CatchCockItem.h"
 #include "minigames/catching/sling/ShootController.h"
+#include "model/records/CockInfo.h"
 #include "playtest/Trace.h"
 #include "playtest/duels/Duel.h"
 #include "support/GameTest.h"
+#include "tables/AllTables.h"
 
 namespace gf {
 namespace {

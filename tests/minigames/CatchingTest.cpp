@@ -1,4 +1,5 @@
 #include "engine/animation/Animator.h"
+#include "engine/core/Math.h"
 #include "engine/core/Random.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
@@ -11,8 +12,9 @@
 #include "minigames/catching/field/EggOdds.h"
 #include "minigames/catching/sling/BulletController.h"
 #include "minigames/catching/sling/ShootController.h"
-#include "model/ApiHelper.h"
+#include "model/rules/CatchRules.h"
 #include "support/GameTest.h"
+#include "tables/AllTables.h"
 #include "village/ads/AdsTipDialog.h"
 
 namespace gf {

@@ -7,6 +7,8 @@
 #include "minigames/tiles/SlotMgr.h"
 #include "minigames/tiles/ToolCockItem.h"
 #include "support/ScreenTest.h"
+#include "tables/AllTables.h"
+#include "tables/GameEnums.h"
 
 namespace gf {
 namespace {

@@ -5,6 +5,8 @@
 
 #include <array>
 #include <chrono>
+#include <fstream>
+#include <string>
 #include <thread>
 
 #include "engine/Engine.h"
@@ -22,7 +24,7 @@ namespace {
 using namespace std::chrono_literals;
 using Packet = std::vector<uint8_t>;
 
-constexpr int64_t kHourMs = 3'600'000, kDayMs = 24 * kHourMs;
+constexpr int64_t kHourMs = 3'600'000, kDayMs = 24 * kHourMs, kYearMs = 365 * kDayMs;
 
 Packet Reply(int64_t time, uint8_t header = 0x1C, uint8_t stratum = 2) {
     Packet packet(48);
@@ -139,7 +141,7 @@ TEST(SntpTest, AcceptsOnlyASynchronisedServersReply) {
 }
 
 TEST(SntpTest, ReadsBothErasAndRefusesImplausibleTimes) {
-    constexpr int64_t kEraTurn = 2'085'978'496'000, kYearMs = 365 * kDayMs;
+    constexpr int64_t kEraTurn = 2'085'978'496'000;
     const int64_t built = BuildInfo::BuildTime();
     for (const int64_t time : {built + 500, kEraTurn - 500, kEraTurn + 500, kEraTurn + 4 * kYearMs})
         EXPECT_EQ(Sntp::ParseReply(Reply(time)), time) << time;
@@ -147,21 +149,42 @@ TEST(SntpTest, ReadsBothErasAndRefusesImplausibleTimes) {
         EXPECT_EQ(Sntp::ParseReply(Reply(time)), std::nullopt) << time;
 }
 
-TEST_F(ClockTest, FirstGoodAnswerWins) {
+TEST_F(ClockTest, AnAnswerCountsWhenAnotherServerAgrees) {
     Query();
     EXPECT_FALSE(Clock().IsWorldTimeSafe());
-    mServers[0].Answer(Packet(12, 0x1C));
+    mServers[0].Answer(Reply(mNow + 10 * kYearMs));
     mServers[1].Answer(Reply(mNow + kHourMs));
+    EXPECT_FALSE(Await([] { return Clock().IsWorldTimeSafe(); }, 100ms));
+    mServers[2].Answer(Reply(mNow + kHourMs + 2000));
     ASSERT_TRUE(AwaitResult());
     EXPECT_TRUE(Clock().IsWorldTimeSafe());
     EXPECT_EQ(mResult, Clock().TimestampNow());
     EXPECT_NEAR(Offset(), kHourMs, 8000);
+}
 
-    mServers[2].Answer(Reply(mNow + kDayMs));
-    EXPECT_FALSE(Await([this] { return Offset() > kHourMs; }, 100ms));
+// As with a single server, or with several of which only one answers.
+TEST_F(ClockTest, ALoneAnswerFarFromTheDeviceClockWaitsForTheNextToAgree) {
+    WorldTimeManager::SetTimeServers({mServers[0].name});
+    for (const int64_t away : {-kDayMs, 300 * kDayMs}) {
+        MessageManager::Instance().EmitMessage(CommonEventType::COMMON_EVENT_TYPE_GAME_SHOW);
+        Query();
+        mServers[0].Answer(Reply(mNow + away));
+        ASSERT_TRUE(AwaitResult());
+        EXPECT_NEAR(Offset(), away, 8000);
+    }
+
+    MessageManager::Instance().EmitMessage(CommonEventType::COMMON_EVENT_TYPE_GAME_SHOW);
+    for (const int64_t away : {10 * kYearMs, 2 * kYearMs, 2 * kYearMs + 1000}) {
+        Query();
+        mServers[0].Answer(Reply(mNow + away));
+        ASSERT_TRUE(AwaitResult());
+        EXPECT_EQ(Clock().IsWorldTimeSafe(), away != 10 * kYearMs && away != 2 * kYearMs) << away;
+    }
+    EXPECT_NEAR(Offset(), 2 * kYearMs, 8000);
 }
 
 TEST_F(ClockTest, SmallDriftIsIgnoredAndEveryFocusGainAsksAgain) {
+    WorldTimeManager::SetTimeServers({mServers[0].name});
     Clock().Init();
     Play(1);
     mServers[0].Answer(Reply(mNow + 20'000));
@@ -209,8 +232,31 @@ TEST_F(ClockTest, StartUpAsksThePlayerToRetryUntilAServerAnswers) {
     mConfirm();
     Engine::Step(0);
     mServers[2].Answer(Reply(mNow));
+    mServers[1].Answer(Reply(mNow));
     EXPECT_TRUE(Await([] { return Clock().IsWorldTimeSafe(); }));
     EXPECT_EQ(mNotice, "");
+}
+
+int RunningThreads() {
+    std::ifstream status("/proc/self/status");
+    for (std::string line; std::getline(status, line);) {
+        if (line.starts_with("Threads:")) return std::stoi(line.substr(8));
+    }
+    return -1;
+}
+
+TEST_F(ClockTest, ManySilentServersAreAskedAFewAtATime) {
+    WorldTimeManager::SetTimeServers(std::vector<std::string>(300, mServers[0].name));
+    const int before = RunningThreads();
+    Query();
+    for (int frame = 0; frame < 50; ++frame) {
+        std::this_thread::sleep_for(2ms);
+        Engine::Step(0);
+    }
+    EXPECT_LE(RunningThreads(), before + 8);
+    EXPECT_GT(RunningThreads(), before);
+    Play(10);
+    EXPECT_EQ(mResult, 0);
 }
 
 TEST_F(ClockTest, QuittingDoesNotWaitForAQuery) {

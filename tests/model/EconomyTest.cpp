@@ -1,4 +1,16 @@
 #include "model/ModelTest.h"
+#include "model/ResultCode.h"
+#include "model/formulas/EventWindows.h"
+#include "model/records/AuctionItem.h"
+#include "model/rules/AuctionRules.h"
+#include "model/rules/BuildingRules.h"
+#include "model/rules/CampaignRules.h"
+#include "model/rules/CatchRules.h"
+#include "model/rules/CockRules.h"
+#include "model/rules/DispatchRules.h"
+#include "model/rules/EventRules.h"
+#include "model/rules/ResourceRules.h"
+#include "model/rules/ShopRules.h"
 #include "services/NetConfigManager.h"
 
 namespace gf {

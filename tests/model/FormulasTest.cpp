@@ -1,4 +1,16 @@
 #include "model/ModelTest.h"
+#include "model/formulas/Eligibility.h"
+#include "model/formulas/Numbers.h"
+#include "model/formulas/Prices.h"
+#include "model/formulas/Stats.h"
+#include "model/records/CockInfo.h"
+#include "model/rules/AuctionRules.h"
+#include "model/rules/DispatchRules.h"
+#include "model/rules/MatingRules.h"
+#include "model/rules/ResourceRules.h"
+#include "model/rules/TrainRules.h"
+#include "tables/AllTables.h"
+#include "tables/GameEnums.h"
 
 namespace gf {
 namespace {
@@ -44,8 +56,6 @@ TEST_F(FormulasTest, Texts) {
     const std::pair<int64_t, const char*> numbers[] = {
         {9999, "9999"}, {10000, "1万"}, {12345, "1.2万"}, {99999, "9.9万"}, {250'000'000, "2.5亿"}};
     for (const auto& [number, text] : numbers) EXPECT_EQ(GameFunction::GetScienceNumber(number), text);
-    for (const auto& [growth, grade] : {std::pair{0.f, "1"}, {199.9f, "1"}, {200.f, "2"}, {999.f, "3"}})
-        EXPECT_EQ(GameFunction::GetCockPropertyQuality(growth), std::string("CockGrowScore/zizhi_pingjia") + grade);
 }
 
 TEST_F(FormulasTest, Prices) {

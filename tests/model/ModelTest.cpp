@@ -8,9 +8,14 @@
 #include "engine/storage/Prefs.h"
 #include "framework/Config.h"
 #include "model/SaveDataComponent.h"
+#include "model/records/CockInfo.h"
+#include "model/rules/CockRules.h"
+#include "model/rules/TaskRules.h"
 #include "services/FakeServices.h"
 #include "services/NetConfigManager.h"
 #include "services/NetManager.h"
+#include "tables/AllTables.h"
+#include "tables/GameEnums.h"
 
 namespace gf {
 

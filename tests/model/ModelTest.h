@@ -9,22 +9,21 @@
 
 #include "engine/core/Random.h"
 #include "framework/Constant.h"
-#include "model/ApiHelper.h"
-#include "model/GameFunction.h"
 #include "model/Presenter.h"
 #include "model/ReflashDataManager.h"
 #include "model/RunningManager.h"
 #include "model/UserModel.h"
 #include "model/WorldTimeManager.h"
+#include "model/records/CockInfo.h"
 #include "support/EngineTest.h"
 #include "support/TemporaryFolder.h"
-#include "tables/StaticDataInterface.h"
+#include "tables/AllTables.h"
 
 namespace gf {
 
 using testing::ElementsAre;
 using testing::IsEmpty;
-using Tables = StaticDataInterface;
+namespace Tables = StaticDataInterface;
 
 // The small tables that these tests play with, so that balancing the real ones breaks nothing here.
 namespace fixture {

@@ -2,8 +2,14 @@
 #include <set>
 
 #include "model/ModelTest.h"
+#include "model/formulas/Stats.h"
+#include "model/records/CockInfo.h"
+#include "model/records/RewardInfo.h"
+#include "model/rules/PvpRules.h"
 #include "services/LineUp.h"
 #include "services/Services.h"
+#include "tables/AllTables.h"
+#include "tables/GameEnums.h"
 
 namespace gf {
 namespace {
@@ -116,6 +122,34 @@ TEST_F(PvpTest, UnusableLineUpIsReplaced) {
     EXPECT_FALSE(isAccepted([](Team& team) { team[2].SetAllGrowth(-5); }));
     EXPECT_FALSE(isAccepted([](Team& team) { team[2].level = 0; }));
     EXPECT_FALSE(isAccepted([](Team& team) { team[2].level = 2'000'000'000; }));
+}
+
+// Only what a player can raise: no growth beyond what feeding and breeding give, no more talents than a rooster holds.
+TEST_F(PvpTest, LineUpBeyondWhatTheTablesAllowIsReplaced) {
+    const float most = GameFunction::GetCockMaxGrowth();
+    // The last generation's cap of 400, a food's 10 over it, a generation's 100 and the rarest species' 180.
+    EXPECT_EQ(most, 690);
+    const struct {
+        float growth;
+        std::vector<CockTalentInfo> talents;
+        bool isAccepted;
+    } cases[] = {
+        {most, {{"A", 3}, {"B", 3}, {"C", 3}, {"D", 3}, {"E", 3}, {"F", 3}}, true},
+        {most + 1, {}, false},
+        {3e38f, {}, false},
+        {100, {{"A", 3}, {"B", 3}, {"C", 3}, {"D", 3}, {"E", 3}, {"F", 3}, {"G", 3}}, false},
+        {100, {{"A", 1}, {"A", 3}}, false},
+        {100, std::vector<CockTalentInfo>(400, {"A", 3}), false},
+    };
+    for (const auto& lineUp : cases) {
+        std::vector<CockInfo> team(3, *User().FindCock(mTeam[0]));
+        team[1].propertyGrowingUp[CockPropertyType::Momentum] = lineUp.growth;
+        team[1].talents = lineUp.talents;
+        Running().PvpIsMatching = true;
+        Running().CompletePvpMatch(5, "rival", team, mTeam);
+        EXPECT_EQ(Running().PvpEnemyNickName == "rival", lineUp.isAccepted)
+            << lineUp.growth << " " << lineUp.talents.size();
+    }
 }
 
 TEST_F(PvpTest, FightsMoveTheScoreAndEarnRanksAndChests) {

@@ -1,4 +1,15 @@
 #include "model/ModelTest.h"
+#include "model/formulas/Stats.h"
+#include "model/records/CockInfo.h"
+#include "model/rules/CatchRules.h"
+#include "model/rules/CockRules.h"
+#include "model/rules/EventRules.h"
+#include "model/rules/FeedingRules.h"
+#include "model/rules/MatingRules.h"
+#include "model/rules/MechaRules.h"
+#include "model/rules/TrainRules.h"
+#include "tables/AllTables.h"
+#include "tables/GameEnums.h"
 
 namespace gf {
 namespace {

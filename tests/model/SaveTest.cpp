@@ -13,7 +13,19 @@
 #include "framework/util/IdGenerater.h"
 #include "model/ModelTest.h"
 #include "model/SaveDataComponent.h"
+#include "model/records/CockInfo.h"
+#include "model/rules/AuctionRules.h"
+#include "model/rules/CampaignRules.h"
+#include "model/rules/CockRules.h"
+#include "model/rules/DispatchRules.h"
+#include "model/rules/EventRules.h"
+#include "model/rules/MatingRules.h"
+#include "model/rules/PvpRules.h"
+#include "model/rules/ResourceRules.h"
+#include "model/rules/TaskRules.h"
+#include "model/rules/TrainRules.h"
 #include "support/FullDisk.h"
+#include "tables/GameEnums.h"
 
 namespace gf {
 namespace {
@@ -71,7 +83,7 @@ TEST_F(SaveTest, EveryFieldAndEveryOrderSurvivesASave) {
     int serial = 0;
     Fill(&full, FieldTypeOf<UserModel>(), serial);
     full.mPvpInfo->pvpRewardBoxInfos[2] = std::nullopt;
-    ASSERT_EQ(Fields::Of(full).All().size(), 79u + 1);
+    ASSERT_EQ(Fields::Of(full).All().size(), 80u + 1);
 
     ASSERT_TRUE(PrefsEx::SetObject(Constant::KEY_USER_SAVE_DATA, full));
     const auto loaded = UserModel::Load();
@@ -102,7 +114,7 @@ TEST_F(SaveTest, SaveThatLacksFieldsLoadsAndIsRepaired) {
     EXPECT_EQ(User().mShopItemInfos.size(), 2u);
 }
 
-TEST_F(SaveTest, RepairDropsVanishedSpeciesWithTheirJobsAndSettlesAnOpenFight) {
+TEST_F(SaveTest, RepairShelvesUnknownSpeciesEndsTheirJobsAndSettlesAnOpenFight) {
     FinishOpening();
     const auto team = GainTeam();
     ApiHelper::StartDispatch(kRealm, team);
@@ -116,11 +128,54 @@ TEST_F(SaveTest, RepairDropsVanishedSpeciesWithTheirJobsAndSettlesAnOpenFight) {
 
     Relaunch();
     EXPECT_EQ(User().mCocks.size(), 2u);
+    EXPECT_THAT(Keys(User().mShelvedCocks), ElementsAre(team[1], team[2]));
     EXPECT_THAT(User().mMatingCocks, IsEmpty());
     EXPECT_THAT(User().mTrainCocks, IsEmpty());
     EXPECT_THAT(User().mDispatchInfos[kRealm].cockIDs, ElementsAre(kPlain));
     EXPECT_FALSE(User().mPvpInfo->isPvpFight);
     EXPECT_EQ(User().mPvpInfo->pvpScore, 50);
+
+    // A build that knows the species has them back.
+    User().mShelvedCocks[team[1]]->ID = kFighter;
+    SaveDataComponent::SaveGameData();
+    Relaunch();
+    EXPECT_TRUE(User().FindCock(team[1]));
+    EXPECT_THAT(Keys(User().mShelvedCocks), ElementsAre(team[2]));
+}
+
+TEST_F(SaveTest, SaveFromANewerBuildIsKeptAsideAndNothingOfItIsLost) {
+    FinishOpening();
+    const auto team = GainTeam();
+    const int64_t newSpecies = Gain()->UID;
+    User().FindCock(newSpecies)->ID = 4242;
+    User().mDispatchInfos[4242] = {.ID = 4242, .cocks = team, .downTime = 50};
+    // A field that only a newer build knows.
+    std::string bytes = BinaryForm::Write(User());
+    bytes.at(bytes.find("mSampleRewardID")) = 'x';
+    const std::string saved = Base64::Encode(bytes);
+    PrefsEx::SetString(Constant::KEY_USER_SAVE_DATA, saved);
+    PrefsEx::Save();
+
+    for (int start = 0; start < 3; ++start) {
+        Relaunch();
+        ASSERT_EQ(Prefs::KeptFiles().size(), 1u) << start;
+        const std::string kept = Prefs::KeptFiles().front();
+        EXPECT_EQ(FileHelper::ReadAll(kept), saved);
+        EXPECT_THAT(Shown(),
+                    ElementsAre(testing::AllOf(
+                        testing::StartsWith("notice 存档来自更新的版本，有些内容本版本无法识别，原存档已保留在："),
+                        testing::EndsWith(kept))));
+        EXPECT_TRUE(User().mShelvedCocks.contains(newSpecies));
+        EXPECT_THAT(User().mDispatchInfos[4242].cocks, IsEmpty());
+        EXPECT_FALSE(ApiHelper::IsCockDispatch(team[0]));
+    }
+
+    // Once this build has saved it, the save is its own.
+    SaveDataComponent::SaveGameData();
+    Relaunch();
+    EXPECT_TRUE(Prefs::KeptFiles().empty());
+    EXPECT_THAT(Shown(), IsEmpty());
+    EXPECT_TRUE(User().mShelvedCocks.contains(newSpecies));
 }
 
 TEST_F(SaveTest, RepairCallsBackATeamTooSmallToHaveSetOut) {

@@ -1,7 +1,22 @@
 #include "model/ModelTest.h"
+#include "model/formulas/EventWindows.h"
+#include "model/formulas/TaskRouter.h"
+#include "model/rules/AuctionRules.h"
+#include "model/rules/BuildingRules.h"
+#include "model/rules/CampaignRules.h"
+#include "model/rules/CatchRules.h"
+#include "model/rules/CockRules.h"
+#include "model/rules/DispatchRules.h"
+#include "model/rules/FeedingRules.h"
+#include "model/rules/ResourceRules.h"
+#include "model/rules/ShopRules.h"
+#include "model/rules/TaskRules.h"
+#include "model/rules/TrainRules.h"
 #include "services/AdManager.h"
 #include "services/FakeServices.h"
 #include "services/NetConfigManager.h"
+#include "tables/AllTables.h"
+#include "tables/GameEnums.h"
 
 namespace gf {
 namespace {

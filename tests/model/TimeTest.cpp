@@ -1,5 +1,20 @@
+#include "framework/storage/PrefsEx.h"
 #include "model/ModelTest.h"
 #include "model/SaveDataComponent.h"
+#include "model/formulas/EventWindows.h"
+#include "model/formulas/TaskRouter.h"
+#include "model/rules/AuctionRules.h"
+#include "model/rules/CampaignRules.h"
+#include "model/rules/CatchRules.h"
+#include "model/rules/DispatchRules.h"
+#include "model/rules/EventRules.h"
+#include "model/rules/MatingRules.h"
+#include "model/rules/PvpRules.h"
+#include "model/rules/ResourceRules.h"
+#include "model/rules/ShopRules.h"
+#include "model/rules/TaskRules.h"
+#include "model/rules/TrainRules.h"
+#include "tables/GameEnums.h"
 
 namespace gf {
 namespace {
@@ -182,6 +197,33 @@ TEST_F(TimeTest, WithoutTimeServersADeviceClockSetBackAndForthCountsNoDayTwice) 
     Play(120);
     EXPECT_FALSE(User().mIsSignIn);
     EXPECT_EQ(User().mLoginIndex, 2);
+}
+
+TEST_F(TimeTest, WithoutTimeServersAMarkFarAheadOfTheDeviceClockStopsNoDays) {
+    FinishOpening();
+    const std::function<void()> marksAhead[] = {
+        // One visit with the device clock a year ahead.
+        [this] {
+            Relaunch(365 * kDay);
+            Play(120);
+            SaveDataComponent::SaveGameData();
+            Relaunch(-365 * kDay);
+        },
+        [this] {
+            PrefsEx::SetString(ReflashDataManager::LASH_LOGIN_TIME_KYE, "9999999999999999");
+            PrefsEx::Save();
+            Relaunch();
+        },
+    };
+    for (const auto& markAhead : marksAhead) {
+        markAhead();
+        ApiHelper::SignIn();
+        EXPECT_TRUE(User().mIsSignIn);
+        SaveDataComponent::SaveGameData();
+        Relaunch(kDay);
+        Play(120);
+        EXPECT_FALSE(User().mIsSignIn);
+    }
 }
 
 TEST_F(TimeTest, SeasonEndsOnSundayNightAndKeepsTheChests) {

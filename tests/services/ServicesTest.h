@@ -11,7 +11,7 @@
 #include "services/ServicesModule.h"
 #include "support/EngineTest.h"
 #include "support/TemporaryFolder.h"
-#include "tables/StaticDataInterface.h"
+#include "tables/AllTables.h"
 
 namespace gf {
 

@@ -6,12 +6,12 @@
 
 namespace gf {
 
-// Writes fail as on a full disk while it lives.
+// Writes fail as on a full disk while it lives, or one with `room` bytes left for each file.
 class FullDisk {
 public:
-    FullDisk() {
+    explicit FullDisk(rlim_t room = 0) {
         getrlimit(RLIMIT_FSIZE, &mUsual);
-        const rlimit full{0, mUsual.rlim_max};
+        const rlimit full{room, mUsual.rlim_max};
         std::signal(SIGXFSZ, SIG_IGN);
         setrlimit(RLIMIT_FSIZE, &full);
     }

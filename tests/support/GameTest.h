@@ -9,11 +9,12 @@
 #include "engine/storage/Prefs.h"
 #include "framework/Constant.h"
 #include "framework/dialogs/DialogManager.h"
+#include "framework/overlays/OpeningGuard.h"
 #include "model/UserModel.h"
 #include "services/FakeServices.h"
 #include "support/EngineTest.h"
 #include "support/TemporaryFolder.h"
-#include "tables/StaticDataInterface.h"
+#include "tables/AllTables.h"
 
 namespace gf {
 
@@ -42,6 +43,11 @@ protected:
     static void Enter(const std::string& scene) {
         Scenes::Load(scene);
         StepSeconds(0.9f);
+    }
+
+    // A dialog that the game opens by itself takes no tap for a while after it has opened; a player waits for it.
+    static void AwaitTaps() {
+        while (OpeningGuard::gManager && OpeningGuard::gManager->IsHolding()) StepFrames();
     }
 
     static void FinishTutorial() {

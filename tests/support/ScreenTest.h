@@ -3,8 +3,10 @@
 #include "engine/ui/Text.h"
 #include "framework/dialogs/BaseDialog.h"
 #include "framework/dialogs/DialogManager.h"
-#include "model/ApiHelper.h"
+#include "model/records/CockInfo.h"
+#include "model/rules/CockRules.h"
 #include "support/GameTest.h"
+#include "tables/GameEnums.h"
 
 namespace gf {
 
@@ -22,6 +24,7 @@ protected:
     static Ref<Dialog> Open(const char* path, DialogParams parameters = {}) {
         DialogManager::Instance->CreateDialog(path, std::move(parameters));
         StepSeconds(0.5f);
+        AwaitTaps();
         return DialogManager::Instance->FindDialog(path)->GetComponent<Dialog>();
     }
 

@@ -3,14 +3,15 @@
 #include <gmock/gmock.h>
 
 #include "support/EngineTest.h"
-#include "tables/StaticDataInterface.h"
+#include "tables/AllTables.h"
 
 namespace gf {
+
+namespace Tables = StaticDataInterface;
 
 // Starts and ends with an empty registry.
 class TablesTest : public EngineTest {
 protected:
-    using Tables = StaticDataInterface;
     using Ids = std::vector<int>;
 
     TablesTest() { Clear(); }

@@ -8,11 +8,13 @@
 #include "services/LoopbackServer.h"
 #include "services/NetConfigManager.h"
 #include "support/GameTest.h"
+#include "tables/AllTables.h"
+#include "tables/GameEnums.h"
 
 namespace gf {
 namespace {
 
-using Tables = StaticDataInterface;
+namespace Tables = StaticDataInterface;
 
 class HubTest : public GameTest {
 protected:

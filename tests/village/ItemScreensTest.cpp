@@ -1,4 +1,5 @@
 #include "support/ScreenTest.h"
+#include "tables/AllTables.h"
 #include "village/ads/AdsTipDialog.h"
 #include "village/items/Gettheresource.h"
 #include "village/items/ItemDetailsDialog.h"

@@ -12,6 +12,7 @@
 #include "services/NetManager.h"
 #include "support/ResettingPeer.h"
 #include "support/ScreenTest.h"
+#include "tables/AllTables.h"
 #include "village/account/GiftBagExchangeDialog.h"
 
 namespace gf {
@@ -116,6 +117,14 @@ TEST_F(Redeem, AGoodGiftIsPaidAndShown) {
     EXPECT_EQ(User().mCocks.size(), 1 + mRoosters);
 }
 
+// The budget is an optimised build's. An unoptimised or instrumented one runs several times slower, and paying unit by
+// unit would still take it minutes.
+#ifdef NDEBUG
+constexpr auto kGiftFrameBudget = 50ms;
+#else
+constexpr auto kGiftFrameBudget = 1s;
+#endif
+
 TEST_F(Redeem, TheLargestGiftOfDrawsIsPaidWithinAFrame) {
     const int64_t draws = int64_t{NetAPI::kMostGiftEntries} * NetAPI::kLargestGiftCount;
     const auto materials = [] {
@@ -129,7 +138,7 @@ TEST_F(Redeem, TheLargestGiftOfDrawsIsPaidWithinAFrame) {
     EXPECT_TRUE(IsOpen(Constant::ReceiveRewardDialog));
     EXPECT_EQ(materials() - before, draws);
     EXPECT_EQ(User().mPropIndex - cursor, draws);
-    EXPECT_LT(mLongestFrame, 50ms);
+    EXPECT_LT(mLongestFrame, kGiftFrameBudget);
 }
 
 TEST_F(Redeem, OnlyTheServersRefusalSaysTheCodeIsSpent) {
@@ -198,7 +207,7 @@ TEST_F(Redeem, AHostileAnswerGrantsNothingAndSaysWhy) {
         ExpectNothingGranted();
     }
     EXPECT_EQ(mElsewhere, 0);
-    EXPECT_LT(mLongestFrame, 50ms);
+    EXPECT_LT(mLongestFrame, kGiftFrameBudget);
 }
 
 }  // namespace

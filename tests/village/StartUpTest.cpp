@@ -5,6 +5,7 @@
 #include "model/WorldTimeManager.h"
 #include "services/MarletHelper.h"
 #include "support/GameTest.h"
+#include "tables/AllTables.h"
 #include "village/startup/StartScene.h"
 
 namespace gf {

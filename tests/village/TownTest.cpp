@@ -2,8 +2,11 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/TextInput.h"
-#include "model/GameFunction.h"
+#include "model/formulas/Prices.h"
+#include "model/records/AuctionItem.h"
 #include "support/ScreenTest.h"
+#include "tables/AllTables.h"
+#include "tables/GameEnums.h"
 #include "village/account/AccountDialog.h"
 #include "village/account/AppraiseDialog.h"
 #include "village/account/NickNameDialog.h"
@@ -18,7 +21,7 @@
 namespace gf {
 namespace {
 
-using Tables = StaticDataInterface;
+namespace Tables = StaticDataInterface;
 
 class TownTest : public ScreenTest {
 protected:

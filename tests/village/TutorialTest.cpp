@@ -4,11 +4,13 @@
 #include <algorithm>
 
 #include "engine/assets/Assets.h"
+#include "engine/core/Math.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/HoleMask.h"
 #include "framework/dialogs/BaseDialog.h"
 #include "framework/dialogs/DialogManager.h"
 #include "support/GameTest.h"
+#include "tables/AllTables.h"
 #include "village/guide/GuideManager.h"
 
 namespace gf {
@@ -167,6 +169,7 @@ TEST_F(TutorialTest, AStepStandsAsideWhileADialogCoversItsTarget) {
     const auto openTip = [] {
         DialogManager::Instance->CreateDialog(Constant::CockNormalAttackDialog, {{"AttackIndex", 1}});
         StepSeconds(0.5f);
+        AwaitTaps();
         return DialogManager::Instance->FindDialog(Constant::CockNormalAttackDialog)->GetNode().Find("Panel/Dismiss");
     };
     const auto closeTip = [](const Node& button) {

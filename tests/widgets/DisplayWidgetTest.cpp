@@ -1,6 +1,13 @@
+#include "engine/core/Math.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/OpacityGroup.h"
+#include "model/records/CockInfo.h"
+#include "model/records/RewardInfo.h"
+#include "model/rules/CockRules.h"
+#include "model/rules/ResourceRules.h"
 #include "support/ScreenTest.h"
+#include "tables/GameEnums.h"
+#include "widgets/CockCard.h"
 #include "widgets/CockItem.h"
 #include "widgets/PropsWidget.h"
 #include "widgets/ReceiveRewardDialog.h"
@@ -28,6 +35,13 @@ protected:
         return nodes;
     }
 };
+
+// The grade is the last threshold reached; below the first one it is still grade 1.
+TEST_F(DisplayWidgetTest, AGrowthEarnsTheGradeOfTheLastThresholdItReaches) {
+    for (const auto& [growth, grade] :
+         {std::pair{0.f, "1"}, {159.9f, "1"}, {160.f, "2"}, {799.9f, "5"}, {800.f, "6"}, {5000.f, "6"}})
+        EXPECT_EQ(GameFunction::GetCockPropertyQuality(growth), std::string("CockGrowScore/zizhi_pingjia") + grade);
+}
 
 TEST_F(DisplayWidgetTest, TheHeapOfMoneyGrowsWithTheAmount) {
     const auto icon = Make<PropsWidget>("PropsWidget");

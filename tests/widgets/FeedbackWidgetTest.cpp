@@ -7,6 +7,7 @@
 #include "framework/core/TutorialGate.h"
 #include "framework/overlays/LoadingComponent.h"
 #include "support/EngineTest.h"
+#include "tables/AllTables.h"
 #include "tables/StaticDataInterface.h"
 #include "widgets/ShowNumberWidget.h"
 

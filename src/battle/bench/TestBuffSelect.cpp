@@ -7,7 +7,7 @@
 #include "combat/engine/abilities/BuffAbilityEntity.h"
 #include "combat/engine/units/UnitEntity.h"
 #include "engine/assets/Assets.h"
-#include "tables/StaticDataInterface.h"
+#include "tables/roosters/StaticTalent.h"
 
 namespace gf {
 

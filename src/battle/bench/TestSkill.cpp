@@ -11,7 +11,9 @@
 #include "engine/input/Input.h"
 #include "framework/dialogs/DialogManager.h"
 #include "framework/util/RandomHelper.h"
-#include "tables/StaticDataInterface.h"
+#include "model/records/CockInfo.h"
+#include "tables/roosters/StaticCock.h"
+#include "tables/roosters/StaticSkill.h"
 
 namespace gf {
 

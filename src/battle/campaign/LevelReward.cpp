@@ -2,7 +2,8 @@
 
 #include "framework/Constant.h"
 #include "model/records/PropsAmount.h"
-#include "tables/StaticDataInterface.h"
+#include "tables/StaticConfig.h"
+#include "tables/campaign/StaticGamelevel.h"
 #include "widgets/PropsWidget.h"
 
 namespace gf {

@@ -10,9 +10,11 @@
 #include "framework/core/AudioManager.h"
 #include "framework/util/RandomHelper.h"
 #include "framework/widgets/NumberComponent.h"
-#include "model/ApiHelper.h"
-#include "model/GameFunction.h"
-#include "tables/StaticDataInterface.h"
+#include "model/formulas/EventWindows.h"
+#include "model/formulas/Stats.h"
+#include "model/records/CockInfo.h"
+#include "model/rules/CockRules.h"
+#include "tables/roosters/StaticTalent.h"
 
 namespace gf {
 

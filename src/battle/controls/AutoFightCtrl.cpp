@@ -11,8 +11,8 @@
 #include "framework/Constant.h"
 #include "framework/core/AudioManager.h"
 #include "framework/dialogs/DialogManager.h"
-#include "model/GameFunction.h"
-#include "tables/StaticDataInterface.h"
+#include "model/formulas/Eligibility.h"
+#include "tables/StaticConfig.h"
 
 namespace gf {
 

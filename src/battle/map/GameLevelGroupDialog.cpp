@@ -1,13 +1,14 @@
 #include "battle/map/GameLevelGroupDialog.h"
 
 #include "battle/map/GameLevelGroupItem.h"
+#include "engine/core/Math.h"
 #include "engine/data/Fields.h"
 #include "engine/ui/ScrollView.h"
 #include "framework/Constant.h"
 #include "framework/core/AudioManager.h"
 #include "framework/dialogs/DialogManager.h"
 #include "model/UserModel.h"
-#include "tables/StaticDataInterface.h"
+#include "tables/campaign/StaticChapter.h"
 
 namespace gf {
 

@@ -7,7 +7,8 @@
 #include "framework/core/AudioManager.h"
 #include "framework/core/EngineHelper.h"
 #include "model/UserModel.h"
-#include "tables/StaticDataInterface.h"
+#include "tables/campaign/StaticChapter.h"
+#include "tables/campaign/StaticGamelevel.h"
 #include "widgets/Display.h"
 
 namespace gf {

@@ -8,7 +8,12 @@
 #include "engine/ui/Text.h"
 #include "framework/core/AudioManager.h"
 #include "model/UserModel.h"
-#include "tables/StaticDataInterface.h"
+#include "model/formulas/Numbers.h"
+#include "model/formulas/Stats.h"
+#include "model/records/CockInfo.h"
+#include "tables/campaign/StaticChapter.h"
+#include "tables/campaign/StaticGamelevel.h"
+#include "widgets/CockCard.h"
 #include "widgets/Display.h"
 
 namespace gf {

@@ -15,10 +15,12 @@
 #include "framework/core/AudioManager.h"
 #include "framework/dialogs/DialogManager.h"
 #include "framework/overlays/TransitionScene.h"
-#include "model/ApiHelper.h"
+#include "model/ResultCode.h"
 #include "model/RunningManager.h"
+#include "model/rules/CockRules.h"
 #include "tables/GameEnums.h"
-#include "tables/StaticDataInterface.h"
+#include "tables/roosters/StaticCock.h"
+#include "tables/roosters/StaticTalent.h"
 
 namespace gf {
 

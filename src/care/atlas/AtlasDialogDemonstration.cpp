@@ -6,10 +6,12 @@
 #include "combat/engine/rooster/CustomBehaviorComponent.h"
 #include "combat/engine/units/UnitEntity.h"
 #include "engine/core/Log.h"
+#include "engine/core/Math.h"
 #include "engine/core/Random.h"
 #include "engine/core/Time.h"
 #include "engine/scene/Scenes.h"
-#include "tables/StaticDataInterface.h"
+#include "model/records/CockInfo.h"
+#include "tables/roosters/StaticSkill.h"
 
 namespace gf {
 

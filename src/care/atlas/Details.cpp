@@ -12,9 +12,14 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
 #include "framework/core/AudioManager.h"
-#include "model/GameFunction.h"
 #include "model/UserModel.h"
-#include "tables/StaticDataInterface.h"
+#include "model/formulas/Stats.h"
+#include "tables/GameEnums.h"
+#include "tables/roosters/StaticCock.h"
+#include "tables/roosters/StaticSkill.h"
+#include "tables/roosters/StaticTalent.h"
+#include "tables/tasks/StaticAtlasTask.h"
+#include "widgets/CockCard.h"
 #include "widgets/Display.h"
 
 namespace gf {

@@ -7,9 +7,10 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
-#include "model/GameFunction.h"
 #include "model/UserModel.h"
-#include "tables/StaticDataInterface.h"
+#include "model/formulas/Stats.h"
+#include "tables/roosters/StaticCock.h"
+#include "widgets/CockCard.h"
 #include "widgets/Display.h"
 
 namespace gf {

@@ -1,7 +1,9 @@
 #include "care/breeding/CockPlace.h"
 
+#include "engine/core/Math.h"
 #include "engine/ui/Image.h"
-#include "model/GameFunction.h"
+#include "model/records/CockInfo.h"
+#include "widgets/CockCard.h"
 #include "widgets/CockChildItem.h"
 
 namespace gf {

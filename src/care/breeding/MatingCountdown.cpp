@@ -2,7 +2,7 @@
 
 #include "engine/core/Time.h"
 #include "model/UserModel.h"
-#include "tables/StaticDataInterface.h"
+#include "tables/StaticConfig.h"
 
 namespace gf {
 

@@ -10,10 +10,12 @@
 #include "framework/core/EngineHelper.h"
 #include "framework/dialogs/DialogManager.h"
 #include "framework/util/Utils.h"
-#include "model/ApiHelper.h"
-#include "model/GameFunction.h"
+#include "model/ResultCode.h"
 #include "model/UserModel.h"
-#include "tables/StaticDataInterface.h"
+#include "model/formulas/EventWindows.h"
+#include "model/rules/BuildingRules.h"
+#include "model/rules/MatingRules.h"
+#include "tables/roosters/StaticCockSlot.h"
 #include "widgets/Display.h"
 
 namespace gf {

@@ -5,9 +5,12 @@
 #include "engine/ui/Text.h"
 #include "framework/Constant.h"
 #include "framework/dialogs/DialogManager.h"
-#include "model/GameFunction.h"
 #include "model/UserModel.h"
-#include "tables/StaticDataInterface.h"
+#include "model/formulas/Stats.h"
+#include "model/records/CockInfo.h"
+#include "tables/care/StaticMatingSpecial.h"
+#include "tables/roosters/StaticCock.h"
+#include "tables/roosters/StaticCockGeneration.h"
 #include "widgets/TalentWidget.h"
 
 namespace gf {

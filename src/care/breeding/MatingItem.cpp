@@ -6,7 +6,7 @@
 #include "framework/core/AudioManager.h"
 #include "framework/util/Utils.h"
 #include "model/UserModel.h"
-#include "tables/StaticDataInterface.h"
+#include "tables/roosters/StaticCockSlot.h"
 #include "widgets/CockChildItem.h"
 #include "widgets/Display.h"
 

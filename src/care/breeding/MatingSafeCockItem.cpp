@@ -1,7 +1,7 @@
 #include "care/breeding/MatingSafeCockItem.h"
 
 #include "engine/data/Fields.h"
-#include "tables/StaticDataInterface.h"
+#include "tables/care/StaticMatingSpecial.h"
 #include "widgets/SampleCockItem.h"
 
 namespace gf {

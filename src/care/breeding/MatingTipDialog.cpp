@@ -3,7 +3,8 @@
 #include "care/breeding/MatingSafeCockItem.h"
 #include "engine/data/Fields.h"
 #include "tables/GameEnums.h"
-#include "tables/StaticDataInterface.h"
+#include "tables/care/StaticMatingSpecial.h"
+#include "tables/roosters/StaticCock.h"
 #include "widgets/SampleCockItem.h"
 
 namespace gf {

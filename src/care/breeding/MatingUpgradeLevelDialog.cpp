@@ -3,9 +3,10 @@
 #include "engine/data/Fields.h"
 #include "engine/ui/Text.h"
 #include "framework/Constant.h"
-#include "model/ApiHelper.h"
+#include "model/ResultCode.h"
 #include "model/UserModel.h"
-#include "tables/StaticDataInterface.h"
+#include "model/rules/BuildingRules.h"
+#include "tables/care/StaticMating.h"
 #include "widgets/Display.h"
 
 namespace gf {

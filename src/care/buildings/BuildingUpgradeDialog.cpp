@@ -6,7 +6,7 @@
 #include "engine/ui/Text.h"
 #include "framework/Constant.h"
 #include "framework/core/AudioManager.h"
-#include "model/GameFunction.h"
+#include "model/formulas/Prices.h"
 #include "widgets/Display.h"
 #include "widgets/PropsWidget.h"
 

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include "care/dispatch/DispatchCockItem.h"
 #include "care/dispatch/Realm.h"
+#include "engine/core/Math.h"
 #include "engine/data/Fields.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
@@ -12,10 +13,13 @@
 #include "framework/core/AudioManager.h"
 #include "framework/dialogs/DialogManager.h"
 #include "framework/util/Utils.h"
-#include "model/ApiHelper.h"
-#include "model/GameFunction.h"
+#include "model/ResultCode.h"
 #include "model/UserModel.h"
-#include "tables/StaticDataInterface.h"
+#include "model/formulas/EventWindows.h"
+#include "model/formulas/Stats.h"
+#include "model/rules/CockRules.h"
+#include "model/rules/DispatchRules.h"
+#include "tables/care/StaticDispatch.h"
 #include "widgets/PropsWidget.h"
 
 namespace gf {

@@ -4,9 +4,10 @@
 #include "engine/data/Fields.h"
 #include "framework/DataConstant.h"
 #include "framework/core/AudioManager.h"
-#include "model/ApiHelper.h"
-#include "model/GameFunction.h"
+#include "model/ResultCode.h"
 #include "model/UserModel.h"
+#include "model/formulas/EventWindows.h"
+#include "model/rules/DispatchRules.h"
 #include "widgets/CockItem.h"
 #include "widgets/PropsWidget.h"
 

@@ -5,7 +5,8 @@
 #include "engine/ui/Text.h"
 #include "framework/Constant.h"
 #include "framework/util/RandomHelper.h"
-#include "tables/StaticDataInterface.h"
+#include "tables/care/StaticDispatch.h"
+#include "tables/tutorial/StaticTips.h"
 
 namespace gf {
 

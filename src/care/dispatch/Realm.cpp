@@ -1,9 +1,10 @@
 #include "care/dispatch/Realm.h"
 
 #include "framework/Constant.h"
-#include "model/GameFunction.h"
 #include "model/UserModel.h"
-#include "tables/StaticDataInterface.h"
+#include "model/formulas/Prices.h"
+#include "model/records/RewardInfo.h"
+#include "tables/campaign/StaticGamelevel.h"
 #include "widgets/PropsWidget.h"
 
 namespace gf {

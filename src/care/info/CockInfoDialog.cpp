@@ -4,8 +4,10 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "framework/core/AudioManager.h"
-#include "model/GameFunction.h"
+#include "model/formulas/Stats.h"
+#include "model/records/CockInfo.h"
 #include "tables/roosters/StaticCock.h"
+#include "widgets/CockCard.h"
 #include "widgets/Display.h"
 #include "widgets/TalentWidget.h"
 

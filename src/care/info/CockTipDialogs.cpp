@@ -4,7 +4,8 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "framework/core/EngineHelper.h"
-#include "tables/StaticDataInterface.h"
+#include "tables/roosters/StaticSkill.h"
+#include "tables/roosters/StaticTalent.h"
 #include "widgets/TalentWidget.h"
 
 namespace gf {

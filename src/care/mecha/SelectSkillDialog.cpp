@@ -8,10 +8,13 @@
 #include "framework/core/AudioManager.h"
 #include "framework/dialogs/DialogManager.h"
 #include "framework/util/RandomHelper.h"
-#include "model/ApiHelper.h"
-#include "model/GameFunction.h"
+#include "model/ResultCode.h"
 #include "model/UserModel.h"
-#include "tables/StaticDataInterface.h"
+#include "model/formulas/EventWindows.h"
+#include "model/records/CockInfo.h"
+#include "model/rules/MechaRules.h"
+#include "tables/StaticConfig.h"
+#include "tables/roosters/StaticTalent.h"
 
 namespace gf {
 

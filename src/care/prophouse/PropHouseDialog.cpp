@@ -5,6 +5,7 @@
 #include "care/prophouse/PropHouseLevelUpDialog.h"
 #include "care/prophouse/SlingShot.h"
 #include "engine/animation/Tween.h"
+#include "engine/core/Math.h"
 #include "engine/data/Fields.h"
 #include "engine/ui/Image.h"
 #include "framework/Constant.h"
@@ -12,10 +13,12 @@
 #include "framework/core/AudioManager.h"
 #include "framework/dialogs/DialogManager.h"
 #include "framework/util/Utils.h"
-#include "model/ApiHelper.h"
-#include "model/GameFunction.h"
+#include "model/ResultCode.h"
 #include "model/UserModel.h"
-#include "tables/StaticDataInterface.h"
+#include "model/formulas/EventWindows.h"
+#include "model/rules/BuildingRules.h"
+#include "model/rules/ShopRules.h"
+#include "tables/economy/StaticProductionTable.h"
 
 namespace gf {
 

@@ -1,15 +1,17 @@
 #include "care/prophouse/SlingShot.h"
 
 #include <fmt/format.h>
+#include "engine/core/Math.h"
 #include "engine/data/Fields.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "framework/core/AudioManager.h"
 #include "framework/dialogs/DialogManager.h"
 #include "framework/util/Utils.h"
-#include "model/ApiHelper.h"
+#include "model/ResultCode.h"
 #include "model/UserModel.h"
-#include "tables/StaticDataInterface.h"
+#include "model/rules/ShopRules.h"
+#include "tables/economy/StaticProps.h"
 #include "widgets/Display.h"
 
 namespace gf {

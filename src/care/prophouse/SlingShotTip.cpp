@@ -2,7 +2,7 @@
 
 #include "engine/data/Fields.h"
 #include "engine/ui/Image.h"
-#include "model/GameFunction.h"
+#include "widgets/CockCard.h"
 
 namespace gf {
 

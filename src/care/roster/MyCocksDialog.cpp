@@ -4,6 +4,7 @@
 
 #include <algorithm>
 
+#include "engine/core/Math.h"
 #include "engine/data/Fields.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
@@ -11,10 +12,15 @@
 #include "framework/core/AudioManager.h"
 #include "framework/dialogs/DialogManager.h"
 #include "framework/widgets/NumberWidget.h"
-#include "model/ApiHelper.h"
-#include "model/GameFunction.h"
+#include "model/ResultCode.h"
 #include "model/UserModel.h"
-#include "tables/StaticDataInterface.h"
+#include "model/formulas/Eligibility.h"
+#include "model/formulas/Stats.h"
+#include "model/records/CockInfo.h"
+#include "model/rules/BuildingRules.h"
+#include "model/rules/CockRules.h"
+#include "tables/roosters/StaticCock.h"
+#include "tables/roosters/StaticCockSlot.h"
 #include "widgets/CockChildItem.h"
 #include "widgets/CockItem.h"
 #include "widgets/TalentWidget.h"

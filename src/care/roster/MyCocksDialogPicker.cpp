@@ -3,9 +3,12 @@
 #include <algorithm>
 
 #include "care/roster/MyCocksDialog.h"
-#include "model/ApiHelper.h"
-#include "model/GameFunction.h"
 #include "model/UserModel.h"
+#include "model/formulas/Eligibility.h"
+#include "model/formulas/EventWindows.h"
+#include "model/formulas/Prices.h"
+#include "model/records/AuctionItem.h"
+#include "model/rules/MatingRules.h"
 
 namespace gf {
 

@@ -6,10 +6,11 @@
 #include "engine/animation/Animator.h"
 #include "engine/animation/Tween.h"
 #include "engine/assets/Assets.h"
+#include "engine/core/Math.h"
 #include "engine/core/Random.h"
 #include "engine/data/Fields.h"
 #include "model/UserModel.h"
-#include "tables/StaticDataInterface.h"
+#include "tables/roosters/StaticCock.h"
 
 namespace gf {
 

@@ -3,11 +3,12 @@
 #include "care/training/TrainCockItem.h"
 #include "care/training/TrainRules.h"
 #include "engine/animation/Tween.h"
+#include "engine/core/Math.h"
 #include "engine/core/Random.h"
 #include "engine/core/Time.h"
 #include "engine/data/Fields.h"
 #include "engine/ui/Text.h"
-#include "model/GameFunction.h"
+#include "model/formulas/Numbers.h"
 
 namespace gf {
 

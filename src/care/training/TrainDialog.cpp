@@ -13,11 +13,13 @@
 #include "framework/core/AudioManager.h"
 #include "framework/core/EngineHelper.h"
 #include "framework/dialogs/DialogManager.h"
-#include "model/ApiHelper.h"
-#include "model/GameFunction.h"
+#include "model/ResultCode.h"
 #include "model/UserModel.h"
+#include "model/formulas/EventWindows.h"
+#include "model/rules/BuildingRules.h"
+#include "model/rules/TrainRules.h"
 #include "services/DataAnalyticsManager.h"
-#include "tables/StaticDataInterface.h"
+#include "tables/roosters/StaticCockSlot.h"
 
 namespace gf {
 

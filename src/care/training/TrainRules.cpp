@@ -1,7 +1,7 @@
 #include "care/training/TrainRules.h"
 
 #include "model/UserModel.h"
-#include "tables/StaticDataInterface.h"
+#include "tables/care/StaticTrain.h"
 
 namespace gf {
 

@@ -4,9 +4,10 @@
 #include "engine/data/Fields.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
-#include "model/ApiHelper.h"
-#include "model/GameFunction.h"
-#include "tables/StaticDataInterface.h"
+#include "model/ResultCode.h"
+#include "model/formulas/Numbers.h"
+#include "model/rules/BuildingRules.h"
+#include "tables/care/StaticTrain.h"
 #include "widgets/Display.h"
 
 namespace gf {

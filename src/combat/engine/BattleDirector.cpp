@@ -6,8 +6,8 @@
 #include "combat/engine/units/AttributeComponent.h"
 #include "combat/engine/units/UnitEntity.h"
 #include "engine/data/Fields.h"
-#include "model/GameFunction.h"
 #include "model/RunningManager.h"
+#include "model/formulas/Stats.h"
 
 namespace gf::Brav::Combat {
 

@@ -7,7 +7,9 @@
 #include "framework/Constant.h"
 #include "framework/core/AudioManager.h"
 #include "framework/dialogs/DialogManager.h"
-#include "model/ApiHelper.h"
+#include "model/ResultCode.h"
+#include "model/records/AuctionItem.h"
+#include "model/rules/AuctionRules.h"
 
 namespace gf {
 

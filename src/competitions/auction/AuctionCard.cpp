@@ -1,10 +1,11 @@
 #include "competitions/auction/AuctionCard.h"
 
+#include "engine/core/Math.h"
 #include "engine/data/Fields.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "framework/core/AudioManager.h"
-#include "tables/StaticDataInterface.h"
+#include "tables/auction/StaticAuctionCard.h"
 
 namespace gf {
 

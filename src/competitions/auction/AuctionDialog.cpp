@@ -7,16 +7,20 @@
 #include "competitions/auction/AuctionLot.h"
 #include "competitions/auction/AuctionPlayer.h"
 #include "competitions/auction/StatuePuzzle.h"
+#include "engine/core/Math.h"
 #include "engine/data/Fields.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "framework/Constant.h"
 #include "framework/core/AudioManager.h"
 #include "framework/dialogs/DialogManager.h"
-#include "model/ApiHelper.h"
-#include "model/GameFunction.h"
 #include "model/RunningManager.h"
 #include "model/UserModel.h"
+#include "model/records/AuctionItem.h"
+#include "model/records/CockInfo.h"
+#include "model/rules/AuctionRules.h"
+#include "widgets/CockCard.h"
 
 namespace gf {
 namespace {
@@ -35,7 +39,7 @@ const std::vector<AuctionItem>& Lots() {
 void AuctionDialog::Describe(Fields& fields) {
     BaseDialog::Describe(fields);
     GF_FIELDS(fields, mAuctionGuidePlayer, mAcutionPlayer, mStatuePuzzle, mSelfPosition, mAuctionCockIcon, mNewFlag,
-              mInfoButton, mButtonSkip, mAuctionCards, mCardIcon, mCardSprites, mMyGold, mBidStep);
+              mInfoButton, mButtonSkip, mAuctionCards, mCardIcon, mCardSprites, mMyGold, mBidStep, mBidButton);
     GF_HANDLER(fields, ButtonClick, "addPrice", "skip", "close", "cockInfo", "LeftArrowhead", "RightArrowhead",
                "selectOK");
     GF_WORDS_HANDLER(fields, StartGuideEvent, GuideStarts().Words());
@@ -52,6 +56,12 @@ void AuctionDialog::Start() {
 
     mAuctionGuidePlayer->ShowOping([this] { PresentLot(); });
     StartScheduler([this] { Tick(); }, 1, -1);
+}
+
+void AuctionDialog::Update() {
+    CustomBehaviour::Update();
+    // Lit only while a bid counts.
+    mBidButton->SetInteractable(mProgress == AuctionProgress::Playing);
 }
 
 void AuctionDialog::ButtonClick(const std::string& button) {
@@ -117,7 +127,11 @@ void AuctionDialog::StartAuction() {
 
     mCurPrice = AuctionLot::OpeningPrice(lot);
     mAuctionGuidePlayer->SetPrice(mCurPrice);
-    mBidStep->SetText(fmt::format("+{}", AuctionLot::BidStep(lot)));
+    ShowBidStep();
+}
+
+void AuctionDialog::ShowBidStep() {
+    mBidStep->SetText(fmt::format("+{}", AuctionLot::BidStep(Lot())));
 }
 
 void AuctionDialog::StageRooster(int cockID) {
@@ -156,6 +170,8 @@ void AuctionDialog::NextLot() {
     if (mRoundIndex + 1 >= std::ssize(Lots())) return EndAuction();
 
     ++mRoundIndex;
+    // Its card comes before its bidding opens, and the button says the same as the card.
+    ShowBidStep();
     mButtonSkip->SetActive(mRoundIndex == kSecondLot && HasConsignment());
     mAuctionGuidePlayer->ShowTalk(mRoundIndex == kSecondLot ? "下面是第二拍品" : "下面是第三件拍品");
     CallAfter(1, [this] { PresentLot(); });

@@ -14,6 +14,7 @@ namespace gf {
 class AuctionCard;
 class AuctionGuidePlayer;
 class AuctionPlayer;
+class Button;
 class Image;
 class StatuePuzzle;
 class Text;
@@ -43,6 +44,7 @@ public:
 
 protected:
     void Start() override;
+    void Update() override;
 
 private:
     static const WordActions<AuctionDialog>& GuideStarts();
@@ -57,6 +59,8 @@ private:
     bool IsPuzzleLot() const;
     void PresentLot();
     void StartAuction();
+    // The step of the lot on the stage, or of the one whose card is up.
+    void ShowBidStep();
     void StageRooster(int cockID);
     void StageStatue(int cockID);
     void ChooseStatue();
@@ -101,6 +105,7 @@ private:
     Ref<Image> mCardIcon;
     std::vector<Sprite> mCardSprites;  // By card id, from 1.
     Ref<Text> mMyGold, mBidStep;
+    Ref<Button> mBidButton;
 
     AuctionProgress mProgress = AuctionProgress::None;
     int mRoundIndex = 0;

@@ -7,12 +7,14 @@
 #include "competitions/auction/AuctionGuidePlayer.h"
 #include "competitions/auction/AuctionLot.h"
 #include "competitions/auction/AuctionPlayer.h"
+#include "engine/core/Math.h"
 #include "engine/ui/Image.h"
 #include "framework/Constant.h"
 #include "framework/dialogs/DialogManager.h"
 #include "framework/util/RandomHelper.h"
 #include "model/UserModel.h"
-#include "tables/StaticDataInterface.h"
+#include "tables/auction/StaticAuctionCard.h"
+#include "tables/auction/StaticAuctionCardTip.h"
 
 namespace gf {
 namespace {

@@ -10,8 +10,11 @@
 #include "framework/DataConstant.h"
 #include "framework/dialogs/DialogManager.h"
 #include "framework/util/RandomHelper.h"
-#include "model/ApiHelper.h"
-#include "model/GameFunction.h"
+#include "model/ResultCode.h"
+#include "model/formulas/EventWindows.h"
+#include "model/records/AuctionItem.h"
+#include "model/rules/AuctionRules.h"
+#include "model/rules/ResourceRules.h"
 
 namespace gf {
 namespace {

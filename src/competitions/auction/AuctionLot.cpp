@@ -4,9 +4,11 @@
 
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
-#include "model/GameFunction.h"
 #include "model/UserModel.h"
-#include "tables/StaticDataInterface.h"
+#include "model/records/AuctionItem.h"
+#include "model/records/CockInfo.h"
+#include "tables/roosters/StaticCock.h"
+#include "widgets/CockCard.h"
 #include "widgets/Display.h"
 
 namespace gf::AuctionLot {

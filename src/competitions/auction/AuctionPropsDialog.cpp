@@ -6,8 +6,9 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/OpacityGroup.h"
 #include "framework/util/Utils.h"
-#include "model/GameFunction.h"
-#include "tables/StaticDataInterface.h"
+#include "tables/GameEnums.h"
+#include "tables/auction/StaticAuctionShop.h"
+#include "widgets/CockCard.h"
 
 namespace gf {
 namespace {

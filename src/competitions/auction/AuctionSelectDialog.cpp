@@ -5,7 +5,7 @@
 #include "framework/Constant.h"
 #include "framework/core/AudioManager.h"
 #include "framework/dialogs/DialogManager.h"
-#include "tables/StaticDataInterface.h"
+#include "tables/auction/StaticAuctionShop.h"
 
 namespace gf {
 

@@ -9,11 +9,14 @@
 #include "framework/core/AudioManager.h"
 #include "framework/dialogs/DialogManager.h"
 #include "framework/util/Utils.h"
-#include "model/ApiHelper.h"
-#include "model/GameFunction.h"
+#include "model/ResultCode.h"
 #include "model/UserModel.h"
+#include "model/formulas/Eligibility.h"
+#include "model/formulas/EventWindows.h"
 #include "model/records/Lookup.h"
-#include "tables/StaticDataInterface.h"
+#include "model/rules/AuctionRules.h"
+#include "tables/auction/StaticAuctionShop.h"
+#include "tables/campaign/StaticGamelevel.h"
 #include "widgets/Display.h"
 
 namespace gf {

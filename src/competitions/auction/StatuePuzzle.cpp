@@ -14,7 +14,7 @@
 #include "framework/DataConstant.h"
 #include "framework/dialogs/DialogManager.h"
 #include "framework/util/RandomHelper.h"
-#include "model/GameFunction.h"
+#include "model/formulas/EventWindows.h"
 
 namespace gf {
 namespace {

@@ -4,8 +4,8 @@
 #include "engine/data/Fields.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
-#include "model/GameFunction.h"
-#include "tables/StaticDataInterface.h"
+#include "tables/roosters/StaticCock.h"
+#include "widgets/CockCard.h"
 
 namespace gf {
 namespace {

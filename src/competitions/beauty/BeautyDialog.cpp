@@ -11,9 +11,10 @@
 #include "framework/dialogs/DialogManager.h"
 #include "framework/util/RandomHelper.h"
 #include "framework/widgets/NumberComponent.h"
-#include "model/GameFunction.h"
 #include "model/UserModel.h"
-#include "tables/StaticDataInterface.h"
+#include "tables/care/StaticCockBeautyContest.h"
+#include "tables/roosters/StaticCock.h"
+#include "widgets/CockCard.h"
 
 namespace gf {
 

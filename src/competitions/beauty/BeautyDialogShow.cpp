@@ -9,13 +9,15 @@
 #include "competitions/beauty/TintGroup.h"
 #include "engine/animation/Animator.h"
 #include "engine/animation/Tween.h"
+#include "engine/core/Math.h"
 #include "engine/core/Time.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "framework/core/ResourceManager.h"
 #include "framework/util/RandomHelper.h"
 #include "framework/widgets/NumberComponent.h"
-#include "tables/StaticDataInterface.h"
+#include "tables/care/StaticCockBeautyContest.h"
+#include "tables/roosters/StaticCock.h"
 #include "widgets/Display.h"
 
 namespace gf {

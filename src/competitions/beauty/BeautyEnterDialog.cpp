@@ -5,8 +5,10 @@
 #include "framework/Constant.h"
 #include "framework/core/AudioManager.h"
 #include "framework/dialogs/DialogManager.h"
-#include "model/ApiHelper.h"
-#include "model/GameFunction.h"
+#include "model/ResultCode.h"
+#include "model/formulas/Eligibility.h"
+#include "model/rules/AuctionRules.h"
+#include "tables/GameEnums.h"
 #include "village/hub/ModuleLock.h"
 
 namespace gf {

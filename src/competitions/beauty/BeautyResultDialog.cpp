@@ -4,8 +4,8 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "framework/dialogs/DialogManager.h"
-#include "model/ApiHelper.h"
-#include "model/GameFunction.h"
+#include "model/rules/AuctionRules.h"
+#include "widgets/CockCard.h"
 #include "widgets/ShowRewardComponent.h"
 
 namespace gf {

@@ -6,9 +6,9 @@
 #include "engine/ui/TextInput.h"
 #include "framework/core/AudioManager.h"
 #include "framework/dialogs/DialogManager.h"
-#include "model/ApiHelper.h"
-#include "model/GameFunction.h"
 #include "model/UserModel.h"
+#include "model/formulas/EventWindows.h"
+#include "model/rules/EventRules.h"
 #include "services/NetAPI.h"
 
 namespace gf {

@@ -4,7 +4,7 @@
 #include "framework/Constant.h"
 #include "framework/core/AudioManager.h"
 #include "framework/dialogs/DialogManager.h"
-#include "model/GameFunction.h"
+#include "model/formulas/EventWindows.h"
 
 namespace gf {
 

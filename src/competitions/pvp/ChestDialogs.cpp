@@ -9,10 +9,13 @@
 #include "framework/core/AudioManager.h"
 #include "framework/core/EngineHelper.h"
 #include "framework/util/Utils.h"
-#include "model/ApiHelper.h"
-#include "model/GameFunction.h"
+#include "model/ResultCode.h"
 #include "model/UserModel.h"
-#include "tables/StaticDataInterface.h"
+#include "model/formulas/EventWindows.h"
+#include "model/formulas/Prices.h"
+#include "model/rules/PvpRules.h"
+#include "tables/pvp/StaticPvpWinBox.h"
+#include "tables/roosters/StaticCock.h"
 #include "widgets/Cocklimit.h"
 
 namespace gf {

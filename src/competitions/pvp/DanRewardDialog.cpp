@@ -3,11 +3,12 @@
 #include <algorithm>
 
 #include "competitions/pvp/PvpLevelRewardItem.h"
+#include "engine/core/Math.h"
 #include "engine/data/Fields.h"
 #include "engine/ui/ScrollView.h"
 #include "framework/core/AudioManager.h"
 #include "model/UserModel.h"
-#include "tables/StaticDataInterface.h"
+#include "tables/pvp/StaticPvpLevelDraw.h"
 
 namespace gf {
 

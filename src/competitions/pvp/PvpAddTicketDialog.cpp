@@ -7,9 +7,10 @@
 #include "framework/core/AudioManager.h"
 #include "framework/dialogs/DialogManager.h"
 #include "framework/util/Utils.h"
-#include "model/ApiHelper.h"
-#include "model/GameFunction.h"
+#include "model/ResultCode.h"
 #include "model/UserModel.h"
+#include "model/formulas/EventWindows.h"
+#include "model/rules/PvpRules.h"
 
 namespace gf {
 

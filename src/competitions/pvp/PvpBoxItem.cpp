@@ -10,8 +10,8 @@
 #include "framework/core/EngineHelper.h"
 #include "framework/dialogs/DialogManager.h"
 #include "framework/util/Utils.h"
-#include "model/ApiHelper.h"
 #include "model/UserModel.h"
+#include "model/rules/PvpRules.h"
 #include "widgets/Display.h"
 
 namespace gf {

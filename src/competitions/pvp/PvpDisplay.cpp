@@ -6,7 +6,8 @@
 #include "framework/dialogs/DialogManager.h"
 #include "model/ResultCode.h"
 #include "model/UserModel.h"
-#include "tables/StaticDataInterface.h"
+#include "model/records/RewardInfo.h"
+#include "tables/StaticConfig.h"
 #include "widgets/Display.h"
 
 namespace gf::PvpDisplay {

@@ -3,15 +3,18 @@
 #include <fmt/format.h>
 
 #include "competitions/pvp/PvpDisplay.h"
+#include "engine/core/Math.h"
 #include "engine/data/Fields.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "framework/Constant.h"
 #include "framework/core/AudioManager.h"
-#include "model/ApiHelper.h"
 #include "model/UserModel.h"
 #include "model/records/PropsAmount.h"
-#include "tables/StaticDataInterface.h"
+#include "model/rules/PvpRules.h"
+#include "model/rules/ResourceRules.h"
+#include "tables/economy/StaticGoldHelper.h"
+#include "tables/pvp/StaticPvpLevelDraw.h"
 #include "widgets/Display.h"
 #include "widgets/PropsWidget.h"
 

@@ -14,7 +14,7 @@
 #include "framework/dialogs/DialogManager.h"
 #include "model/RunningManager.h"
 #include "model/UserModel.h"
-#include "tables/StaticDataInterface.h"
+#include "tables/pvp/StaticPvpLevelDraw.h"
 #include "widgets/Cocklimit.h"
 
 namespace gf {

@@ -158,11 +158,12 @@ class Reader {
 public:
     explicit Reader(std::string_view bytes) : mBytes(bytes), mAllowance(bytes.size() * kAllowancePerByte) {}
 
-    void Document(const Field& value, std::string_view className) {
+    UnknownFields Document(const Field& value, std::string_view className) {
         if (Take(kMagic.size()) != kMagic) throw FormError("not a saved object");
         if (Text() != className) throw FormError(fmt::format("the saved object is not a {}", className));
         Value(value);
         if (mAt != mBytes.size()) throw FormError("bytes follow the saved object");
+        return std::move(mUnknown);
     }
 
 private:
@@ -229,6 +230,7 @@ private:
             const std::string_view name = Text();
             const Field* field = i < all.size() && all[i].name == name ? &all[i] : fields.Find(name);
             if (!field) {
+                mUnknown.emplace(name);
                 Skip();
                 continue;
             }
@@ -335,6 +337,7 @@ private:
     int mDepth = 0;
     // The pointers filled so far. They stay in place: lists are sized first, and nothing is read twice.
     std::map<std::pair<size_t, const FieldType*>, void*> mObjects;
+    UnknownFields mUnknown;
 };
 
 }  // namespace
@@ -343,8 +346,8 @@ std::string Write(const Field& value, const std::type_info& type) {
     return Writer().Document(value, StoredName(type));
 }
 
-void Read(std::string_view bytes, const Field& value, const std::type_info& type) {
-    Reader(bytes).Document(value, StoredName(type));
+UnknownFields Read(std::string_view bytes, const Field& value, const std::type_info& type) {
+    return Reader(bytes).Document(value, StoredName(type));
 }
 
 }  // namespace gf::BinaryForm

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <set>
 #include <string>
 #include <string_view>
 #include <typeinfo>
@@ -15,10 +16,13 @@
 // FormError, in time and memory proportional to their length.
 namespace gf::BinaryForm {
 
+// The names of saved fields that the reader did not know, and skipped: what a newer build wrote, as a rule.
+using UnknownFields = std::set<std::string, std::less<>>;
+
 // The class name of `type` is written with the value, and reading checks it.
 std::string Write(const Field& value, const std::type_info& type);
 // After a failure the value is valid but partly overwritten.
-void Read(std::string_view bytes, const Field& value, const std::type_info& type);
+UnknownFields Read(std::string_view bytes, const Field& value, const std::type_info& type);
 
 template <typename T>
 std::string Write(const T& value) {
@@ -26,8 +30,8 @@ std::string Write(const T& value) {
 }
 
 template <typename T>
-void Read(std::string_view bytes, T& value) {
-    Read(bytes, FieldOf(value), typeid(T));
+UnknownFields Read(std::string_view bytes, T& value) {
+    return Read(bytes, FieldOf(value), typeid(T));
 }
 
 }  // namespace gf::BinaryForm

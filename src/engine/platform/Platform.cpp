@@ -1,6 +1,7 @@
 #include "engine/platform/Platform.h"
 
 #include <SDL.h>
+#include <spawn.h>
 #include <sys/prctl.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -8,6 +9,7 @@
 #include <csignal>
 #include <filesystem>
 #include <stdexcept>
+#include <thread>
 
 #include "engine/Engine.h"
 #include "engine/core/BuildInfo.h"
@@ -41,6 +43,9 @@ std::string Made(const std::string& folder) {
     fs::create_directories(folder, ignored);
     return folder;
 }
+
+// The freedesktop opener, which hands an address to the browser that the user chose.
+constexpr const char* kUrlOpener = "xdg-open";
 
 bool IsOnDesktop() {
     return Window::Current() && !Window::Current()->IsOffscreen();
@@ -119,9 +124,22 @@ void ShowErrorBox(const std::string& title, const std::string& message) {
     ::waitpid(box, nullptr, 0);
 }
 
+// SDL_OpenURL cannot tell: it answers success when the opener is missing, and the player would see nothing happen.
 bool OpenUrl(const std::string& url) {
     gLastUrl = url;
-    return IsOnDesktop() && SDL_OpenURL(url.c_str()) == 0;
+    return IsOnDesktop() && StartProgram(kUrlOpener, {url});
+}
+
+bool StartProgram(const std::string& program, const std::vector<std::string>& arguments) {
+    std::vector<char*> words{const_cast<char*>(program.c_str())};
+    for (const std::string& argument : arguments) words.push_back(const_cast<char*>(argument.c_str()));
+    words.push_back(nullptr);
+    pid_t child = 0;
+    // The lookup and the start both fail here, before the call returns, and not only in the child.
+    if (posix_spawnp(&child, program.c_str(), nullptr, nullptr, words.data(), environ) != 0) return false;
+    // Waited for aside, so that it leaves nothing behind when it ends, however long it runs.
+    std::thread([child] { waitpid(child, nullptr, 0); }).detach();
+    return true;
 }
 
 const std::string& LastUrl() {

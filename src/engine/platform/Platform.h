@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "engine/core/Math.h"
 
@@ -22,8 +23,12 @@ std::string Language();
 
 std::string ClipboardText();
 void SetClipboardText(const std::string& text);
-// Hands the address to the desktop's opener as one value. Without a window nothing is opened, and it answers false.
+// Hands the address to the desktop's opener as one value. Without a window nothing is opened, and it answers false; it
+// answers false too where the desktop has no opener, or it cannot be started.
 bool OpenUrl(const std::string& url);
+// Starts a program looked up on the PATH, with these arguments, and leaves it running. False when there is no such
+// program or it cannot be started.
+bool StartProgram(const std::string& program, const std::vector<std::string>& arguments);
 // A window of its own, for an error that ends the program, when no terminal shows the message. Waits until it is
 // closed, the game is asked to quit, or half a minute has passed, so that it never holds up a script for long.
 void ShowErrorBox(const std::string& title, const std::string& message);

@@ -11,6 +11,7 @@
 #include <fstream>
 #include <iterator>
 #include <memory>
+#include <optional>
 #include <set>
 #include <sstream>
 
@@ -80,9 +81,13 @@ void Fail(std::string reason, int systemError = EIO) {
     TheStore().lastFailure = FailureOf(systemError);
 }
 
+fs::path NumberedPath(std::string_view stem, int number, std::string_view extension) {
+    return fs::path(TheStore().folder) / fmt::format("{}-{}{}", stem, number, extension);
+}
+
 fs::path UnusedPath(std::string_view stem, std::string_view extension) {
     for (int number = 1;; ++number) {
-        fs::path path = fs::path(TheStore().folder) / fmt::format("{}-{}{}", stem, number, extension);
+        fs::path path = NumberedPath(stem, number, extension);
         if (std::error_code error; !fs::exists(path, error)) return path;
     }
 }
@@ -102,10 +107,30 @@ void LoadFile(const fs::path& file) {
     TheStore().database = std::move(database);
 }
 
+void RemoveWithJournal(const fs::path& file) {
+    std::error_code absent;
+    fs::remove(file.string() + "-journal", absent);
+    fs::remove(file, absent);
+}
+
+// A store is found under its name only once its first commit is on disk, so that one which could not be made, as on a
+// full disk, is no save at the next start either.
+void CreateStore(const fs::path& file) {
+    const fs::path draft = file.string() + "-new";
+    RemoveWithJournal(draft);
+    try {
+        PrefsDatabase(draft).Commit({}, {});
+        fs::rename(draft, file);
+    } catch (...) {
+        RemoveWithJournal(draft);
+        throw;
+    }
+}
+
 void LoadOrReplace(const fs::path& file) {
     try {
-        // The database takes an empty file for an empty store, but ours are written as soon as they are made, so an
-        // empty one has lost its contents. Unless a journal shows that the first write was cut short.
+        // The database takes an empty file for an empty store, but ours are committed before they take their name, so
+        // an empty one has lost its contents. Unless a journal shows that an older build's first write was cut short.
         std::error_code error;
         if (fs::is_regular_file(file, error) && fs::file_size(file, error) == 0 &&
             !fs::exists(file.string() + "-journal", error))
@@ -118,32 +143,72 @@ void LoadOrReplace(const fs::path& file) {
     }
 }
 
+// A short write says nothing of why: only the write after it tells, as on a disk that is full.
+bool WriteAll(int handle, std::string_view bytes) {
+    while (!bytes.empty()) {
+        const ssize_t written = ::write(handle, bytes.data(), bytes.size());
+        if (written < 0 && errno == EINTR) continue;
+        if (written <= 0) return false;
+        bytes.remove_prefix(written);
+    }
+    return true;
+}
+
 bool WriteNewFile(const fs::path& path, std::string_view text) {
     const Descriptor file(path, O_WRONLY | O_CREAT | O_EXCL);
     if (file.Handle() < 0) return false;
-    if (::write(file.Handle(), text.data(), text.size()) == std::ssize(text) && ::fsync(file.Handle()) == 0)
-        return true;
+    if (WriteAll(file.Handle(), text) && ::fsync(file.Handle()) == 0) return true;
     const int error = errno;
     ::unlink(path.c_str());
     errno = error;
     return false;
 }
 
-// A copy of the store file as it is on disk, where a value of another type still has its own bytes.
-bool CopyStoreFile(const fs::path& path) {
-    std::ifstream file(fs::path(TheStore().folder) / kStoreName, std::ios::binary);
+std::optional<std::string> ReadFile(const fs::path& path) {
+    std::ifstream file(path, std::ios::binary);
     std::ostringstream bytes;
     bytes << file.rdbuf();
-    return file && WriteNewFile(path, bytes.view());
+    if (!file) return std::nullopt;
+    return std::move(bytes).str();
+}
+
+// Whether the copy at `path` holds `value`: as its text, or under `key` in a copy of the store file, whose other keys
+// may have changed since.
+bool Holds(const fs::path& path, std::string_view key, const PrefsDatabase::Value& value) {
+    if (const std::string* text = std::get_if<std::string>(&value)) {
+        std::error_code error;
+        return fs::file_size(path, error) == text->size() && ReadFile(path) == *text;
+    }
+    try {
+        const PrefsDatabase::Values kept = PrefsDatabase(path).ReadAll();
+        const auto found = kept.find(key);
+        return found != kept.end() && found->second == value;
+    } catch (const std::runtime_error&) {
+        return false;
+    }
+}
+
+// A value that stays unreadable is met again at every start until it is written over: one copy of it is enough.
+std::optional<fs::path> KeptCopyOf(std::string_view stem, std::string_view extension, std::string_view key,
+                                   const PrefsDatabase::Value& value) {
+    for (int number = 1;; ++number) {
+        const fs::path path = NumberedPath(stem, number, extension);
+        if (std::error_code error; !fs::exists(path, error)) return std::nullopt;
+        if (Holds(path, key, value)) return path;
+    }
 }
 
 std::string CopyAside(std::string_view key, const PrefsDatabase::Value& value) {
     std::string stem = fmt::format("unreadable-{}", key);
     std::ranges::replace_if(
         stem, [](unsigned char c) { return !std::isalnum(c) && c != '-'; }, '_');
+    // A value of another type is kept as the store file, where it still has its own bytes.
     const std::string* text = std::get_if<std::string>(&value);
-    const fs::path path = UnusedPath(stem, text ? ".txt" : ".db");
-    if (text ? WriteNewFile(path, *text) : CopyStoreFile(path)) return TheStore().keptFiles.emplace_back(path);
+    const std::string_view extension = text ? ".txt" : ".db";
+    if (const auto kept = KeptCopyOf(stem, extension, key, value)) return TheStore().keptFiles.emplace_back(*kept);
+    const fs::path path = UnusedPath(stem, extension);
+    const std::optional<std::string> bytes = text ? *text : ReadFile(fs::path(TheStore().folder) / kStoreName);
+    if (bytes && WriteNewFile(path, *bytes)) return TheStore().keptFiles.emplace_back(path);
     const int error = errno;
     Fail(fmt::format("cannot keep the unreadable {} in {}: {}", key, path.string(), std::strerror(error)), error);
     return {};
@@ -208,13 +273,11 @@ OpenStatus Open(const std::string& folder) {
             return OpenStatus::InUse;
         }
         const fs::path file = fs::path(folder) / kStoreName;
-        std::error_code noFile;
-        const bool isNew = !fs::exists(file, noFile);
+        if (std::error_code noFile; !fs::exists(file, noFile)) CreateStore(file);
         LoadOrReplace(file);
         if (::access(folder.c_str(), W_OK) != 0 || store.database->IsReadOnly()) {
             throw PrefsDatabase::Refused(folder + " is read-only", EROFS);
         }
-        if (isNew) store.database->Commit({}, {});
         return OpenStatus::Opened;
     } catch (const PrefsDatabase::Refused& error) {
         Fail(error.what(), error.systemError);

@@ -43,6 +43,9 @@ void DialogActionComponent::DialogIn() {
     TakeOpeningPose();
     mDOFade = Tween::Fade(mMaskImage, kMaskAlpha, kFadeSeconds);
     mDOScale = Tween::Scale(mActionNode, 1.0f, kScaleSeconds).SetEase(Ease::OutBack);
+    mIsShown = !mMaskImage && !mActionNode;
+    // The mask's fade is the longer part.
+    if (!mIsShown) (mMaskImage ? mDOFade : mDOScale).OnComplete([this] { mIsShown = true; });
 }
 
 void DialogActionComponent::DialogOut(std::function<void()> cb) {

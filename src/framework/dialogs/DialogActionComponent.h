@@ -16,6 +16,8 @@ public:
     // Calls `cb` once, when the last part has gone.
     void DialogOut(std::function<void()> cb);
     void ClearTween();
+    // From its creation until its opening has ended; not once it has begun to close.
+    bool IsOpening() const { return !mIsShown && !mIsClosing; }
 
 protected:
     // A dialog can be drawn once before it starts, and must not flash at full size.
@@ -29,7 +31,7 @@ private:
     Ref<Graphic> mMaskImage;
     Ref<Node> mActionNode;
     Tween mDOFade, mDOScale;
-    bool mIsClosing = false;
+    bool mIsShown = false, mIsClosing = false;
 };
 
 }  // namespace gf

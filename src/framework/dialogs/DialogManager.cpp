@@ -54,11 +54,12 @@ void DialogManager::CreateDialog(const std::string& dialogRes, DialogParams para
     if (!dialog) return;
     dialog->SetParameter(std::move(parameters));
     createdDialogs[dialogRes] = dialog;
-    OpeningGuard::Hold();
+    const Ref<DialogActionComponent> opening = dialog->GetNode().GetComponent<DialogActionComponent>();
+    OpeningGuard::Hold(opening.Get());
     if (dialog->mHideLowerDialog) {
         // One that has no opening covers the dialogs below from its first frame. They are hidden when the second is
         // up all the same, and meanwhile not drawn, so that their pictures are not made for nothing.
-        const bool coversAtOnce = !dialog->GetNode().GetComponent<DialogActionComponent>();
+        const bool coversAtOnce = !opening;
         for (const Ref<BaseDialog>& other : Stack()) {
             if (other == dialog || !other->mHideEnable) continue;
             other->Hide(kHideLowerDelay);

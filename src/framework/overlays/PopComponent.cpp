@@ -18,7 +18,7 @@ void PopComponent::AddPopDialog(const std::string& text, std::function<void()> o
                                 bool video) {
     mDialogAction->DialogIn();
     rootNode->SetActive(true);
-    OpeningGuard::Hold();
+    OpeningGuard::Hold(mDialogAction.Get());
     content->SetText(text);
     cancelBtn->SetActive(onCancel != nullptr);
     okBtn->SetActive(!video);

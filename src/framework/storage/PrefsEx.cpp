@@ -18,11 +18,14 @@ bool PrefsEx::detail::StoreObject(const std::string& key, const Field& object, c
     return true;
 }
 
-bool PrefsEx::detail::LoadObject(const std::string& key, const Field& object, const std::type_info& type) {
+bool PrefsEx::detail::LoadObject(const std::string& key, const Field& object, const std::type_info& type,
+                                 BinaryForm::UnknownFields* unknown) {
     if (!HasKey(key)) return false;
     // A value of another type reads as empty, and was kept aside on the way.
     const std::string text = GetString(key);
-    if (!text.empty() && SerializeHelper::detail::FromBase64(text, {object, type})) return true;
+    BinaryForm::UnknownFields skipped;
+    if (!text.empty() && SerializeHelper::detail::FromBase64(text, {object, type}, unknown ? *unknown : skipped))
+        return true;
     Prefs::KeepAside(key);
     return false;
 }

@@ -3,6 +3,7 @@
 #include <memory>
 #include <string>
 
+#include "engine/data/BinaryForm.h"
 #include "engine/data/Fields.h"
 #include "engine/storage/Prefs.h"
 
@@ -24,7 +25,8 @@ bool Save();
 
 namespace detail {
 bool StoreObject(const std::string& key, const Field& object, const std::type_info& type);
-bool LoadObject(const std::string& key, const Field& object, const std::type_info& type);
+bool LoadObject(const std::string& key, const Field& object, const std::type_info& type,
+                BinaryForm::UnknownFields* unknown);
 }  // namespace detail
 
 // T is anything that can be a field, such as a class with Describe. On failure the key keeps its old value.
@@ -34,11 +36,11 @@ bool SetObject(const std::string& key, const T& obj) {
 }
 
 // Null when the key is absent or its value is unreadable. Such a value is first kept aside (Prefs::KeepAside), since
-// the next save would overwrite it.
+// the next save would overwrite it. `unknown`, when given, receives the names of saved fields that were skipped.
 template <typename T>
-std::unique_ptr<T> GetObject(const std::string& key) {
+std::unique_ptr<T> GetObject(const std::string& key, BinaryForm::UnknownFields* unknown = nullptr) {
     auto object = std::make_unique<T>();
-    return detail::LoadObject(key, FieldOf(*object), typeid(T)) ? std::move(object) : nullptr;
+    return detail::LoadObject(key, FieldOf(*object), typeid(T), unknown) ? std::move(object) : nullptr;
 }
 
 template <typename T>

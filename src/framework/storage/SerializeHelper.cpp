@@ -35,8 +35,8 @@ std::string WriteBinary(const Subject& subject) {
     return BinaryForm::Write(subject.value, subject.type);
 }
 
-void ReadBinary(std::string_view bytes, const Subject& subject) {
-    BinaryForm::Read(bytes, subject.value, subject.type);
+BinaryForm::UnknownFields ReadBinary(std::string_view bytes, const Subject& subject) {
+    return BinaryForm::Read(bytes, subject.value, subject.type);
 }
 
 std::string WriteXml(const Subject& subject) {
@@ -55,12 +55,17 @@ std::string ToBase64(const Subject& subject) {
     return text;
 }
 
-bool FromBase64(const std::string& text, const Subject& subject) {
+bool FromBase64(const std::string& text, const Subject& subject, BinaryForm::UnknownFields& unknown) {
     return Attempt("无法反序列化二级制字符串：", [&] {
         const std::optional<std::string> bytes = Base64::Decode(text);
         if (!bytes) throw FormError("not Base64");
-        ReadBinary(*bytes, subject);
+        unknown = ReadBinary(*bytes, subject);
     });
+}
+
+bool FromBase64(const std::string& text, const Subject& subject) {
+    BinaryForm::UnknownFields unknown;
+    return FromBase64(text, subject, unknown);
 }
 
 bool ToBinaryFile(const std::string& path, const Subject& subject) {

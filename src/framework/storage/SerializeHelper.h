@@ -5,6 +5,7 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/data/BinaryForm.h"
 #include "engine/data/Fields.h"
 
 namespace gf {
@@ -33,6 +34,8 @@ std::unique_ptr<T> Create(bool (*read)(const Source&, const Subject&), const Sou
 
 std::string ToBase64(const Subject& subject);
 bool FromBase64(const std::string& text, const Subject& subject);
+// Also tells the saved fields that were not known.
+bool FromBase64(const std::string& text, const Subject& subject, BinaryForm::UnknownFields& unknown);
 bool ToBinaryFile(const std::string& path, const Subject& subject);
 bool FromBinaryFile(const std::string& path, const Subject& subject);
 bool FromBytes(const std::vector<char>& bytes, const Subject& subject);
@@ -54,7 +57,7 @@ std::string BinarySerilizeToString(const T& obj) {
 }
 template <typename T>
 std::unique_ptr<T> BinaryDeSerilalizeByString(const std::string& str) {
-    return detail::Create<T>(detail::FromBase64, str);
+    return detail::Create<T, std::string>(detail::FromBase64, str);
 }
 
 template <typename T>

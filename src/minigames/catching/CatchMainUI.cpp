@@ -12,10 +12,15 @@
 #include "framework/overlays/TransitionScene.h"
 #include "minigames/catching/CatchState.h"
 #include "minigames/catching/field/CatchDialog.h"
-#include "model/ApiHelper.h"
-#include "model/GameFunction.h"
+#include "model/ResultCode.h"
 #include "model/UserModel.h"
-#include "tables/StaticDataInterface.h"
+#include "model/formulas/Eligibility.h"
+#include "model/formulas/EventWindows.h"
+#include "model/rules/BuildingRules.h"
+#include "model/rules/CatchRules.h"
+#include "tables/StaticConfig.h"
+#include "tables/campaign/StaticGamelevel.h"
+#include "tables/economy/StaticProps.h"
 
 namespace gf {
 

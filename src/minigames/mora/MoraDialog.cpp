@@ -14,10 +14,11 @@
 #include "framework/util/RandomHelper.h"
 #include "framework/util/Utils.h"
 #include "minigames/mora/MoraAnim.h"
-#include "model/ApiHelper.h"
-#include "model/GameFunction.h"
 #include "model/UserModel.h"
-#include "tables/StaticDataInterface.h"
+#include "model/formulas/EventWindows.h"
+#include "model/rules/ResourceRules.h"
+#include "tables/catching/StaticEggEvent.h"
+#include "tables/economy/StaticGoldHelper.h"
 
 namespace gf {
 namespace {

@@ -3,15 +3,20 @@
 #include "engine/animation/Animator.h"
 #include "engine/animation/Tween.h"
 #include "engine/core/Log.h"
+#include "engine/core/Math.h"
 #include "engine/data/Fields.h"
 #include "framework/Constant.h"
 #include "framework/core/AudioManager.h"
 #include "framework/dialogs/DialogManager.h"
 #include "framework/util/RandomHelper.h"
 #include "framework/util/Utils.h"
-#include "model/ApiHelper.h"
 #include "model/UserModel.h"
-#include "tables/StaticDataInterface.h"
+#include "model/rules/CockRules.h"
+#include "model/rules/ResourceRules.h"
+#include "tables/GameEnums.h"
+#include "tables/catching/StaticEgg.h"
+#include "tables/catching/StaticEggEvent.h"
+#include "tables/economy/StaticGoldHelper.h"
 
 namespace gf {
 namespace {

@@ -10,9 +10,10 @@
 #include "framework/Constant.h"
 #include "framework/core/EngineHelper.h"
 #include "framework/dialogs/DialogManager.h"
-#include "model/GameFunction.h"
 #include "model/records/Records.h"
-#include "tables/StaticDataInterface.h"
+#include "model/records/RewardInfo.h"
+#include "tables/economy/StaticProps.h"
+#include "widgets/CockCard.h"
 
 namespace gf {
 namespace {

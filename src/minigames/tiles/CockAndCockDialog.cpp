@@ -1,6 +1,7 @@
 #include "minigames/tiles/CockAndCockDialog.h"
 
 #include "engine/animation/Tween.h"
+#include "engine/core/Math.h"
 #include "engine/data/Fields.h"
 #include "engine/ui/Text.h"
 #include "framework/Constant.h"
@@ -9,8 +10,9 @@
 #include "minigames/tiles/CardItem.h"
 #include "minigames/tiles/SlotMgr.h"
 #include "minigames/tiles/ToolCockItem.h"
-#include "model/ApiHelper.h"
+#include "model/ResultCode.h"
 #include "model/UserModel.h"
+#include "model/rules/EventRules.h"
 #include "services/DataAnalyticsManager.h"
 
 namespace gf {

@@ -4,7 +4,7 @@
 #include "engine/data/Fields.h"
 #include "framework/core/AudioManager.h"
 #include "framework/dialogs/DialogManager.h"
-#include "model/ApiHelper.h"
+#include "model/rules/EventRules.h"
 #include "widgets/Cocklimit.h"
 
 namespace gf {

@@ -5,7 +5,7 @@
 #include "engine/ui/Text.h"
 #include "framework/DataConstant.h"
 #include "framework/core/AudioManager.h"
-#include "model/GameFunction.h"
+#include "model/formulas/EventWindows.h"
 
 namespace gf {
 namespace {

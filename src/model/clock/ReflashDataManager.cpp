@@ -12,6 +12,7 @@ namespace gf {
 namespace {
 
 constexpr float kCheckInterval = 60;
+constexpr int64_t kWrongClockMs = int64_t{24} * 60 * 60 * 1000;
 
 }  // namespace
 
@@ -31,11 +32,14 @@ void ReflashDataManager::CkeckReflash() {
     const int64_t now = WorldTimeManager::Instance->TimestampNow();
     const std::string lastCheck = PrefsEx::GetString(LASH_LOGIN_TIME_KYE);
     const int64_t last = lastCheck.empty() ? 0 : Utils::LongParseByString(lastCheck);
-    if (!lastCheck.empty() && Utils::GetLocalDaysInterval(now, last) > 0) ResetData();
-    // Without time servers the device clock is all there is: were a clock set back to move the mark back, setting it
-    // forward again would begin the same day twice.
-    if (Config::NTP_CHECK_ENBALE || lastCheck.empty() || now > last)
-        PrefsEx::SetString(LASH_LOGIN_TIME_KYE, std::to_string(now));
+    // Without time servers the device clock is all there is, and the mark never moves back: were a clock set back to
+    // move it back, setting it forward again would begin the same day twice. A mark more than a day ahead, though, was
+    // left by a clock that was wrong then, or is damaged: from now on the days change with the device's own.
+    const bool isAhead = !Config::NTP_CHECK_ENBALE && last > now;
+    const bool isWrongClock = isAhead && last - now > kWrongClockMs;
+    if (isWrongClock) Log::Warn("the last day check, {}, lies ahead of the device clock: it is set back", lastCheck);
+    if (!lastCheck.empty() && !isWrongClock && Utils::GetLocalDaysInterval(now, last) > 0) ResetData();
+    if (!isAhead || isWrongClock) PrefsEx::SetString(LASH_LOGIN_TIME_KYE, std::to_string(now));
 }
 
 void ReflashDataManager::ResetData() {

@@ -1,10 +1,13 @@
 #include "model/WorldTimeManager.h"
 
+#include <algorithm>
 #include <chrono>
 #include <cstdlib>
 #include <mutex>
 #include <system_error>
 #include <thread>
+#include <utility>
+#include <vector>
 
 #include "engine/core/Log.h"
 #include "framework/Config.h"
@@ -19,11 +22,23 @@ namespace {
 constexpr float kRetryInterval = 1;
 constexpr float kQueryTimeout = 10;
 constexpr std::chrono::milliseconds kReceiveTimeout{9000};
-// Smaller differences never move the clock, so that network delay does not make it jitter.
+// Smaller differences never move the clock, so that network delay does not make it jitter. Two answers that differ by
+// no more agree.
 constexpr int64_t kToleratedDriftMs = 30'000;
+// An answer that no other agrees with may move the clock this far from the device's, and no further.
+constexpr int64_t kLoneAnswerReachMs = int64_t{366} * 24 * 60 * 60 * 1000;
+// However many servers are set, no more threads than this wait for answers at once.
+constexpr int kMostQueriesInFlight = 8;
+
+bool AgreesWithAny(int64_t offset, const std::vector<int64_t>& others) {
+    return std::ranges::any_of(others, [&](int64_t other) { return std::abs(offset - other) <= kToleratedDriftMs; });
+}
 
 }  // namespace
 
+// One server may be wrong by years, so an answer counts when another agrees with it: another server's in the same
+// query or, when no two servers answered, the next answer. A lone answer within a year of the device clock counts at
+// once, as with a single server.
 struct WorldTimeManager::Shared {
     // Returns the number of the new query.
     int BeginQuery(int servers) {
@@ -31,20 +46,41 @@ struct WorldTimeManager::Shared {
         mGetingNetTimeCount = servers;
         mIsGetNetworkSuccess = false;
         mFailures = 0;
+        mAnswers.clear();
+        mIsOpen = true;
         return ++mQuery;
     }
 
-    // Books one server's result: how far its time is ahead of the device's, or nothing when it failed.
+    // Takes the place of one more query thread, unless too many are out.
+    bool ReserveThread() {
+        const std::scoped_lock lock(mMutex);
+        if (mThreads >= kMostQueriesInFlight) return false;
+        ++mThreads;
+        return true;
+    }
+
+    // Books one thread's result: how far its server's time is ahead of the device's, or nothing when it failed.
     void Report(int query, std::optional<int64_t> offset) {
         const std::scoped_lock lock(mMutex);
+        --mThreads;
         if (query != mQuery || mGetingNetTimeCount <= 0 || mWorldTimeValid) return;
         --mGetingNetTimeCount;
         if (!offset) {
             ++mFailures;
             return;
         }
-        if (std::abs(*offset - mOffsetTime) > kToleratedDriftMs) mOffsetTime = *offset;
-        mWorldTimeValid = mIsGetNetworkSuccess = true;
+        if (AgreesWithAny(*offset, mAnswers) || AgreesWithAny(*offset, mUnconfirmed)) return Accept(*offset);
+        mAnswers.push_back(*offset);
+    }
+
+    // Once no more answers of the query can count.
+    void EndQuery() {
+        const std::scoped_lock lock(mMutex);
+        mGetingNetTimeCount = 0;
+        if (!std::exchange(mIsOpen, false) || mWorldTimeValid) return;
+        const auto nearest = std::ranges::min_element(mAnswers, {}, [](int64_t offset) { return std::abs(offset); });
+        if (nearest != mAnswers.end() && std::abs(*nearest) <= kLoneAnswerReachMs) return Accept(*nearest);
+        if (!mAnswers.empty()) mUnconfirmed = std::move(mAnswers);
     }
 
     template <class T>
@@ -66,6 +102,18 @@ struct WorldTimeManager::Shared {
     int mGetingNetTimeCount = 0;  // Servers of the running query that have yet to report.
     int mFailures = 0;
     bool mIsGetNetworkSuccess = false;
+
+private:
+    void Accept(int64_t offset) {
+        if (std::abs(offset - mOffsetTime) > kToleratedDriftMs) mOffsetTime = offset;
+        mWorldTimeValid = mIsGetNetworkSuccess = true;
+        mUnconfirmed.clear();
+    }
+
+    int mThreads = 0;  // Query threads still running, of any query.
+    bool mIsOpen = false;
+    std::vector<int64_t> mAnswers;      // Of the running query, that none has agreed with yet.
+    std::vector<int64_t> mUnconfirmed;  // The last query's, for the next answer to agree with.
 };
 
 WorldTimeManager::WorldTimeManager() : mShared(std::make_shared<Shared>()) {}
@@ -131,11 +179,19 @@ Routine WorldTimeManager::GetWorldTime(std::function<void(int64_t)> callback) {
         co_return;
     }
 
-    const int query = mShared->BeginQuery(static_cast<int>(NTP_SERVER_URL_LIST.size()));
-    for (const std::string& server : NTP_SERVER_URL_LIST) GetNetworkTime(server, query);
+    const std::vector<std::string> servers = NTP_SERVER_URL_LIST;
+    const int query = mShared->BeginQuery(static_cast<int>(servers.size()));
+    size_t asked = 0;
+    const auto askMore = [&] {
+        while (asked < servers.size() && mShared->ReserveThread()) GetNetworkTime(servers[asked++], query);
+    };
+    askMore();
     RemoveScheduler(mTimeoutAction);
     mTimeoutAction = StartSchedulerOnce([this] { ThreadTimeout(); }, kQueryTimeout);
-    while (!IsWorldTimeSafe() && IsQuerying()) co_await NextFrame{};
+    while (!IsWorldTimeSafe() && IsQuerying()) {
+        co_await NextFrame{};
+        askMore();
+    }
     RemoveScheduler(mTimeoutAction);
     ThreadTimeout();
 
@@ -152,7 +208,7 @@ Routine WorldTimeManager::GetWorldTime(std::function<void(int64_t)> callback) {
 }
 
 void WorldTimeManager::ThreadTimeout() {
-    mShared->Set(&Shared::mGetingNetTimeCount, 0);
+    mShared->EndQuery();
     mTimeoutAction = -1;
 }
 

@@ -2,7 +2,18 @@
 
 #include <algorithm>
 
+#include "model/formulas/Eligibility.h"
+#include "model/formulas/Stats.h"
+#include "model/records/CockInfo.h"
+#include "model/rules/CockRules.h"
 #include "model/rules/RuleSupport.h"
+#include "tables/GameEnums.h"
+#include "tables/campaign/StaticGamelevel.h"
+#include "tables/care/StaticMating.h"
+#include "tables/care/StaticTrain.h"
+#include "tables/roosters/StaticCock.h"
+#include "tables/roosters/StaticCockGeneration.h"
+#include "tables/roosters/StaticComboCock.h"
 
 namespace gf {
 

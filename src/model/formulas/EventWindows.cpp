@@ -6,15 +6,18 @@
 #include "engine/platform/Platform.h"
 #include "framework/Config.h"
 #include "framework/Constant.h"
+#include "framework/util/DateTime.h"
 #include "framework/util/Utils.h"
-#include "model/ApiHelper.h"
-#include "model/GameFunction.h"
 #include "model/Presenter.h"
 #include "model/UserModel.h"
 #include "model/WorldTimeManager.h"
+#include "model/formulas/EventWindows.h"
+#include "model/formulas/TaskRouter.h"
+#include "model/rules/EventRules.h"
 #include "services/AdManager.h"
 #include "services/DataAnalyticsManager.h"
 #include "services/NetConfigManager.h"
+#include "tables/GameEnums.h"
 
 namespace gf {
 namespace {

@@ -6,10 +6,17 @@
 
 #include "framework/Constant.h"
 #include "framework/util/RandomHelper.h"
-#include "model/GameFunction.h"
 #include "model/UserModel.h"
+#include "model/formulas/Prices.h"
+#include "model/formulas/Stats.h"
+#include "model/records/AuctionItem.h"
 #include "model/records/Lookup.h"
-#include "tables/StaticDataInterface.h"
+#include "model/records/RewardInfo.h"
+#include "tables/StaticConfig.h"
+#include "tables/care/StaticDispatch.h"
+#include "tables/economy/StaticGoldHelper.h"
+#include "tables/economy/StaticShop.h"
+#include "tables/roosters/StaticCock.h"
 
 namespace gf {
 namespace {

@@ -6,9 +6,16 @@
 #include <map>
 
 #include "framework/Constant.h"
-#include "model/GameFunction.h"
 #include "model/UserModel.h"
-#include "tables/StaticDataInterface.h"
+#include "model/formulas/Stats.h"
+#include "model/records/CockInfo.h"
+#include "tables/GameEnums.h"
+#include "tables/campaign/StaticGamelevel.h"
+#include "tables/economy/StaticProps.h"
+#include "tables/roosters/StaticCock.h"
+#include "tables/roosters/StaticCockGeneration.h"
+#include "tables/tasks/StaticAchievement.h"
+#include "tables/tasks/StaticAtlasTask.h"
 
 namespace gf {
 namespace {
@@ -69,6 +76,19 @@ int GameFunction::GetCockGrowingScore(const CockInfo& cock) {
 
 float GameFunction::GetCockGrowValueCorrection(int growValue, int quality) {
     return static_cast<float>((Constant::Cock_Quality_Min - quality) * kGrowthPerQuality + growValue);
+}
+
+// Fed to the cap of the last generation, with the last item over it, then bred once more, into the rarest species.
+float GameFunction::GetCockMaxGrowth() {
+    int cap = 0, promotion = 0, food = 0;
+    for (const auto& generation : StaticDataInterface::CockGeneration.mDatas) {
+        cap = std::max(cap, generation.MaxQualifications);
+        promotion = std::max(promotion, generation.PromoteQualifications);
+    }
+    for (const auto* item : StaticDataInterface::Props.GetPropsByType(PropsType::CockProperty))
+        food = std::max(food, item->Parameter);
+    const int rarest = (Constant::Cock_Quality_Min - Constant::Cock_Quality_Max) * kGrowthPerQuality;
+    return GetCockGrowValueCorrection(cap, Constant::Cock_Quality_Max) + static_cast<float>(food + promotion + rarest);
 }
 
 int GameFunction::GetRequireGrowScoreByMating(int childIndex, int quality) {

@@ -1,9 +1,14 @@
 #include <algorithm>
 #include <array>
 
-#include "model/GameFunction.h"
 #include "model/UserModel.h"
-#include "tables/StaticDataInterface.h"
+#include "model/formulas/Stats.h"
+#include "model/formulas/TaskRouter.h"
+#include "model/records/CockInfo.h"
+#include "tables/GameEnums.h"
+#include "tables/roosters/StaticCock.h"
+#include "tables/tasks/StaticAchievement.h"
+#include "tables/tasks/StaticGuideTask.h"
 
 namespace gf {
 namespace {

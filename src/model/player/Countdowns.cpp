@@ -2,7 +2,9 @@
 
 #include "model/RunningManager.h"
 #include "model/WorldTimeManager.h"
+#include "model/formulas/Eligibility.h"
 #include "model/player/StateSupport.h"
+#include "tables/auction/StaticAuctionShop.h"
 
 namespace gf {
 

@@ -2,6 +2,8 @@
 
 #include "framework/util/RandomHelper.h"
 #include "model/player/StateSupport.h"
+#include "tables/auction/StaticAuctionShop.h"
+#include "tables/economy/StaticShop.h"
 
 namespace gf {
 

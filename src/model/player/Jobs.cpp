@@ -1,6 +1,9 @@
 // Breeding, training, slingshot production and expeditions.
 
 #include "model/player/StateSupport.h"
+#include "tables/care/StaticDispatch.h"
+#include "tables/economy/StaticProps.h"
+#include "tables/roosters/StaticCockGeneration.h"
 
 namespace gf {
 

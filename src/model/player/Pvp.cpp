@@ -1,4 +1,6 @@
 #include "model/player/StateSupport.h"
+#include "tables/pvp/StaticPvpLevelDraw.h"
+#include "tables/pvp/StaticPvpWinBox.h"
 
 namespace gf {
 

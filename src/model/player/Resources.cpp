@@ -1,7 +1,12 @@
 #include <algorithm>
 
-#include "model/ApiHelper.h"
+#include "model/formulas/Stats.h"
+#include "model/formulas/TaskRouter.h"
 #include "model/player/StateSupport.h"
+#include "model/rules/ResourceRules.h"
+#include "tables/GameEnums.h"
+#include "tables/campaign/StaticAccount.h"
+#include "tables/prizes/StaticDrawLoop.h"
 
 namespace gf {
 

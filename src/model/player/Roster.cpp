@@ -1,7 +1,15 @@
 #include "framework/util/RandomHelper.h"
-#include "model/ApiHelper.h"
 #include "model/RunningManager.h"
+#include "model/formulas/TaskRouter.h"
 #include "model/player/StateSupport.h"
+#include "model/records/CockInfo.h"
+#include "model/rules/CockRules.h"
+#include "model/rules/TrainRules.h"
+#include "tables/GameEnums.h"
+#include "tables/care/StaticMating.h"
+#include "tables/roosters/StaticCock.h"
+#include "tables/roosters/StaticCockLevel.h"
+#include "tables/roosters/StaticTalent.h"
 
 namespace gf {
 

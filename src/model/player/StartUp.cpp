@@ -2,14 +2,25 @@
 
 #include <fmt/format.h>
 
+#include "engine/core/Log.h"
 #include "engine/storage/Prefs.h"
 #include "framework/core/CommonEventType.h"
 #include "framework/util/Utils.h"
-#include "model/ApiHelper.h"
 #include "model/Presenter.h"
 #include "model/SaveDataComponent.h"
 #include "model/WorldTimeManager.h"
+#include "model/formulas/EventWindows.h"
+#include "model/formulas/TaskRouter.h"
 #include "model/player/StateSupport.h"
+#include "model/records/CockInfo.h"
+#include "model/rules/CampaignRules.h"
+#include "model/rules/PvpRules.h"
+#include "model/rules/ShopRules.h"
+#include "tables/GameEnums.h"
+#include "tables/StaticConfig.h"
+#include "tables/care/StaticDispatch.h"
+#include "tables/economy/StaticShop.h"
+#include "tables/pvp/StaticPvpLevelDraw.h"
 
 namespace gf {
 
@@ -23,18 +34,48 @@ float DrawDiscount() {
     return RandomHelper::RandomItemByWeights<float>({kDeepestDiscount, 0.5f, 0.8f, 1.0f}, {5, 15, 30, 50});
 }
 
-void ReportUnreadableSaves() {
-    if (Prefs::KeptFiles().empty()) return;
-    const auto text = fmt::format("存档无法读取，原存档已保留在：\n{}", fmt::join(Prefs::KeptFiles(), "\n"));
-    Presenter::Current().ShowNotice(text, [] {});
+// What this build cannot use of a loaded save: fields that it skipped, roosters of unknown species, expeditions to
+// unknown realms.
+std::vector<std::string> NotUnderstood(const UserModel& user, const BinaryForm::UnknownFields& unknownFields) {
+    std::vector<std::string> found;
+    for (const std::string& field : unknownFields) found.push_back(fmt::format("field {}", field));
+    for (const auto& [uid, cock] : user.mCocks) {
+        if (cock && !cock->GetSpecies()) found.push_back(fmt::format("rooster {} of species {}", uid, cock->ID));
+    }
+    for (const auto& [id, expedition] : user.mDispatchInfos) {
+        if (!expedition.cocks.empty() && !StaticDataInterface::Dispatch.GetDispach(expedition.ID))
+            found.push_back(fmt::format("expedition to realm {}", expedition.ID));
+    }
+    return found;
+}
+
+// Copies of saves that this build could not read, or not fully use, were kept: the player is told where.
+void ReportKeptSaves(const std::string& notUnderstoodCopy) {
+    std::vector<std::string> unreadable = Prefs::KeptFiles();
+    std::erase(unreadable, notUnderstoodCopy);
+    std::vector<std::string> paragraphs;
+    if (!notUnderstoodCopy.empty())
+        paragraphs.push_back(
+            fmt::format("存档来自更新的版本，有些内容本版本无法识别，原存档已保留在：\n{}", notUnderstoodCopy));
+    if (!unreadable.empty())
+        paragraphs.push_back(fmt::format("存档无法读取，原存档已保留在：\n{}", fmt::join(unreadable, "\n")));
+    if (!paragraphs.empty()) Presenter::Current().ShowNotice(fmt::format("{}", fmt::join(paragraphs, "\n\n")), [] {});
 }
 
 }  // namespace
 
+// It is played on, since it is readable; but the first save would drop what this build skipped.
+void UserModel::KeepIfNotUnderstood(const BinaryForm::UnknownFields& unknownFields) {
+    const std::vector<std::string> found = NotUnderstood(*this, unknownFields);
+    if (found.empty()) return;
+    Log::Warn("the save holds what this build does not know: {}", fmt::join(found, ", "));
+    mNotUnderstoodCopy = Prefs::KeepAside(Constant::KEY_USER_SAVE_DATA);
+}
+
 void UserModel::Init() {
     MessageManager::Instance().AddListener(Constant::MSG_SAVE_DATA, this);
     MessageManager::Instance().AddListener(CommonEventType::COMMON_EVENT_REFLASH_DATA, this);
-    ReportUnreadableSaves();
+    ReportKeptSaves(mNotUnderstoodCopy);
     SaveDataComponent::ReportOutcome();
     // An unfinished tutorial group starts over.
     UpdateGuide(0, 0);
@@ -50,6 +91,7 @@ void UserModel::MessageCallbackHandler(std::string_view route) {
 }
 
 void UserModel::CheckSafeData() {
+    ShelveUnknownSpecies();
     RemoveOrphans();
     InitGuideTaskInfo();
     CheckShopData();
@@ -59,8 +101,22 @@ void UserModel::CheckSafeData() {
     MarkChanged();
 }
 
+// Nothing the player owns is lost because this build does not know it: such roosters leave play, stay in the save, and
+// come back in a build that knows their species.
+void UserModel::ShelveUnknownSpecies() {
+    const auto move = [](auto& from, auto& to, bool isKnown) {
+        EraseValuesIf(from, [&](const std::shared_ptr<MyCockInfo>& cock) {
+            if (!cock || (cock->GetSpecies() != nullptr) != isKnown) return false;
+            to[cock->UID] = cock;
+            return true;
+        });
+    };
+    move(mShelvedCocks, mCocks, true);
+    move(mCocks, mShelvedCocks, false);
+}
+
 void UserModel::RemoveOrphans() {
-    EraseValuesIf(mCocks, [](const auto& cock) { return !cock || !cock->GetSpecies(); });
+    EraseValuesIf(mCocks, [](const auto& cock) { return !cock; });
     EraseValuesIf(mMatingCocks, [this](const MatingCockInfo& job) {
         return !mCocks.contains(job.firstCockUID) || !mCocks.contains(job.seconeCockUID);
     });
@@ -77,10 +133,12 @@ void UserModel::RestoreDispatchSpecies() {
     });
 }
 
-// A team smaller than any that can set out cannot be shown or paid; its roosters come home without a reward.
+// A team smaller than any that can set out, or one in a realm that this build does not know, cannot be shown or paid;
+// its roosters come home without a reward.
 void UserModel::EndBrokenDispatches() {
     ForEachValue(mDispatchInfos, [](DispatchInfos& expedition) {
-        if (expedition.cocks.empty() || expedition.cocks.size() >= kDispatchTeamSize) return;
+        const bool isKnown = StaticDataInterface::Dispatch.GetDispach(expedition.ID) != nullptr;
+        if (expedition.cocks.empty() || (expedition.cocks.size() >= kDispatchTeamSize && isKnown)) return;
         expedition.cocks.clear();
         expedition.downTime = 0;
     });

@@ -6,10 +6,11 @@
 
 #include "framework/Constant.h"
 #include "framework/core/MessageManager.h"
-#include "model/GameFunction.h"
 #include "model/ReflashDataManager.h"
 #include "model/UserModel.h"
-#include "tables/StaticDataInterface.h"
+#include "tables/StaticConfig.h"
+#include "tables/economy/StaticProps.h"
+#include "tables/roosters/StaticCock.h"
 
 // What the player state's source files share. Not for use outside the model.
 namespace gf::state {

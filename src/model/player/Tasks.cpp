@@ -1,7 +1,13 @@
 // Daily tasks, the main quest, achievements and the atlas.
 
 #include "model/Presenter.h"
+#include "model/formulas/Eligibility.h"
+#include "model/formulas/Stats.h"
+#include "model/formulas/TaskRouter.h"
 #include "model/player/StateSupport.h"
+#include "tables/GameEnums.h"
+#include "tables/tasks/StaticAchievement.h"
+#include "tables/tasks/StaticGuideTask.h"
 
 namespace gf {
 

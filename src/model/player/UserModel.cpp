@@ -5,9 +5,16 @@
 #include "engine/core/Log.h"
 #include "framework/storage/PrefsEx.h"
 #include "framework/util/IdGenerater.h"
-#include "model/ApiHelper.h"
 #include "model/player/StateSupport.h"
+#include "model/records/CockInfo.h"
+#include "model/rules/CockRules.h"
 #include "model/rules/GuideCock.h"
+#include "model/rules/ResourceRules.h"
+#include "tables/GameEnums.h"
+#include "tables/pvp/StaticPvpLevelDraw.h"
+#include "tables/roosters/StaticCockSlot.h"
+#include "tables/tasks/StaticDailyTask.h"
+#include "tables/tutorial/StaticGuide.h"
 
 namespace gf {
 
@@ -87,7 +94,8 @@ bool UserModel::IsGuideGroupFinished(int groupID) const {
 // Ids are made from the device clock, so they can repeat after a quick restart or when the clock is set back.
 int64_t UserModel::GenerateUnusedId() const {
     int64_t id = 0;
-    while (id == 0 || mCocks.contains(id) || mMatingCocks.contains(id)) id = IdGenerater::GenerateId();
+    while (id == 0 || mCocks.contains(id) || mShelvedCocks.contains(id) || mMatingCocks.contains(id))
+        id = IdGenerater::GenerateId();
     return id;
 }
 
@@ -97,7 +105,11 @@ void UserModel::Describe(Fields& fields) {
 }
 
 std::unique_ptr<UserModel> UserModel::Load() {
-    if (auto saved = PrefsEx::GetObject<UserModel>(Constant::KEY_USER_SAVE_DATA)) return saved;
+    BinaryForm::UnknownFields unknownFields;
+    if (auto saved = PrefsEx::GetObject<UserModel>(Constant::KEY_USER_SAVE_DATA, &unknownFields)) {
+        saved->KeepIfNotUnderstood(unknownFields);
+        return saved;
+    }
     auto fresh = std::make_unique<UserModel>();
     fresh->LoadInitData();
     return fresh;

@@ -2,9 +2,10 @@
 
 #include "engine/data/Fields.h"
 #include "framework/util/RandomHelper.h"
-#include "model/GameFunction.h"
+#include "model/formulas/Stats.h"
 #include "model/records/Lookup.h"
-#include "tables/StaticDataInterface.h"
+#include "tables/roosters/StaticCock.h"
+#include "tables/roosters/StaticCockGeneration.h"
 
 namespace gf {
 

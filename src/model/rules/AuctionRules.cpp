@@ -1,6 +1,14 @@
+#include "model/rules/AuctionRules.h"
+#include "model/ResultCode.h"
 #include "model/RunningManager.h"
 #include "model/WorldTimeManager.h"
+#include "model/formulas/EventWindows.h"
+#include "model/formulas/TaskRouter.h"
+#include "model/records/AuctionItem.h"
+#include "model/rules/ResourceRules.h"
 #include "model/rules/RuleSupport.h"
+#include "tables/GameEnums.h"
+#include "tables/auction/StaticAuctionShop.h"
 
 namespace gf {
 

@@ -1,8 +1,19 @@
 #include <algorithm>
 
 #include "framework/DataConstant.h"
+#include "model/ResultCode.h"
+#include "model/formulas/Prices.h"
+#include "model/formulas/TaskRouter.h"
+#include "model/rules/BuildingRules.h"
+#include "model/rules/ResourceRules.h"
 #include "model/rules/RuleSupport.h"
 #include "services/DataAnalyticsManager.h"
+#include "tables/GameEnums.h"
+#include "tables/care/StaticMating.h"
+#include "tables/care/StaticTrain.h"
+#include "tables/catching/StaticCatch.h"
+#include "tables/economy/StaticProductionTable.h"
+#include "tables/roosters/StaticCockSlot.h"
 
 namespace gf {
 

@@ -1,7 +1,13 @@
 #include <algorithm>
 
+#include "model/ResultCode.h"
 #include "model/RunningManager.h"
+#include "model/rules/CampaignRules.h"
+#include "model/rules/CockRules.h"
+#include "model/rules/ResourceRules.h"
 #include "model/rules/RuleSupport.h"
+#include "tables/StaticConfig.h"
+#include "tables/campaign/StaticGamelevel.h"
 
 namespace gf {
 

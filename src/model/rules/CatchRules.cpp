@@ -1,6 +1,14 @@
+#include "model/rules/CatchRules.h"
+#include "model/ResultCode.h"
+#include "model/formulas/Eligibility.h"
+#include "model/rules/CockRules.h"
 #include "model/rules/GuideCock.h"
 #include "model/rules/RuleSupport.h"
 #include "services/DataAnalyticsManager.h"
+#include "tables/GameEnums.h"
+#include "tables/catching/StaticCatch.h"
+#include "tables/catching/StaticEgg.h"
+#include "tables/economy/StaticProps.h"
 
 namespace gf {
 

@@ -2,8 +2,18 @@
 #include <utility>
 
 #include "engine/core/Log.h"
+#include "model/ResultCode.h"
 #include "model/RunningManager.h"
+#include "model/formulas/Stats.h"
+#include "model/records/CockInfo.h"
+#include "model/rules/CockRules.h"
+#include "model/rules/ResourceRules.h"
 #include "model/rules/RuleSupport.h"
+#include "tables/GameEnums.h"
+#include "tables/catching/StaticCatch.h"
+#include "tables/roosters/StaticCock.h"
+#include "tables/roosters/StaticCockGeneration.h"
+#include "tables/roosters/StaticTalent.h"
 
 namespace gf {
 

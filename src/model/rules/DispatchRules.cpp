@@ -1,7 +1,17 @@
 #include <algorithm>
 
+#include "model/ResultCode.h"
+#include "model/formulas/Prices.h"
+#include "model/formulas/Stats.h"
+#include "model/formulas/TaskRouter.h"
+#include "model/rules/CockRules.h"
+#include "model/rules/DispatchRules.h"
+#include "model/rules/ResourceRules.h"
 #include "model/rules/RuleSupport.h"
 #include "services/DataAnalyticsManager.h"
+#include "tables/GameEnums.h"
+#include "tables/campaign/StaticGamelevel.h"
+#include "tables/care/StaticDispatch.h"
 
 namespace gf {
 

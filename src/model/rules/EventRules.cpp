@@ -1,8 +1,15 @@
 // The lottery, redeem codes, the nickname, the tile game and the weather.
 
+#include "model/rules/EventRules.h"
+#include "model/ResultCode.h"
 #include "model/RunningManager.h"
 #include "model/WorldTimeManager.h"
+#include "model/formulas/EventWindows.h"
+#include "model/rules/ResourceRules.h"
 #include "model/rules/RuleSupport.h"
+#include "tables/GameEnums.h"
+#include "tables/StaticConfig.h"
+#include "tables/roosters/StaticCock.h"
 
 namespace gf {
 

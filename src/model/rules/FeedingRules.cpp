@@ -2,7 +2,18 @@
 #include <array>
 #include <cmath>
 
+#include "model/ResultCode.h"
+#include "model/formulas/Prices.h"
+#include "model/formulas/Stats.h"
+#include "model/formulas/TaskRouter.h"
+#include "model/records/CockInfo.h"
+#include "model/rules/FeedingRules.h"
+#include "model/rules/ResourceRules.h"
 #include "model/rules/RuleSupport.h"
+#include "tables/GameEnums.h"
+#include "tables/economy/StaticProps.h"
+#include "tables/roosters/StaticCockGeneration.h"
+#include "tables/roosters/StaticCockLevel.h"
 
 namespace gf {
 

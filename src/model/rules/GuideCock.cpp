@@ -1,6 +1,5 @@
 #include "model/rules/GuideCock.h"
-
-#include "tables/StaticDataInterface.h"
+#include "tables/StaticConfig.h"
 
 namespace gf {
 

@@ -1,10 +1,19 @@
 #include <algorithm>
 #include <utility>
 
+#include "model/ResultCode.h"
 #include "model/RunningManager.h"
+#include "model/formulas/Stats.h"
+#include "model/records/CockInfo.h"
+#include "model/rules/CockRules.h"
 #include "model/rules/GuideCock.h"
+#include "model/rules/MatingRules.h"
 #include "model/rules/RuleSupport.h"
+#include "model/rules/TrainRules.h"
 #include "services/DataAnalyticsManager.h"
+#include "tables/GameEnums.h"
+#include "tables/care/StaticMatingSpecial.h"
+#include "tables/roosters/StaticCock.h"
 
 namespace gf {
 

@@ -1,5 +1,11 @@
+#include "model/rules/MechaRules.h"
 #include "engine/core/Log.h"
+#include "model/ResultCode.h"
+#include "model/rules/CockRules.h"
+#include "model/rules/ResourceRules.h"
 #include "model/rules/RuleSupport.h"
+#include "tables/GameEnums.h"
+#include "tables/roosters/StaticComboCock.h"
 
 namespace gf {
 

@@ -1,8 +1,21 @@
 #include <algorithm>
 
+#include "model/ResultCode.h"
 #include "model/RunningManager.h"
+#include "model/formulas/Prices.h"
+#include "model/formulas/TaskRouter.h"
+#include "model/records/RewardInfo.h"
+#include "model/rules/PvpRules.h"
+#include "model/rules/ResourceRules.h"
 #include "model/rules/RuleSupport.h"
 #include "services/DataAnalyticsManager.h"
+#include "tables/GameEnums.h"
+#include "tables/StaticConfig.h"
+#include "tables/economy/StaticGoldHelper.h"
+#include "tables/pvp/StaticPvpLevelDraw.h"
+#include "tables/pvp/StaticPvpWinBox.h"
+#include "tables/pvp/StaticPvpWinDraw.h"
+#include "tables/roosters/StaticCock.h"
 
 namespace gf {
 

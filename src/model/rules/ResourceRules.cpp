@@ -1,5 +1,14 @@
+#include "model/rules/ResourceRules.h"
 #include "framework/core/MessageManager.h"
+#include "model/ResultCode.h"
+#include "model/formulas/Prices.h"
+#include "model/records/RewardInfo.h"
 #include "model/rules/RuleSupport.h"
+#include "tables/GameEnums.h"
+#include "tables/StaticConfig.h"
+#include "tables/campaign/StaticAccount.h"
+#include "tables/economy/StaticProps.h"
+#include "tables/prizes/StaticAdsCountReward.h"
 
 namespace gf {
 

@@ -1,4 +1,10 @@
 #include "model/rules/RuleSupport.h"
+#include "model/ResultCode.h"
+#include "model/rules/CockRules.h"
+#include "model/rules/ResourceRules.h"
+#include "tables/GameEnums.h"
+#include "tables/care/StaticCockBeautyContest.h"
+#include "tables/economy/StaticProps.h"
 
 namespace gf::rules {
 

@@ -8,12 +8,11 @@
 
 #include "framework/Constant.h"
 #include "framework/util/Utils.h"
-#include "model/ApiHelper.h"
-#include "model/GameFunction.h"
 #include "model/Presenter.h"
+#include "model/ResultCode.h"
 #include "model/UserModel.h"
 #include "model/records/PropsAmount.h"
-#include "tables/StaticDataInterface.h"
+#include "tables/GameEnums.h"
 #include "tables/frame/PercentRoll.h"
 
 // What the rule book's source files share. Not for use outside the model.

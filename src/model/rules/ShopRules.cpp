@@ -1,5 +1,13 @@
+#include "model/rules/ShopRules.h"
+#include "model/ResultCode.h"
+#include "model/formulas/Prices.h"
+#include "model/formulas/TaskRouter.h"
+#include "model/rules/ResourceRules.h"
 #include "model/rules/RuleSupport.h"
 #include "services/DataAnalyticsManager.h"
+#include "tables/GameEnums.h"
+#include "tables/economy/StaticProps.h"
+#include "tables/economy/StaticShop.h"
 
 namespace gf {
 

@@ -1,4 +1,12 @@
+#include "model/rules/TaskRules.h"
+#include "model/ResultCode.h"
+#include "model/formulas/TaskRouter.h"
+#include "model/rules/ResourceRules.h"
 #include "model/rules/RuleSupport.h"
+#include "tables/GameEnums.h"
+#include "tables/tasks/StaticDailyTaskReward.h"
+#include "tables/tasks/StaticGuideTask.h"
+#include "tables/tasks/StaticSignIn.h"
 
 namespace gf {
 

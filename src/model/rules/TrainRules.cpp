@@ -1,4 +1,12 @@
+#include "model/rules/TrainRules.h"
+#include "model/ResultCode.h"
+#include "model/formulas/TaskRouter.h"
+#include "model/rules/CockRules.h"
 #include "model/rules/RuleSupport.h"
+#include "tables/GameEnums.h"
+#include "tables/StaticConfig.h"
+#include "tables/care/StaticTrain.h"
+#include "tables/roosters/StaticCockLevel.h"
 
 namespace gf {
 

@@ -1,6 +1,14 @@
 #include "model/RunningManager.h"
+#include "model/formulas/Prices.h"
+#include "model/records/AuctionItem.h"
+#include "model/records/CockInfo.h"
+#include "model/rules/CockRules.h"
 #include "model/rules/GuideCock.h"
 #include "model/rules/RuleSupport.h"
+#include "tables/GameEnums.h"
+#include "tables/StaticConfig.h"
+#include "tables/auction/StaticAuctionShop.h"
+#include "tables/roosters/StaticCock.h"
 
 namespace gf {
 

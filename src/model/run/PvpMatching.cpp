@@ -1,17 +1,22 @@
 // The search for another player's line-up.
 
 #include <algorithm>
-#include <cmath>
+#include <set>
+#include <string_view>
 #include <utility>
 
+#include "framework/Constant.h"
 #include "framework/util/RandomHelper.h"
-#include "model/GameFunction.h"
 #include "model/Presenter.h"
+#include "model/ResultCode.h"
 #include "model/RunningManager.h"
 #include "model/UserModel.h"
 #include "model/WorldTimeManager.h"
+#include "model/formulas/Stats.h"
+#include "model/records/CockInfo.h"
 #include "services/NetAPI.h"
-#include "tables/StaticDataInterface.h"
+#include "tables/roosters/StaticCockLevel.h"
+#include "tables/roosters/StaticTalent.h"
 
 namespace gf {
 namespace {
@@ -46,19 +51,28 @@ std::vector<CockInfo> FromLineUp(const LineUp& lineUp) {
     return cocks;
 }
 
-// The server relays what other players sent it, so nothing about a rooster can be taken on trust.
-bool CanFight(const CockInfo& cock) {
-    const auto hasGrowth = [&](CockPropertyType property) {
-        return cock.propertyGrowingUp.contains(property) && std::isfinite(cock.GetGrowth(property)) &&
-               cock.GetGrowth(property) >= 0;
-    };
+bool HasTalentsThatARoosterCanHold(const CockInfo& cock) {
     const auto isKnown = [](const CockTalentInfo& talent) {
         return StaticDataInterface::Talent.GetTalent(talent.talentID) &&
                talent.talentStar >= CockTalentInfo::kMinStar && talent.talentStar <= CockTalentInfo::kMaxStar;
     };
+    std::set<std::string_view> ids;
+    for (const CockTalentInfo& talent : cock.talents) ids.insert(talent.talentID);
+    return std::ssize(cock.talents) <= Constant::CockTalentNumber && ids.size() == cock.talents.size() &&
+           std::ranges::all_of(cock.talents, isKnown);
+}
+
+// The server relays what other players sent it, so nothing about a rooster can be taken on trust: every number must
+// be one that a player can reach.
+bool CanFight(const CockInfo& cock) {
+    const float mostGrowth = GameFunction::GetCockMaxGrowth();
+    const auto hasGrowth = [&](CockPropertyType property) {
+        const float growth = cock.GetGrowth(property);
+        return cock.propertyGrowingUp.contains(property) && growth >= 0 && growth <= mostGrowth;
+    };
     const bool isLevelKnown = cock.level >= 1 && cock.level <= StaticDataInterface::CockLevel.GetMaxLevel();
     return cock.GetSpecies() && isLevelKnown && std::ranges::all_of(kCockProperties, hasGrowth) &&
-           std::ranges::all_of(cock.talents, isKnown);
+           HasTalentsThatARoosterCanHold(cock);
 }
 
 }  // namespace

@@ -5,12 +5,14 @@
 #include <numeric>
 
 #include "framework/util/Utils.h"
-#include "model/ApiHelper.h"
-#include "model/GameFunction.h"
 #include "model/RunningManager.h"
 #include "model/UserModel.h"
+#include "model/formulas/Stats.h"
+#include "model/records/CockInfo.h"
+#include "model/rules/CockRules.h"
 #include "names/NicknameUtil.h"
-#include "tables/StaticDataInterface.h"
+#include "tables/pvp/StaticPvpLevelDraw.h"
+#include "tables/roosters/StaticTalent.h"
 
 namespace gf {
 namespace {

@@ -25,4 +25,8 @@ public:
     std::vector<int> GetAllCardIDs() const { return Column(&Row::ID); }
 };
 
+namespace StaticDataInterface {
+extern StaticAuctionCard AuctionCard;
+}  // namespace StaticDataInterface
+
 }  // namespace gf

@@ -23,4 +23,8 @@ public:
     const std::vector<Row>& GetAllData() const { return mDatas; }
 };
 
+namespace StaticDataInterface {
+extern StaticAuctionCardTip AuctionCardTip;
+}  // namespace StaticDataInterface
+
 }  // namespace gf

@@ -28,4 +28,8 @@ public:
     const std::vector<Row>& GetAllAuctionShopData() const { return mDatas; }
 };
 
+namespace StaticDataInterface {
+extern StaticAuctionShop AuctionShop;
+}  // namespace StaticDataInterface
+
 }  // namespace gf

@@ -23,4 +23,8 @@ public:
     bool IsMaxLevel(int level) const { return NoneAbove(&Row::Level, level); }
 };
 
+namespace StaticDataInterface {
+extern StaticAccount Account;
+}  // namespace StaticDataInterface
+
 }  // namespace gf

@@ -23,4 +23,8 @@ public:
     const std::vector<Row>& GetAllChapter() const { return mDatas; }
 };
 
+namespace StaticDataInterface {
+extern StaticChapter Chapter;
+}  // namespace StaticDataInterface
+
 }  // namespace gf

@@ -62,4 +62,8 @@ public:
     int GetDisNextDispatchRewardOfLevel(int group, int level, int dispatchID) const;
 };
 
+namespace StaticDataInterface {
+extern StaticGamelevel GameLevel;
+}  // namespace StaticDataInterface
+
 }  // namespace gf

@@ -23,4 +23,8 @@ public:
     const Row* GetRandData() const { return RandomRow(); }
 };
 
+namespace StaticDataInterface {
+extern StaticCockBeautyContest BeautyContest;
+}  // namespace StaticDataInterface
+
 }  // namespace gf

@@ -31,4 +31,8 @@ public:
     const std::vector<Row>& GetAllData() const { return mDatas; }
 };
 
+namespace StaticDataInterface {
+extern StaticDispatch Dispatch;
+}  // namespace StaticDataInterface
+
 }  // namespace gf

@@ -25,4 +25,8 @@ public:
     bool IsMaxLevel(int level) const { return NoneAbove(&Row::Level, level); }
 };
 
+namespace StaticDataInterface {
+extern StaticMating Mating;
+}  // namespace StaticDataInterface
+
 }  // namespace gf

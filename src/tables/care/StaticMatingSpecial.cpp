@@ -1,6 +1,5 @@
 #include "tables/care/StaticMatingSpecial.h"
-
-#include "tables/StaticDataInterface.h"
+#include "tables/roosters/StaticCock.h"
 
 namespace gf {
 

@@ -31,4 +31,8 @@ public:
     bool IsAgainMating(int cockID) const { return Count(&Row::MatingResult, cockID) > 0; }
 };
 
+namespace StaticDataInterface {
+extern StaticMatingSpecial MatingSpecial;
+}  // namespace StaticDataInterface
+
 }  // namespace gf

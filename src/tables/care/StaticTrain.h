@@ -27,4 +27,8 @@ public:
     bool IsMaxLevel(int level) const { return NoneAbove(&Row::Level, level); }
 };
 
+namespace StaticDataInterface {
+extern StaticTrain Train;
+}  // namespace StaticDataInterface
+
 }  // namespace gf

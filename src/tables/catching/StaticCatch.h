@@ -41,4 +41,8 @@ public:
     int GetEggIDByLv(int currentLv) const;
 };
 
+namespace StaticDataInterface {
+extern StaticCatch Catch;
+}  // namespace StaticDataInterface
+
 }  // namespace gf

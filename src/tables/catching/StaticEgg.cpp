@@ -3,8 +3,11 @@
 #include <algorithm>
 
 #include "framework/util/Utils.h"
-#include "tables/StaticDataInterface.h"
+#include "tables/GameEnums.h"
+#include "tables/StaticConfig.h"
+#include "tables/catching/StaticCatch.h"
 #include "tables/frame/PercentRoll.h"
+#include "tables/roosters/StaticCock.h"
 
 namespace gf {
 namespace {

@@ -42,4 +42,8 @@ public:
                                         WeatherType weatherType = WeatherType::None) const;
 };
 
+namespace StaticDataInterface {
+extern StaticEgg Egg;
+}  // namespace StaticDataInterface
+
 }  // namespace gf

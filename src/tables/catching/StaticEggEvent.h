@@ -23,4 +23,8 @@ public:
     const Row* GetEggEvent(int id) const { return Find(id); }
 };
 
+namespace StaticDataInterface {
+extern StaticEggEvent EggEvent;
+}  // namespace StaticDataInterface
+
 }  // namespace gf

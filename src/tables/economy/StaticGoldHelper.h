@@ -23,4 +23,8 @@ public:
     }
 };
 
+namespace StaticDataInterface {
+extern StaticGoldHelper GoldHelper;
+}  // namespace StaticDataInterface
+
 }  // namespace gf

@@ -31,4 +31,8 @@ public:
     int GetMaxSling(int level) const;
 };
 
+namespace StaticDataInterface {
+extern StaticProductionTable ProductionTable;
+}  // namespace StaticDataInterface
+
 }  // namespace gf

@@ -31,4 +31,8 @@ public:
     int GetComboProps() const;
 };
 
+namespace StaticDataInterface {
+extern StaticProps Props;
+}  // namespace StaticDataInterface
+
 }  // namespace gf

@@ -29,4 +29,8 @@ public:
     }
 };
 
+namespace StaticDataInterface {
+extern StaticShop Shop;
+}  // namespace StaticDataInterface
+
 }  // namespace gf

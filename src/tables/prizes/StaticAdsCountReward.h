@@ -23,4 +23,8 @@ public:
     }
 };
 
+namespace StaticDataInterface {
+extern StaticAdsCountReward AdsCountReward;
+}  // namespace StaticDataInterface
+
 }  // namespace gf

@@ -65,8 +65,7 @@ std::vector<DrawnProps> StaticDrawLoop::CountProps(int64_t index, int64_t count)
 
 const StaticDrawLoop::Sequence& StaticDrawLoop::GetSequence() const {
     if (mSequence) return *mSequence;
-    // Clang decides whether Sequence can be made from nothing while the class round it is still incomplete, and
-    // answers no for good, as its members have initialisers: so it is moved in whole.
+    // Not emplace(): clang takes the nested record's default constructor for none while the class is declared.
     Sequence& sequence = mSequence.emplace(Sequence{});
     const std::vector<int> firstIds = Column(&Row::Id, [](const Row& row) { return row.Id < kLoopDivider; });
     sequence.firstPass = firstIds.empty() ? 0 : firstIds.back();

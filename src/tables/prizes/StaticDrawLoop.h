@@ -52,4 +52,8 @@ private:
     mutable std::optional<Sequence> mSequence;
 };
 
+namespace StaticDataInterface {
+extern StaticDrawLoop DrawLoop;
+}  // namespace StaticDataInterface
+
 }  // namespace gf

@@ -23,4 +23,8 @@ public:
     const Row* GetRandomData() const { return RandomRow(); }
 };
 
+namespace StaticDataInterface {
+extern StaticLuckDraw LuckDraw;
+}  // namespace StaticDataInterface
+
 }  // namespace gf

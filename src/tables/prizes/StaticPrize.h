@@ -21,4 +21,8 @@ public:
     const Row* GetData(std::string_view id) const { return Find(id); }
 };
 
+namespace StaticDataInterface {
+extern StaticPrize Prize;
+}  // namespace StaticDataInterface
+
 }  // namespace gf

@@ -2,7 +2,7 @@
 
 #include "engine/core/Log.h"
 #include "framework/util/Utils.h"
-#include "tables/StaticDataInterface.h"
+#include "tables/roosters/StaticCock.h"
 
 namespace gf {
 namespace {

@@ -37,4 +37,8 @@ public:
     int GetPvpLvelIndexCount(int pvpLevel) const;
 };
 
+namespace StaticDataInterface {
+extern StaticPvpLevelDraw PvpLevelDraw;
+}  // namespace StaticDataInterface
+
 }  // namespace gf

@@ -26,4 +26,8 @@ public:
     int GetRandomPvpBoxID() const;
 };
 
+namespace StaticDataInterface {
+extern StaticPvpWinBox PvpBox;
+}  // namespace StaticDataInterface
+
 }  // namespace gf

@@ -26,4 +26,8 @@ public:
     const Row* GetPvpReward(int id) const { return Find(id); }
 };
 
+namespace StaticDataInterface {
+extern StaticPvpWinDraw PvpWinDraw;
+}  // namespace StaticDataInterface
+
 }  // namespace gf

@@ -78,4 +78,8 @@ public:
     int GetPvpCockLimit(int quality, const std::vector<int>& weights) const;
 };
 
+namespace StaticDataInterface {
+extern StaticCock Cocks;
+}  // namespace StaticDataInterface
+
 }  // namespace gf

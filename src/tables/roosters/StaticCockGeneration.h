@@ -28,4 +28,8 @@ public:
     }
 };
 
+namespace StaticDataInterface {
+extern StaticCockGeneration CockGeneration;
+}  // namespace StaticDataInterface
+
 }  // namespace gf

@@ -26,4 +26,8 @@ public:
     int GetMaxLevel() const { return Greatest(&Row::Level); }
 };
 
+namespace StaticDataInterface {
+extern StaticCockLevel CockLevel;
+}  // namespace StaticDataInterface
+
 }  // namespace gf

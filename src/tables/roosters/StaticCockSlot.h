@@ -35,4 +35,8 @@ private:
     }
 };
 
+namespace StaticDataInterface {
+extern StaticCockSlot CockSlot;
+}  // namespace StaticDataInterface
+
 }  // namespace gf

@@ -22,4 +22,8 @@ public:
     const std::vector<Row>& GetComboCock() const { return mDatas; }
 };
 
+namespace StaticDataInterface {
+extern StaticComboCock ComboCock;
+}  // namespace StaticDataInterface
+
 }  // namespace gf

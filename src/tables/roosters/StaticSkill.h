@@ -25,4 +25,8 @@ public:
     const std::vector<Row>& GetAllData() const { return mDatas; }
 };
 
+namespace StaticDataInterface {
+extern StaticSkill Skill;
+}  // namespace StaticDataInterface
+
 }  // namespace gf

@@ -40,4 +40,8 @@ public:
     std::string GetTalentDescriptionEx(std::string_view talentID, int star) const;
 };
 
+namespace StaticDataInterface {
+extern StaticTalent Talent;
+}  // namespace StaticDataInterface
+
 }  // namespace gf

@@ -34,4 +34,8 @@ public:
     Rows GetInfoByType(int type, int type2, int type3) const;
 };
 
+namespace StaticDataInterface {
+extern StaticAchievement Achievement;
+}  // namespace StaticDataInterface
+
 }  // namespace gf

@@ -27,4 +27,8 @@ public:
     Rows GetDescription(int gainType);
 };
 
+namespace StaticDataInterface {
+extern StaticAtlasTask AtlasTask;
+}  // namespace StaticDataInterface
+
 }  // namespace gf

@@ -23,4 +23,8 @@ public:
     const std::vector<Row>& GetAllDailyTask() const { return mDatas; }
 };
 
+namespace StaticDataInterface {
+extern StaticDailyTask DailyTask;
+}  // namespace StaticDataInterface
+
 }  // namespace gf

@@ -24,4 +24,8 @@ public:
     const Row* GetDailyTaskReward(int accountLevel) const { return Find(accountLevel); }
 };
 
+namespace StaticDataInterface {
+extern StaticDailyTaskReward DailyTaskReward;
+}  // namespace StaticDataInterface
+
 }  // namespace gf

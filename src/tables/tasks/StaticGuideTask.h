@@ -26,4 +26,8 @@ public:
     std::string GetDiscription(int taskID) const;
 };
 
+namespace StaticDataInterface {
+extern StaticGuideTask GuideTask;
+}  // namespace StaticDataInterface
+
 }  // namespace gf

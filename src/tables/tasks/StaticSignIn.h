@@ -23,4 +23,8 @@ public:
     const std::vector<Row>& GetAllData() const { return mDatas; }
 };
 
+namespace StaticDataInterface {
+extern StaticSignIn SignIn;
+}  // namespace StaticDataInterface
+
 }  // namespace gf

@@ -21,4 +21,8 @@ public:
     }
 };
 
+namespace StaticDataInterface {
+extern StaticBuildingTip BuildingTip;
+}  // namespace StaticDataInterface
+
 }  // namespace gf

@@ -37,4 +37,8 @@ public:
     int GetNextGuideID(int /*guideID*/) const { return -1; }
 };
 
+namespace StaticDataInterface {
+extern StaticGuide Guide;
+}  // namespace StaticDataInterface
+
 }  // namespace gf

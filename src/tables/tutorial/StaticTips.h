@@ -20,4 +20,8 @@ public:
     Rows GetTips(int id) const { return Where(&Row::ID, id); }
 };
 
+namespace StaticDataInterface {
+extern StaticTips Tips;
+}  // namespace StaticDataInterface
+
 }  // namespace gf

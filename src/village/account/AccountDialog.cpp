@@ -13,7 +13,7 @@
 #include "model/UserModel.h"
 #include "services/MarletHelper.h"
 #include "services/PlatformHelper.h"
-#include "tables/StaticDataInterface.h"
+#include "tables/campaign/StaticAccount.h"
 
 namespace gf {
 

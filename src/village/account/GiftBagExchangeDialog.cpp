@@ -4,8 +4,11 @@
 #include "engine/ui/TextInput.h"
 #include "framework/Constant.h"
 #include "framework/dialogs/DialogManager.h"
-#include "model/ApiHelper.h"
+#include "model/ResultCode.h"
 #include "model/records/PropsAmount.h"
+#include "model/records/RewardInfo.h"
+#include "model/rules/EventRules.h"
+#include "model/rules/ResourceRules.h"
 #include "services/NetAPI.h"
 
 namespace gf {

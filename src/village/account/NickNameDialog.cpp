@@ -6,7 +6,8 @@
 #include "framework/core/AudioManager.h"
 #include "framework/core/EngineHelper.h"
 #include "framework/dialogs/DialogManager.h"
-#include "model/ApiHelper.h"
+#include "model/ResultCode.h"
+#include "model/rules/EventRules.h"
 #include "names/NicknameUtil.h"
 #include "services/MarletHelper.h"
 

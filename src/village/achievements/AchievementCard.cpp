@@ -1,5 +1,6 @@
 #include "village/achievements/AchievementCard.h"
 
+#include "engine/core/Math.h"
 #include "engine/data/Fields.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
@@ -8,9 +9,9 @@
 #include "framework/core/AudioManager.h"
 #include "framework/core/EngineHelper.h"
 #include "framework/dialogs/DialogManager.h"
-#include "model/GameFunction.h"
 #include "model/UserModel.h"
-#include "tables/StaticDataInterface.h"
+#include "model/formulas/Numbers.h"
+#include "tables/tasks/StaticAchievement.h"
 #include "village/achievements/AchievementDialog.h"
 
 namespace gf {

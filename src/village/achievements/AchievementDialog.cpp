@@ -5,8 +5,8 @@
 #include "engine/data/Fields.h"
 #include "engine/ui/Text.h"
 #include "framework/overlays/TransitionScene.h"
-#include "model/GameFunction.h"
-#include "tables/StaticDataInterface.h"
+#include "model/formulas/Stats.h"
+#include "tables/tasks/StaticAchievement.h"
 #include "village/achievements/AchievementCard.h"
 
 namespace gf {

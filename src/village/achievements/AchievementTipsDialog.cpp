@@ -8,9 +8,10 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "framework/core/EngineHelper.h"
-#include "model/GameFunction.h"
 #include "model/UserModel.h"
-#include "tables/StaticDataInterface.h"
+#include "model/formulas/Numbers.h"
+#include "tables/GameEnums.h"
+#include "tables/tasks/StaticAchievement.h"
 #include "village/achievements/AchievementDialog.h"
 
 namespace gf {

@@ -3,7 +3,7 @@
 #include "engine/data/Fields.h"
 #include "framework/Constant.h"
 #include "framework/core/AudioManager.h"
-#include "model/GameFunction.h"
+#include "model/formulas/EventWindows.h"
 
 namespace gf {
 

@@ -3,15 +3,18 @@
 #include <algorithm>
 #include <map>
 
+#include "engine/core/Math.h"
 #include "engine/data/Fields.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "framework/core/AudioManager.h"
 #include "framework/dialogs/DialogManager.h"
-#include "model/ApiHelper.h"
-#include "model/GameFunction.h"
+#include "model/ResultCode.h"
 #include "model/RunningManager.h"
-#include "tables/StaticDataInterface.h"
+#include "model/rules/CockRules.h"
+#include "tables/GameEnums.h"
+#include "tables/roosters/StaticCock.h"
+#include "widgets/CockCard.h"
 #include "widgets/Display.h"
 #include "widgets/SampleCockItem.h"
 

@@ -5,9 +5,11 @@
 #include "engine/ui/OpacityGroup.h"
 #include "engine/ui/Text.h"
 #include "framework/core/AudioManager.h"
-#include "model/GameFunction.h"
 #include "model/UserModel.h"
-#include "tables/StaticDataInterface.h"
+#include "model/formulas/EventWindows.h"
+#include "model/formulas/Prices.h"
+#include "model/records/AuctionItem.h"
+#include "tables/roosters/StaticCock.h"
 #include "widgets/Display.h"
 
 namespace gf {

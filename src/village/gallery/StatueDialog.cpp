@@ -7,9 +7,11 @@
 #include "engine/ui/Text.h"
 #include "framework/core/AudioManager.h"
 #include "framework/dialogs/DialogManager.h"
-#include "model/ApiHelper.h"
 #include "model/UserModel.h"
-#include "tables/StaticDataInterface.h"
+#include "model/records/AuctionItem.h"
+#include "model/rules/AuctionRules.h"
+#include "tables/GameEnums.h"
+#include "tables/roosters/StaticCock.h"
 #include "village/gallery/Statue.h"
 
 namespace gf {

@@ -10,11 +10,16 @@
 #include "framework/core/AudioManager.h"
 #include "framework/dialogs/DialogManager.h"
 #include "framework/util/Utils.h"
-#include "model/ApiHelper.h"
-#include "model/GameFunction.h"
+#include "model/ResultCode.h"
 #include "model/UserModel.h"
+#include "model/formulas/EventWindows.h"
+#include "model/formulas/Prices.h"
+#include "model/records/RewardInfo.h"
+#include "model/rules/ResourceRules.h"
 #include "services/DataAnalyticsManager.h"
-#include "tables/StaticDataInterface.h"
+#include "tables/campaign/StaticAccount.h"
+#include "tables/prizes/StaticAdsCountReward.h"
+#include "widgets/CockCard.h"
 
 namespace gf {
 

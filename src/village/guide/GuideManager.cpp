@@ -1,6 +1,7 @@
 #include "village/guide/GuideManager.h"
 
 #include "engine/core/Log.h"
+#include "engine/core/Math.h"
 #include "engine/data/Fields.h"
 #include "engine/input/Input.h"
 #include "engine/ui/Image.h"
@@ -8,11 +9,11 @@
 #include "framework/dialogs/DialogManager.h"
 #include "framework/overlays/TipCtrl.h"
 #include "framework/widgets/EventTriggerListener.h"
-#include "model/ApiHelper.h"
-#include "model/GameFunction.h"
 #include "model/UserModel.h"
+#include "model/formulas/Eligibility.h"
+#include "model/rules/TaskRules.h"
 #include "services/DataAnalyticsManager.h"
-#include "tables/StaticDataInterface.h"
+#include "tables/tutorial/StaticGuide.h"
 #include "village/guide/GuidanceCut.h"
 #include "village/guide/GuideDialogue.h"
 #include "village/guide/GuideHand.h"
@@ -203,6 +204,11 @@ void GuideManager::AddGuide(const GuideItem& item) {
 void GuideManager::ExecuteGuide() {
     const GuideItem& item = *mCurGuide;
     mOperationMask->SetActive(false);
+    if (item.mDoneWhenShown && item.mDoneWhenShown->IsActiveInHierarchy()) {
+        // Its handlers still run in pairs, so that what the start of a step holds back, its end lets go.
+        item.mOnGuideStart.Raise();
+        return CurGuideFinished();
+    }
     // Left free, the player can close the dialog; LateUpdate starts the step then.
     mIsBehindDialog = IsTargetUnderDialog(item);
     if (mIsBehindDialog) return;

@@ -5,8 +5,9 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "framework/core/AudioManager.h"
-#include "model/GameFunction.h"
-#include "tables/StaticDataInterface.h"
+#include "model/formulas/Eligibility.h"
+#include "tables/GameEnums.h"
+#include "tables/campaign/StaticGamelevel.h"
 #include "village/hub/ModuleLock.h"
 
 namespace gf {

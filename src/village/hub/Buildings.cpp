@@ -6,9 +6,13 @@
 #include "framework/Constant.h"
 #include "framework/core/EngineHelper.h"
 #include "framework/dialogs/DialogManager.h"
-#include "model/GameFunction.h"
 #include "model/UserModel.h"
-#include "tables/StaticDataInterface.h"
+#include "model/formulas/Eligibility.h"
+#include "model/rules/BuildingRules.h"
+#include "tables/GameEnums.h"
+#include "tables/auction/StaticAuctionShop.h"
+#include "tables/care/StaticDispatch.h"
+#include "tables/tutorial/StaticBuildingTip.h"
 
 namespace gf {
 

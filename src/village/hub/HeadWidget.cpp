@@ -7,7 +7,7 @@
 #include "framework/dialogs/DialogManager.h"
 #include "framework/widgets/NumberWidget.h"
 #include "model/UserModel.h"
-#include "tables/StaticDataInterface.h"
+#include "tables/StaticConfig.h"
 
 namespace gf {
 

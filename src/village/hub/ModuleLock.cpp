@@ -1,8 +1,9 @@
 #include "village/hub/ModuleLock.h"
 
 #include "framework/dialogs/DialogManager.h"
-#include "model/GameFunction.h"
-#include "tables/StaticDataInterface.h"
+#include "model/formulas/Eligibility.h"
+#include "tables/GameEnums.h"
+#include "tables/campaign/StaticGamelevel.h"
 
 namespace gf {
 

@@ -1,7 +1,7 @@
 #include "village/hub/WeatherTipDialog.h"
 
 #include "engine/data/Fields.h"
-#include "tables/StaticDataInterface.h"
+#include "tables/roosters/StaticCock.h"
 #include "widgets/SampleCockItem.h"
 
 namespace gf {

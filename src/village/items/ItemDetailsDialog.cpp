@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/core/Log.h"
+#include "engine/core/Math.h"
 #include "engine/data/Fields.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
@@ -10,8 +11,10 @@
 #include "framework/core/AudioManager.h"
 #include "framework/core/EngineHelper.h"
 #include "framework/dialogs/DialogManager.h"
-#include "model/ApiHelper.h"
-#include "tables/StaticDataInterface.h"
+#include "model/ResultCode.h"
+#include "model/rules/ShopRules.h"
+#include "tables/economy/StaticProps.h"
+#include "tables/economy/StaticShop.h"
 #include "village/shop/ShopItem.h"
 #include "village/shop/ShopOffer.h"
 #include "widgets/Display.h"

@@ -3,7 +3,7 @@
 #include "engine/data/Fields.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
-#include "tables/StaticDataInterface.h"
+#include "tables/economy/StaticProps.h"
 #include "widgets/Display.h"
 
 namespace gf {

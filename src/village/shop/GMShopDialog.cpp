@@ -4,9 +4,12 @@
 #include "framework/Constant.h"
 #include "framework/core/AudioManager.h"
 #include "framework/dialogs/DialogManager.h"
-#include "model/ApiHelper.h"
+#include "model/ResultCode.h"
 #include "model/UserModel.h"
-#include "tables/StaticDataInterface.h"
+#include "model/rules/CampaignRules.h"
+#include "model/rules/ResourceRules.h"
+#include "tables/campaign/StaticGamelevel.h"
+#include "tables/economy/StaticProps.h"
 #include "widgets/PropsWidget.h"
 
 namespace gf {

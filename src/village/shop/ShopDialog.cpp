@@ -6,11 +6,15 @@
 #include "framework/core/AudioManager.h"
 #include "framework/core/EngineHelper.h"
 #include "framework/dialogs/DialogManager.h"
+#include "framework/util/DateTime.h"
 #include "framework/util/Utils.h"
-#include "model/ApiHelper.h"
-#include "model/GameFunction.h"
 #include "model/WorldTimeManager.h"
-#include "tables/StaticDataInterface.h"
+#include "model/formulas/Eligibility.h"
+#include "model/formulas/EventWindows.h"
+#include "model/rules/ShopRules.h"
+#include "tables/GameEnums.h"
+#include "tables/economy/StaticShop.h"
+#include "tables/tutorial/StaticTips.h"
 #include "village/shop/propsLayer.h"
 
 namespace gf {

@@ -9,7 +9,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "framework/core/AudioManager.h"
-#include "tables/StaticDataInterface.h"
+#include "tables/economy/StaticShop.h"
 #include "village/shop/ShopOffer.h"
 #include "widgets/Display.h"
 

@@ -3,9 +3,10 @@
 #include <algorithm>
 
 #include "framework/Constant.h"
-#include "model/GameFunction.h"
 #include "model/UserModel.h"
-#include "tables/StaticDataInterface.h"
+#include "model/formulas/Prices.h"
+#include "tables/economy/StaticProps.h"
+#include "tables/economy/StaticShop.h"
 
 namespace gf {
 namespace {

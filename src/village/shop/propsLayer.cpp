@@ -1,11 +1,14 @@
 #include "village/shop/propsLayer.h"
 
+#include "engine/core/Math.h"
 #include "engine/data/Fields.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "framework/Constant.h"
 #include "framework/dialogs/DialogManager.h"
-#include "tables/StaticDataInterface.h"
+#include "tables/GameEnums.h"
+#include "tables/campaign/StaticGamelevel.h"
+#include "tables/economy/StaticShop.h"
 #include "village/items/ItemDetailsDialog.h"
 #include "village/shop/ShopItem.h"
 

@@ -6,11 +6,13 @@
 #include "framework/core/AudioManager.h"
 #include "framework/core/EngineHelper.h"
 #include "framework/dialogs/DialogManager.h"
-#include "model/ApiHelper.h"
-#include "model/GameFunction.h"
+#include "model/ResultCode.h"
 #include "model/RunningManager.h"
 #include "model/UserModel.h"
-#include "tables/StaticDataInterface.h"
+#include "model/records/RewardInfo.h"
+#include "model/rules/TaskRules.h"
+#include "tables/tasks/StaticSignIn.h"
+#include "widgets/CockCard.h"
 #include "widgets/PropsWidget.h"
 
 namespace gf {

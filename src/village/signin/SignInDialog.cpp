@@ -4,7 +4,7 @@
 
 #include "engine/data/Fields.h"
 #include "model/UserModel.h"
-#include "tables/StaticDataInterface.h"
+#include "tables/tasks/StaticSignIn.h"
 #include "village/signin/SignInDayItem.h"
 
 namespace gf {

@@ -22,6 +22,7 @@
 #include "services/PlatformHelper.h"
 #include "tables/StaticDataInterface.h"
 #include "tables/frame/TableError.h"
+#include "tables/tutorial/StaticGuide.h"
 
 namespace gf {
 namespace {

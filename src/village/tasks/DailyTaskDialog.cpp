@@ -7,7 +7,8 @@
 #include "engine/ui/Text.h"
 #include "framework/util/Utils.h"
 #include "model/UserModel.h"
-#include "tables/StaticDataInterface.h"
+#include "tables/tasks/StaticDailyTask.h"
+#include "tables/tasks/StaticDailyTaskReward.h"
 #include "village/tasks/DailyTaskItem.h"
 #include "village/tasks/DialyTaskRewardItem.h"
 

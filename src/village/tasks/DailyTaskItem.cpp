@@ -3,12 +3,14 @@
 #include <fmt/format.h>
 #include <algorithm>
 
+#include "engine/core/Math.h"
 #include "engine/core/Strings.h"
 #include "engine/data/Fields.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "model/UserModel.h"
-#include "tables/StaticDataInterface.h"
+#include "tables/GameEnums.h"
+#include "tables/tasks/StaticDailyTask.h"
 
 namespace gf {
 namespace {

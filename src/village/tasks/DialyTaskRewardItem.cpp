@@ -7,10 +7,12 @@
 #include "framework/core/AudioManager.h"
 #include "framework/dialogs/DialogManager.h"
 #include "framework/util/Utils.h"
-#include "model/ApiHelper.h"
+#include "model/ResultCode.h"
 #include "model/UserModel.h"
 #include "model/records/PropsAmount.h"
-#include "tables/StaticDataInterface.h"
+#include "model/records/RewardInfo.h"
+#include "model/rules/TaskRules.h"
+#include "tables/tasks/StaticDailyTaskReward.h"
 #include "widgets/PropsWidget.h"
 
 namespace gf {

@@ -7,7 +7,7 @@
 #include "engine/ui/Text.h"
 #include "framework/Constant.h"
 #include "model/UserModel.h"
-#include "tables/StaticDataInterface.h"
+#include "tables/tasks/StaticGuideTask.h"
 
 namespace gf {
 

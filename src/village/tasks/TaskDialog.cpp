@@ -10,10 +10,12 @@
 #include "framework/core/AudioManager.h"
 #include "framework/core/EngineHelper.h"
 #include "framework/dialogs/DialogManager.h"
-#include "model/ApiHelper.h"
+#include "model/ResultCode.h"
 #include "model/UserModel.h"
+#include "model/rules/TaskRules.h"
 #include "services/LocalNotificationManager.h"
-#include "tables/StaticDataInterface.h"
+#include "tables/GameEnums.h"
+#include "tables/tasks/StaticGuideTask.h"
 
 namespace gf {
 namespace {

@@ -6,7 +6,8 @@
 #include "engine/ui/Image.h"
 #include "framework/animation/AnimatorHelper.h"
 #include "framework/core/AudioManager.h"
-#include "model/GameFunction.h"
+#include "model/formulas/EventWindows.h"
+#include "widgets/CockCard.h"
 #include "widgets/Display.h"
 #include "widgets/egg/OpenEggAnim.h"
 

@@ -4,7 +4,8 @@
 #include "engine/ui/Image.h"
 #include "framework/animation/AnimatorHelper.h"
 #include "framework/core/AudioManager.h"
-#include "model/GameFunction.h"
+#include "model/formulas/EventWindows.h"
+#include "model/formulas/Numbers.h"
 
 namespace gf {
 

@@ -3,6 +3,7 @@
 
 #include "combat/actions/SkillTest.h"
 #include "combat/actions/projectiles/ProjectileExecution.h"
+#include "tables/AllTables.h"
 
 namespace gf::Brav::Combat {
 namespace {

@@ -1,5 +1,6 @@
 #include "combat/actions/SkillTest.h"
 #include "combat/actions/motions/SkillMotions.h"
+#include "tables/AllTables.h"
 
 // The paths of the templates and actions that none of the game's skills takes.
 

@@ -5,9 +5,10 @@
 #include "engine/core/Time.h"
 #include "engine/scene/Scenes.h"
 #include "framework/core/ResourceManager.h"
-#include "model/ApiHelper.h"
 #include "model/RunningManager.h"
 #include "model/UserModel.h"
+#include "model/records/CockInfo.h"
+#include "model/rules/CockRules.h"
 #include "playtest/Selector.h"
 #include "playtest/Stage.h"
 #include "playtest/bench/Floor.h"
@@ -16,6 +17,8 @@
 #include "playtest/bench/SaveBench.h"
 #include "playtest/duels/Duels.h"
 #include "playtest/script/Script.h"
+#include "tables/AllTables.h"
+#include "tables/GameEnums.h"
 #include "tables/StaticDataInterface.h"
 
 namespace gf {

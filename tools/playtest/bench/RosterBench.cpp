@@ -12,7 +12,7 @@
 #include "model/UserModel.h"
 #include "playtest/bench/Measure.h"
 #include "playtest/script/Script.h"
-#include "tables/StaticDataInterface.h"
+#include "tables/AllTables.h"
 
 namespace gf {
 namespace {

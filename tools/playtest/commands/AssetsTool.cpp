@@ -10,6 +10,7 @@
 #include "engine/scene/Event.h"
 #include "playtest/Driver.h"
 #include "playtest/content/ContentCheck.h"
+#include "tables/AllTables.h"
 #include "tables/StaticDataInterface.h"
 
 namespace gf {

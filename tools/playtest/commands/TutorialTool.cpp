@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <span>
 
+#include "engine/core/Math.h"
 #include "engine/core/Random.h"
 #include "engine/core/Time.h"
 #include "engine/scene/Scenes.h"
@@ -11,7 +12,7 @@
 #include "playtest/hands/FightHand.h"
 #include "playtest/hands/TutorialHand.h"
 #include "playtest/script/Script.h"
-#include "tables/StaticDataInterface.h"
+#include "tables/AllTables.h"
 
 namespace gf {
 namespace {

@@ -10,14 +10,14 @@
 #include <utility>
 #include <vector>
 
-#include "tables/StaticDataInterface.h"
+#include "tables/AllTables.h"
 
 // A field of `row` as the two arguments that the checks take: the column's name and its value.
 #define GF_CELL(row, column) #column, (row).column
 
 namespace gf::Content {
 
-using Tables = StaticDataInterface;
+namespace Tables = StaticDataInterface;
 
 // In the reward lists of the arena and the lottery this item stands for a rooster.
 inline constexpr int kRoosterReward = 999;

@@ -5,8 +5,9 @@
 #include <algorithm>
 
 #include "battle/FightPower.h"
+#include "model/records/CockInfo.h"
 #include "playtest/duels/Duel.h"
-#include "tables/StaticDataInterface.h"
+#include "tables/AllTables.h"
 
 namespace gf {
 namespace {

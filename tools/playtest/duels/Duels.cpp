@@ -6,8 +6,9 @@
 #include <chrono>
 
 #include "engine/core/Random.h"
+#include "model/records/CockInfo.h"
 #include "playtest/duels/Duel.h"
-#include "tables/StaticDataInterface.h"
+#include "tables/AllTables.h"
 
 namespace gf {
 namespace {

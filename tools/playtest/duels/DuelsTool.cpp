@@ -5,6 +5,7 @@
 #include "playtest/duels/Balance.h"
 #include "playtest/duels/Duels.h"
 #include "playtest/duels/Weight.h"
+#include "tables/AllTables.h"
 #include "tables/StaticDataInterface.h"
 
 namespace gf {

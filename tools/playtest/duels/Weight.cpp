@@ -3,9 +3,10 @@
 #include <algorithm>
 #include <numeric>
 
+#include "model/records/CockInfo.h"
 #include "playtest/duels/Duel.h"
 #include "playtest/duels/Duels.h"
-#include "tables/StaticDataInterface.h"
+#include "tables/AllTables.h"
 
 namespace gf {
 namespace {

@@ -6,6 +6,7 @@
 #include "engine/ui/Text.h"
 #include "framework/dialogs/BaseDialog.h"
 #include "framework/dialogs/DialogManager.h"
+#include "framework/overlays/OpeningGuard.h"
 #include "model/UserModel.h"
 #include "playtest/Selector.h"
 #include "playtest/script/Script.h"
@@ -30,8 +31,10 @@ bool IsShown(std::string_view view) {
     return !Select(fmt::format("Tutorial > {}", view)).empty();
 }
 
+// A dialog that the game opens by itself under a step holds off the pointer for a moment, the step's taps included.
 bool TakesInput() {
-    return CurrentStep() && IsShown("GuideTip") && !GuideManager::Instance->IsMaskTouch();
+    const bool isHeld = OpeningGuard::gManager && OpeningGuard::gManager->IsHolding();
+    return CurrentStep() && IsShown("GuideTip") && !GuideManager::Instance->IsMaskTouch() && !isHeld;
 }
 
 void AwaitStep(Driver& driver) {

@@ -4,13 +4,16 @@
 #include <algorithm>
 
 #include "competitions/pvp/PvpAddCockItem.h"
-#include "model/GameFunction.h"
 #include "model/RunningManager.h"
+#include "model/formulas/Eligibility.h"
+#include "model/formulas/Stats.h"
+#include "model/records/CockInfo.h"
 #include "playtest/Selector.h"
 #include "playtest/journey/Errands.h"
 #include "playtest/journey/Plans.h"
 #include "playtest/journey/Visitor.h"
-#include "tables/StaticDataInterface.h"
+#include "tables/AllTables.h"
+#include "tables/GameEnums.h"
 
 namespace gf {
 namespace {

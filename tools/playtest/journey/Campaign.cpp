@@ -3,12 +3,13 @@
 
 #include <algorithm>
 
-#include "model/GameFunction.h"
+#include "model/records/CockInfo.h"
 #include "playtest/hands/FightHand.h"
 #include "playtest/journey/Errands.h"
 #include "playtest/journey/Plans.h"
 #include "playtest/journey/Visitor.h"
-#include "tables/StaticDataInterface.h"
+#include "tables/AllTables.h"
+#include "tables/GameEnums.h"
 
 namespace gf {
 namespace {

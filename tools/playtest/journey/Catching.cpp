@@ -9,12 +9,12 @@
 #include "minigames/catching/field/CatchCockItem.h"
 #include "minigames/catching/field/CatchDialog.h"
 #include "minigames/catching/field/EggOdds.h"
-#include "model/GameFunction.h"
+#include "model/formulas/Eligibility.h"
 #include "playtest/hands/Slingshot.h"
 #include "playtest/journey/Errands.h"
 #include "playtest/journey/Plans.h"
 #include "playtest/journey/Visitor.h"
-#include "tables/StaticDataInterface.h"
+#include "tables/AllTables.h"
 
 namespace gf {
 namespace {

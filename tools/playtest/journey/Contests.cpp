@@ -3,13 +3,15 @@
 
 #include <algorithm>
 
-#include "model/GameFunction.h"
+#include "model/formulas/Eligibility.h"
+#include "model/formulas/EventWindows.h"
 #include "playtest/hands/AuctionHand.h"
 #include "playtest/hands/SideGamesHand.h"
 #include "playtest/journey/Errands.h"
 #include "playtest/journey/Plans.h"
 #include "playtest/journey/Visitor.h"
-#include "tables/StaticDataInterface.h"
+#include "tables/AllTables.h"
+#include "tables/GameEnums.h"
 
 namespace gf {
 namespace {

@@ -5,13 +5,15 @@
 
 #include "engine/core/Time.h"
 #include "framework/Config.h"
+#include "framework/util/DateTime.h"
 #include "framework/util/Utils.h"
-#include "model/GameFunction.h"
 #include "model/WorldTimeManager.h"
+#include "model/formulas/Eligibility.h"
 #include "playtest/journey/Errands.h"
 #include "playtest/journey/Plans.h"
 #include "playtest/journey/Visitor.h"
-#include "tables/StaticDataInterface.h"
+#include "tables/AllTables.h"
+#include "tables/GameEnums.h"
 
 namespace gf {
 namespace {

@@ -3,8 +3,13 @@
 #include <algorithm>
 
 #include "battle/FightPower.h"
-#include "model/GameFunction.h"
-#include "tables/StaticDataInterface.h"
+#include "model/formulas/Eligibility.h"
+#include "model/formulas/Prices.h"
+#include "model/formulas/Stats.h"
+#include "model/records/CockInfo.h"
+#include "model/rules/BuildingRules.h"
+#include "tables/AllTables.h"
+#include "tables/GameEnums.h"
 
 namespace gf {
 namespace {
@@ -78,7 +83,7 @@ const Static_GuideTask_t* Plans::QuestFor(TaskType type) {
 }
 
 bool Plans::CanUpgrade(BuildingType building) {
-    using Tables = StaticDataInterface;
+    namespace Tables = StaticDataInterface;
     switch (building) {
         case BuildingType::Catch:
             return GameFunction::BuildingCatchIsCanUpLevel() &&

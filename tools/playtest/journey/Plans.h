@@ -5,7 +5,9 @@
 #include <vector>
 
 #include "model/UserModel.h"
-#include "tables/StaticDataInterface.h"
+#include "model/records/CockInfo.h"
+#include "tables/AllTables.h"
+#include "tables/GameEnums.h"
 
 // What the journey's player makes of its state. Nothing here changes anything.
 namespace gf::Plans {

@@ -2,11 +2,12 @@
 #include <fmt/core.h>
 
 #include "framework/util/Utils.h"
-#include "model/GameFunction.h"
+#include "model/formulas/Eligibility.h"
 #include "playtest/journey/Errands.h"
 #include "playtest/journey/Plans.h"
 #include "playtest/journey/Visitor.h"
-#include "tables/StaticDataInterface.h"
+#include "tables/AllTables.h"
+#include "tables/GameEnums.h"
 
 namespace gf {
 

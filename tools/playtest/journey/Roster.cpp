@@ -3,12 +3,14 @@
 
 #include <algorithm>
 
-#include "model/ApiHelper.h"
-#include "model/GameFunction.h"
+#include "model/formulas/Eligibility.h"
+#include "model/formulas/EventWindows.h"
+#include "model/records/CockInfo.h"
 #include "playtest/journey/Errands.h"
 #include "playtest/journey/Plans.h"
 #include "playtest/journey/Visitor.h"
-#include "tables/StaticDataInterface.h"
+#include "tables/AllTables.h"
+#include "tables/GameEnums.h"
 
 namespace gf {
 namespace {

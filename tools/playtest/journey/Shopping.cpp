@@ -2,12 +2,13 @@
 #include <fmt/core.h>
 
 #include "framework/Constant.h"
-#include "model/GameFunction.h"
+#include "model/formulas/Eligibility.h"
 #include "model/records/PropsAmount.h"
 #include "playtest/journey/Errands.h"
 #include "playtest/journey/Plans.h"
 #include "playtest/journey/Visitor.h"
-#include "tables/StaticDataInterface.h"
+#include "tables/AllTables.h"
+#include "tables/GameEnums.h"
 #include "village/shop/ShopOffer.h"
 
 namespace gf {

@@ -4,11 +4,13 @@
 #include <algorithm>
 
 #include "framework/Constant.h"
-#include "model/GameFunction.h"
+#include "model/formulas/Eligibility.h"
+#include "model/records/CockInfo.h"
 #include "playtest/journey/Errands.h"
 #include "playtest/journey/Plans.h"
 #include "playtest/journey/Visitor.h"
-#include "tables/StaticDataInterface.h"
+#include "tables/AllTables.h"
+#include "tables/GameEnums.h"
 
 namespace gf {
 namespace {

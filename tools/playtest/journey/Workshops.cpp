@@ -5,12 +5,13 @@
 
 #include "minigames/catching/field/CatchDialog.h"
 #include "minigames/catching/field/EggOdds.h"
-#include "model/ApiHelper.h"
-#include "model/GameFunction.h"
+#include "model/formulas/Prices.h"
+#include "model/rules/MechaRules.h"
 #include "playtest/journey/Errands.h"
 #include "playtest/journey/Plans.h"
 #include "playtest/journey/Visitor.h"
-#include "tables/StaticDataInterface.h"
+#include "tables/AllTables.h"
+#include "tables/GameEnums.h"
 
 namespace gf {
 namespace {

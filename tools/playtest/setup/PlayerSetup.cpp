@@ -22,18 +22,21 @@
 
 #include "engine/data/Fields.h"
 #include "framework/Constant.h"
-#include "model/ApiHelper.h"
-#include "model/GameFunction.h"
 #include "model/Presenter.h"
 #include "model/RunningManager.h"
 #include "model/UserModel.h"
+#include "model/formulas/TaskRouter.h"
+#include "model/records/CockInfo.h"
+#include "model/rules/CockRules.h"
+#include "model/rules/ResourceRules.h"
 #include "playtest/script/Script.h"
-#include "tables/StaticDataInterface.h"
+#include "tables/AllTables.h"
+#include "tables/GameEnums.h"
 
 namespace gf {
 namespace {
 
-using Tables = StaticDataInterface;
+namespace Tables = StaticDataInterface;
 
 UserModel& User() {
     return UserModel::Instance();

@@ -9,7 +9,7 @@
 #include "combat/engine/units/UnitEntity.h"
 #include "engine/assets/Assets.h"
 #include "framework/util/RandomHelper.h"
-#include "tables/StaticDataInterface.h"
+#include "tables/roosters/StaticCock.h"
 
 namespace gf::Brav::Combat {
 

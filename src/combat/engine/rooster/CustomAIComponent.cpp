@@ -8,7 +8,7 @@
 #include "combat/engine/units/AttackComponent.h"
 #include "combat/engine/units/UnitEntity.h"
 #include "framework/util/RandomHelper.h"
-#include "tables/StaticDataInterface.h"
+#include "tables/roosters/StaticSkill.h"
 
 namespace gf::Brav::Combat {
 

@@ -15,10 +15,14 @@
 #include "combat/engine/view/UnitViewComponent.h"
 #include "engine/animation/Animator.h"
 #include "engine/assets/Assets.h"
+#include "engine/core/Math.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/RigidBody.h"
 #include "model/UserModel.h"
-#include "tables/StaticDataInterface.h"
+#include "model/records/CockInfo.h"
+#include "tables/campaign/StaticGamelevel.h"
+#include "tables/roosters/StaticCock.h"
+#include "tables/roosters/StaticTalent.h"
 
 namespace gf::Brav::Combat {
 

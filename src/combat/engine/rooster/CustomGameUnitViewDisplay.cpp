@@ -8,11 +8,12 @@
 #include "combat/engine/view/FallNumCtrl.h"
 #include "engine/animation/Animator.h"
 #include "engine/assets/Assets.h"
+#include "engine/core/Math.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/RigidBody.h"
 #include "engine/render/Particles.h"
 #include "framework/core/AudioManager.h"
-#include "tables/StaticDataInterface.h"
+#include "tables/roosters/StaticCock.h"
 
 namespace gf::Brav::Combat {
 

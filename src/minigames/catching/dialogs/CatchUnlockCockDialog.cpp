@@ -2,7 +2,7 @@
 
 #include "engine/data/Fields.h"
 #include "minigames/catching/dialogs/EggCards.h"
-#include "tables/StaticDataInterface.h"
+#include "tables/catching/StaticEgg.h"
 
 namespace gf {
 

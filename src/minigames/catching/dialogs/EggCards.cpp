@@ -10,7 +10,8 @@
 #include "framework/core/EngineHelper.h"
 #include "framework/dialogs/DialogManager.h"
 #include "model/UserModel.h"
-#include "tables/StaticDataInterface.h"
+#include "tables/catching/StaticCatch.h"
+#include "tables/catching/StaticEgg.h"
 #include "widgets/Display.h"
 
 namespace gf {

@@ -7,7 +7,7 @@
 #include "framework/core/AudioManager.h"
 #include "minigames/catching/CatchMainUI.h"
 #include "model/UserModel.h"
-#include "tables/StaticDataInterface.h"
+#include "tables/economy/StaticProps.h"
 #include "widgets/PropsWidget.h"
 
 namespace gf {

@@ -10,8 +10,9 @@
 #include "framework/core/EngineHelper.h"
 #include "framework/dialogs/DialogManager.h"
 #include "minigames/catching/dialogs/EggCards.h"
-#include "model/GameFunction.h"
-#include "tables/StaticDataInterface.h"
+#include "model/formulas/EventWindows.h"
+#include "tables/catching/StaticCatch.h"
+#include "tables/catching/StaticEgg.h"
 
 namespace gf {
 

@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include "engine/core/Log.h"
+#include "engine/core/Math.h"
 #include "engine/data/Fields.h"
 #include "engine/ui/Image.h"
 #include "framework/Constant.h"
@@ -12,7 +13,7 @@
 #include "minigames/catching/CatchState.h"
 #include "minigames/catching/field/EggOdds.h"
 #include "model/UserModel.h"
-#include "tables/StaticDataInterface.h"
+#include "tables/catching/StaticEgg.h"
 
 namespace gf {
 

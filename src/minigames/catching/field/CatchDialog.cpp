@@ -1,5 +1,6 @@
 #include "minigames/catching/field/CatchDialog.h"
 
+#include "engine/core/Math.h"
 #include "engine/core/Time.h"
 #include "engine/data/Fields.h"
 #include "engine/ui/Image.h"
@@ -12,7 +13,7 @@
 #include "minigames/catching/field/CatchModelTwo.h"
 #include "minigames/catching/sling/BulletController.h"
 #include "minigames/catching/sling/SlingWidget.h"
-#include "model/ApiHelper.h"
+#include "model/rules/ResourceRules.h"
 #include "services/DataAnalyticsManager.h"
 
 namespace gf {

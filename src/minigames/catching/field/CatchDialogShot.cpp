@@ -9,10 +9,13 @@
 #include "minigames/catching/field/CatchDialog.h"
 #include "minigames/catching/field/CatchModelTwo.h"
 #include "minigames/catching/field/EggOdds.h"
-#include "model/ApiHelper.h"
-#include "model/GameFunction.h"
 #include "model/UserModel.h"
-#include "tables/StaticDataInterface.h"
+#include "model/formulas/TaskRouter.h"
+#include "model/rules/ResourceRules.h"
+#include "tables/GameEnums.h"
+#include "tables/catching/StaticEggEvent.h"
+#include "tables/economy/StaticGoldHelper.h"
+#include "tables/economy/StaticProps.h"
 #include "widgets/ShowRewardComponent.h"
 
 namespace gf {

@@ -6,7 +6,7 @@
 #include "minigames/catching/field/CatchDialog.h"
 #include "minigames/catching/sling/SlingWidget.h"
 #include "model/UserModel.h"
-#include "tables/StaticDataInterface.h"
+#include "tables/economy/StaticProductionTable.h"
 
 namespace gf {
 

@@ -7,7 +7,8 @@
 #include "minigames/catching/CatchMainUI.h"
 #include "minigames/catching/field/CatchCockItem.h"
 #include "minigames/catching/field/CatchDialog.h"
-#include "model/ApiHelper.h"
+#include "model/ResultCode.h"
+#include "model/rules/CatchRules.h"
 
 namespace gf {
 

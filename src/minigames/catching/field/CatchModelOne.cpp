@@ -1,5 +1,6 @@
 #include "minigames/catching/field/CatchModelOne.h"
 
+#include "engine/core/Math.h"
 #include "engine/core/Time.h"
 #include "engine/data/Fields.h"
 #include "engine/ui/Image.h"
@@ -9,11 +10,11 @@
 #include "framework/dialogs/DialogManager.h"
 #include "minigames/catching/CatchState.h"
 #include "minigames/catching/field/CatchDialog.h"
-#include "model/GameFunction.h"
 #include "model/RunningManager.h"
 #include "model/UserModel.h"
+#include "model/formulas/EventWindows.h"
 #include "model/rules/GuideCock.h"
-#include "tables/StaticDataInterface.h"
+#include "tables/roosters/StaticCock.h"
 #include "widgets/Display.h"
 
 namespace gf {

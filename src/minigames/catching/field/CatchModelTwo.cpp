@@ -13,10 +13,11 @@
 #include "minigames/catching/CatchState.h"
 #include "minigames/catching/field/CatchCockItem.h"
 #include "minigames/catching/field/CatchDialog.h"
-#include "model/ApiHelper.h"
-#include "model/GameFunction.h"
+#include "model/ResultCode.h"
 #include "model/UserModel.h"
-#include "tables/StaticDataInterface.h"
+#include "model/formulas/EventWindows.h"
+#include "model/rules/EventRules.h"
+#include "tables/StaticConfig.h"
 
 namespace gf {
 

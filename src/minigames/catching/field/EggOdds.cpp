@@ -6,7 +6,8 @@
 #include "framework/Constant.h"
 #include "framework/util/RandomHelper.h"
 #include "minigames/catching/CatchState.h"
-#include "tables/StaticDataInterface.h"
+#include "tables/catching/StaticCatch.h"
+#include "tables/catching/StaticEgg.h"
 
 namespace gf::EggOdds {
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/core/Math.h"
 #include "engine/data/Fields.h"
 #include "engine/render/Camera.h"
 #include "framework/dialogs/DialogManager.h"
@@ -9,7 +10,7 @@
 #include "minigames/catching/CatchState.h"
 #include "minigames/catching/field/CatchDialog.h"
 #include "minigames/catching/sling/BulletController.h"
-#include "model/ApiHelper.h"
+#include "model/rules/CatchRules.h"
 #include "village/guide/GuideManager.h"
 
 namespace gf {

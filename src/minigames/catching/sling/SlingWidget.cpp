@@ -5,7 +5,7 @@
 #include "engine/ui/Text.h"
 #include "framework/core/AudioManager.h"
 #include "model/UserModel.h"
-#include "tables/StaticDataInterface.h"
+#include "tables/economy/StaticProps.h"
 #include "widgets/Display.h"
 
 namespace gf {

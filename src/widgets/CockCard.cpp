@@ -1,30 +1,26 @@
-// How qualities, grades and numbers are shown.
+// How qualities and roosters are painted.
+
+#include "widgets/CockCard.h"
 
 #include <fmt/format.h>
 
+#include "engine/core/Math.h"
 #include "engine/scene/Node.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "framework/Constant.h"
 #include "framework/core/EngineHelper.h"
-#include "model/GameFunction.h"
-#include "tables/StaticDataInterface.h"
+#include "tables/GameEnums.h"
+#include "tables/StaticConfig.h"
+#include "tables/roosters/StaticCock.h"
 
 namespace gf {
 namespace {
-
-constexpr int64_t kWan = 10'000;
-constexpr int64_t kYi = 100'000'000;
 
 void ShowAtNativeSize(const std::string& resPath, Image* image) {
     if (!image) return;
     EngineHelper::UpdateSprite(resPath, image);
     image->SetNativeSize();
-}
-
-float InUnits(int64_t number, int64_t unit) {
-    const auto tenths = static_cast<int64_t>(static_cast<float>(number) / static_cast<float>(unit) * 10);
-    return static_cast<float>(tenths) / 10;
 }
 
 }  // namespace
@@ -40,10 +36,6 @@ Color GameFunction::GetColorByQuality(int quality) {
         case Code(CockQuality::Great): return Color::FromRgb(0x37ff9b);
         default: return kWhite;
     }
-}
-
-int GameFunction::GetCockQualitySpriteIndex(int quality) {
-    return Constant::Cock_Quality_Min - quality;
 }
 
 void GameFunction::SetCockQuality(int quality, Image* image) {
@@ -72,11 +64,6 @@ std::string GameFunction::GetCockPropertyQuality(float growth) {
         if (static_cast<float>(thresholds[i]) <= growth) grade = i + 1;
     }
     return fmt::format("CockGrowScore/zizhi_pingjia{}", grade);
-}
-
-std::string GameFunction::GetScienceNumber(int64_t number) {
-    if (number < kWan) return std::to_string(number);
-    return number < kYi ? fmt::format("{}万", InUnits(number, kWan)) : fmt::format("{}亿", InUnits(number, kYi));
 }
 
 }  // namespace gf
