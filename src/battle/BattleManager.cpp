@@ -5,6 +5,7 @@
 #include "combat/engine/BattleContext.h"
 #include "combat/engine/abilities/SkillAbilityEntity.h"
 #include "combat/engine/data/UnitDataObject.h"
+#include "combat/engine/rooster/AIWeights.h"
 #include "combat/engine/rooster/CustomAIComponent.h"
 #include "combat/engine/rooster/CustomBehaviorComponent.h"
 #include "combat/engine/rooster/CustomGameUnitView.h"
@@ -17,7 +18,11 @@
 #include "engine/physics/RigidBody.h"
 #include "framework/Constant.h"
 #include "framework/overlays/TransitionScene.h"
+#include "model/RunningManager.h"
+#include "model/UserModel.h"
+#include "model/formulas/Stats.h"
 #include "model/records/CockInfo.h"
+#include "tables/campaign/StaticGamelevel.h"
 #include "tables/roosters/StaticCock.h"
 #include "village/guide/GuideManager.h"
 
@@ -62,6 +67,7 @@ void BattleManager::InitBattle() {
     battle.mBehaviorComponentType = MakeComponent<CustomBehaviorComponent>;
     battle.OnSelfClear.Add(WhileAlive(this, [this] { OnTeamCleared(false); }));
     battle.OnEnemyClear.Add(WhileAlive(this, [this] { OnTeamCleared(true); }));
+    OnStandUp = [] { GuideManager::TriggerCommand(GuideCommand::StandUp); };
 }
 
 void BattleManager::PreBattle() {
@@ -170,6 +176,41 @@ void BattleManager::RevertBattle() {
         CreateCock(survivor->record, survivor->isSelf)->mStartHp = survivor->hp;
     };
     StartSchedulerOnce(bringBack, kSurvivorReturnDelay);
+}
+
+bool BattleManager::IsPvp() {
+    return RunningManager::Instance && RunningManager::Instance->CurBattleType == BattleType::Pvp;
+}
+
+float BattleManager::GetUnitFightPower(const UnitEntity& unit) {
+    const auto stat = [&unit](AttributeType key) {
+        return static_cast<float>(unit.mAttributeComponent->GetByKey(key));
+    };
+    return static_cast<float>(GameFunction::GetCockBaseFightPower(
+        stat(AttributeType::MaxHP), stat(AttributeType::AttackPower), stat(AttributeType::Defense),
+        stat(AttributeType::Momentum), ViewOf(unit)->mCockInfo->talents));
+}
+
+FighterRecord BattleManager::RecordOf(const CustomGameUnitView& view) const {
+    FighterRecord record;
+    if (const CockProperty* stats = view.mCockInfo->GetRealData()) {
+        record.stats = {
+            .hp = stats->hp, .attack = stats->attack, .defense = stats->defense, .momentum = stats->momentum};
+    }
+    for (const CockTalentInfo& talent : view.mCockInfo->talents) {
+        record.talents.push_back({talent.talentID, std::max(talent.talentStar, CockTalentInfo::kMinStar)});
+    }
+    return record;
+}
+
+std::optional<AIDifficultyLevel> BattleManager::OpponentDifficulty() const {
+    if (!UserModel::IsLoaded()) return std::nullopt;
+    const UserModel& user = UserModel::Instance();
+    const Static_Gamelevel_t* level = StaticDataInterface::GameLevel.GetGameLevel(user.mGameGroupID, user.mGameLevelID);
+    if (!level) return std::nullopt;
+    const auto difficulty = static_cast<AIDifficultyLevel>(level->AIDifficulty);
+    if (difficulty == AIDifficultyLevel::Normal || difficulty == AIDifficultyLevel::Easy) return difficulty;
+    return std::nullopt;
 }
 
 SkillAbilityEntity* BattleManager::GetSkillAbilityEntity() {

@@ -44,6 +44,17 @@ public:
     // Swaps the player's rooster, with a flash. A running fight goes on.
     void UpdateMyCock(CockRecord selfCock);
 
+    // The kind of fight that the run holds.
+    static bool IsPvp();
+    // Of the unit's attributes as they are now, and its rooster's talents.
+    static float GetUnitFightPower(const Brav::Combat::UnitEntity& unit);
+
+    bool IsPvpFight() const override { return IsPvp(); }
+    Brav::Combat::FighterRecord RecordOf(const Brav::Combat::CustomGameUnitView& view) const override;
+    float FightPowerOf(const Brav::Combat::UnitEntity& unit) const override { return GetUnitFightPower(unit); }
+    // By the level that the player has reached, even when an earlier one is replayed.
+    std::optional<Brav::Combat::AIDifficultyLevel> OpponentDifficulty() const override;
+
     // The skill of the player's rooster; null without one, when the two times are 0 and 100.
     static Brav::Combat::SkillAbilityEntity* GetSkillAbilityEntity();
     static float GetSkillCoolDown();
@@ -53,6 +64,7 @@ public:
     void NormalAttack();
     static void ReleaseSkill();
     static void StopAllUnitAction();
+    // Part of the class's surface, kept for completeness: nothing in the game calls it.
     static void ShakeScreen();
     // The battle's own speed. PvP always runs at 1.
     static void UpdateTimeScale(float timescale);

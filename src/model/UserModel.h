@@ -135,6 +135,7 @@ public:
     void StrengthenCock(int64_t cockUID);
     // Replaces the talent of the same name, or makes room when the rooster has no place left.
     void StrengthenCockTalent(int64_t cockUID, const std::string& talentID, int star);
+    // Part of the player state's surface, kept for completeness: nothing in the game calls it.
     void GainNewTalent(int64_t cockUID);
 
     // Buildings and slots.
@@ -150,6 +151,7 @@ public:
     // Campaign and tutorial.
 
     void StartBattle(int groupID, int levelID);
+    // Part of the player state's surface, kept for completeness: nothing in the game calls it.
     void SetBattleTimeScale(int timeScale);
     void PassGameLevel(int64_t cockUID, int groupID, int levelID);
     void LockCockOnGamelevel(int64_t cockUID, int groupID, int levelID);

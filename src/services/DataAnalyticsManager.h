@@ -24,8 +24,6 @@ public:
     void OnRewardVideoButtonClick(const std::string& adPosition);
     void OnRewardVideoShow(const std::string& adPosition);
     void OnRewardVideoShowEnd(const std::string& adPosition, AdCloseType closeType);
-    void Task(const std::string& taskId, const std::string& taskName);
-    void ButtonClick(const std::string& buttonName);
     // `unlockId` is the stage key that the player has reached.
     void UnlockLevel(int unlockId);
 
@@ -38,6 +36,11 @@ public:
     void Level(int levelId, int setp);
     // `number` is the chick's generation; `isSample` whether its parents are of one species.
     void Mating(int number, bool isSample);
+
+    // The rest of the publisher's funnel, kept for completeness: nothing in the game calls these.
+
+    void Task(const std::string& taskId, const std::string& taskName);
+    void ButtonClick(const std::string& buttonName);
     void Dispatch(int index);
     void UnlockSeat(const std::string& type);
     void BuyPropId(int propId);

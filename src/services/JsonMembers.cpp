@@ -3,7 +3,6 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/core/Strings.h"
-#include "tables/frame/StrictNumber.h"
 
 namespace gf {
 
@@ -20,10 +19,6 @@ const Json& MemberOf(const Json& object, const char* name) {
 std::string TextOf(const Json& value) {
     if (value.is_null()) return "";
     return value.is_string() ? value.get<std::string>() : JsonForm::Print(value);
-}
-
-int IntOf(const Json& value) {
-    return ParseStrictNumber<int>(TextOf(value)).value_or(0);
 }
 
 }  // namespace gf

@@ -14,7 +14,5 @@ Json ParseReply(std::string_view text);
 const Json& MemberOf(const Json& object, const char* name);
 // A string's characters, nothing for null, and the JSON text of anything else.
 std::string TextOf(const Json& value);
-// 0 for anything but an integer, bare or quoted, that fits.
-int IntOf(const Json& value);
 
 }  // namespace gf

@@ -21,6 +21,7 @@ public:
 
     // `cb` learns whether the text may be used. A check that cannot be made refuses it.
     static void VerifySensitiveWords(const std::string& words, std::function<void(bool passed)> cb);
+    // Part of the services' surface, kept for completeness: nothing in the game calls it.
     static void CheckDeviceRealName(std::function<void(bool verified)> cb);
 
     static void OpenPersonalPrivacySettingWindow();

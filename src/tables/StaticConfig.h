@@ -23,8 +23,9 @@ public:
     std::int64_t GetLongDataById(std::string_view key) const;
     float GetFloatDataById(std::string_view key) const;
     std::vector<int> GetIntArrayDataById(std::string_view key) const;
-    std::vector<std::int64_t> GetLongArrayDataById(std::string_view key) const;
     std::vector<std::string> GetStringArrayDataById(std::string_view key) const;
+    // The rest of the table's surface, kept for completeness: nothing in the game calls it.
+    std::vector<std::int64_t> GetLongArrayDataById(std::string_view key) const;
 };
 
 namespace StaticDataInterface {

@@ -19,6 +19,7 @@ public:
     void Describe(Fields& fields) override;
 
     void InitItem(int cockID, int index = 0, Callback callback = {});
+    // Part of the class's surface, kept for completeness: nothing in the game calls it.
     // Fades the portrait of a species that is not yet in the atlas.
     void ShowSample();
     // Marks a species that has been caught exactly once.

@@ -1,8 +1,10 @@
 #include "competitions/auction/AuctionDialog.h"
 
+#include "competitions/auction/AuctionLot.h"
 #include "competitions/auction/AuctionPlayer.h"
 #include "competitions/auction/AuctionRoundTip.h"
 #include "competitions/auction/StatuePuzzle.h"
+#include "model/RunningManager.h"
 #include "model/rules/AuctionRules.h"
 #include "support/ScreenTest.h"
 
@@ -36,6 +38,26 @@ TEST_F(AuctionDialogTest, BiddersKeepTheirNamesFromLotToLot) {
     EXPECT_TRUE(std::ranges::none_of(first, &std::string::empty));
     StartLot();
     EXPECT_EQ(BidderNames(*hall), first);
+}
+
+// A bid raises the price by a step, and the purse must hold the raised price: else more gold is offered.
+TEST_F(AuctionDialogTest, APlayerBidNeedsThePriceAndAStepInThePurse) {
+    for (const int beyond : {-1, 0, 1}) {
+        SCOPED_TRACE(beyond);
+        ApiHelper::StartAuction(1, std::nullopt, true);
+        const auto hall = Open<AuctionDialog>(Constant::AuctionDialog, {{"auctionID", 1}});
+        // The room holds back, so that the opening price stands.
+        hall->StartGuideEvent("guide1606");
+        StartLot();
+        const AuctionItem& lot = RunningManager::Instance->mAuctionItems.front();
+        User().mGold = AuctionLot::OpeningPrice(lot) + AuctionLot::BidStep(lot) + beyond;
+        hall->ButtonClick("addPrice");
+        StepFrames(2);
+        EXPECT_EQ(hall->IsPlayerLeading(), beyond >= 0);
+        EXPECT_EQ(IsOpen(Constant::Gettheresource), beyond < 0);
+        DialogManager::Instance->DestroyAllDialog();
+        StepSeconds(1);
+    }
 }
 
 TEST_F(AuctionDialogTest, TheTutorialHoldsTheRoomAndTheClockAndRefusesAFake) {

@@ -9,7 +9,6 @@
 #include "minigames/catching/field/CatchCockItem.h"
 #include "minigames/catching/field/CatchDialog.h"
 #include "minigames/catching/field/CatchModelOne.h"
-#include "minigames/catching/field/EggOdds.h"
 #include "minigames/catching/sling/BulletController.h"
 #include "minigames/catching/sling/ShootController.h"
 #include "model/rules/CatchRules.h"

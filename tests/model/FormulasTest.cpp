@@ -127,6 +127,15 @@ TEST_F(FormulasTest, BusyRoostersCannotBePicked) {
     EXPECT_THAT(Shown(), IsEmpty());
 }
 
+// The roster keeps six roosters: a sale is refused at six and allowed from seven.
+TEST_F(FormulasTest, ASaleLeavesSixRoostersAtLeast) {
+    const int64_t seller = User().mCocks.front().first;
+    for (const auto& [owned, isAllowed] : {std::pair{5u, false}, {6u, false}, {7u, true}}) {
+        while (User().mCocks.size() < owned) Gain();
+        EXPECT_EQ(GameFunction::IsCockCanSell(seller, false), isAllowed) << owned << " roosters";
+    }
+}
+
 TEST_F(FormulasTest, LineUpHoldsOneRoosterOfABreed) {
     const auto team = GainTeam();
     const int64_t namesake = Gain(kPlainVariant)->UID;

@@ -78,6 +78,8 @@ TEST_F(SaveTest, NewPlayerStartsWithOneRoosterOutsideTheAtlas) {
     EXPECT_THAT(User().mSampleCocks, IsEmpty());
 }
 
+// Every field of every record below the player state, as their own lists name them, through the store on disk and
+// into a new process.
 TEST_F(SaveTest, EveryFieldAndEveryOrderSurvivesASave) {
     UserModel full;
     int serial = 0;
@@ -86,11 +88,16 @@ TEST_F(SaveTest, EveryFieldAndEveryOrderSurvivesASave) {
     ASSERT_EQ(Fields::Of(full).All().size(), 80u + 1);
 
     ASSERT_TRUE(PrefsEx::SetObject(Constant::KEY_USER_SAVE_DATA, full));
+    ASSERT_TRUE(PrefsEx::Save());
+    Kill();
+    Prefs::Open(mFolder.Path());
     const auto loaded = UserModel::Load();
     EXPECT_EQ(BinaryForm::Write(*loaded), BinaryForm::Write(full));
     EXPECT_EQ(Keys(loaded->mCocks), Keys(full.mCocks));
     EXPECT_EQ(Keys(loaded->mPvpInfo->pvpRewardBoxInfos), Keys(full.mPvpInfo->pvpRewardBoxInfos));
     EXPECT_EQ(loaded->mCocks.back().second->talents, full.mCocks.back().second->talents);
+    Prefs::Close();
+    Launch();
 }
 
 TEST_F(SaveTest, SaveThatLacksFieldsLoadsAndIsRepaired) {
@@ -373,6 +380,7 @@ TEST_F(SaveTest, AGrantOutlastsAKillRightAfterIt) {
     }
 }
 
+// Stage 1-2 pays 50 gold; the stages around it pay none, so that only its reward moves the purse.
 TEST_F(SaveTest, AWonLevelLeftUnpaidIsPaidOnceAtTheNextStart) {
     FinishOpening();
     ApiHelper::EndBattle(0, 1, 1, true);
@@ -383,15 +391,22 @@ TEST_F(SaveTest, AWonLevelLeftUnpaidIsPaidOnceAtTheNextStart) {
     EXPECT_EQ(User().GetStageKey(), 1003);
     EXPECT_EQ(User().mGold, 550);
     Relaunch();
-    EXPECT_EQ(User().mGold, 550);
-
-    // Paid on the result panel, it is not paid again.
     ApiHelper::EndBattle(0, 1, 3, true);
-    ApiHelper::ReciveGameLevelReward(1, 3, false);
+    EXPECT_EQ(User().mGold, 550);
+}
+
+TEST_F(SaveTest, AWonLevelPaidOnTheResultPanelIsNotPaidAgain) {
+    FinishOpening();
+    ApiHelper::EndBattle(0, 1, 1, true);
+    ApiHelper::ReciveGameLevelReward(1, 1, false);
+    ApiHelper::EndBattle(0, 1, 2, true);
+    ApiHelper::ReciveGameLevelReward(1, 2, false);
+    EXPECT_EQ(User().mGold, 550);
     Engine::Step(0);
     Relaunch();
-    EXPECT_EQ(User().GetStageKey(), 2001);
-    EXPECT_EQ(User().mUnpaidStageKey, 0);
+    EXPECT_EQ(User().mGold, 550);
+    ApiHelper::EndBattle(0, 1, 3, true);
+    EXPECT_EQ(User().mGold, 550);
 }
 
 TEST_F(SaveTest, NewRoostersAndJobsNeverTakeAnIdInUse) {

@@ -8,6 +8,8 @@
 #include "model/rules/CockRules.h"
 #include "model/rules/DispatchRules.h"
 #include "model/rules/FeedingRules.h"
+#include "model/rules/MatingRules.h"
+#include "model/rules/PvpRules.h"
 #include "model/rules/ResourceRules.h"
 #include "model/rules/ShopRules.h"
 #include "model/rules/TaskRules.h"
@@ -64,55 +66,121 @@ TEST_F(TasksTest, EachEventReachesOnlyItsOwnSystems) {
     }
 }
 
-// Each operation of the rule book raises its event: this pairs them, so that one that stops raising it fails here and
-// not only as a main quest that no longer moves on.
+// Every type that the router takes somewhere is paired with the operation that raises it, so that an operation that
+// stops raising its event fails here and not only as a main quest that no longer moves on, and a new type cannot be
+// routed without being paired.
 TEST_F(TasksTest, EachOperationRaisesItsEvent) {
-    const struct {
-        const char* name;
+    const auto gain = [] { Gain(); };
+    const auto winTheNextStage = [] {
+        ApiHelper::EndBattle(Gain()->UID, User().mGameGroupID, User().mGameLevelID, true);
+    };
+    const auto earnDailyPoints = [] {
+        for (int i = 0; i < 2; ++i) GameFunction::ExecTaskEvent(KnockDownOnce, 0, 1);
+    };
+    const struct Case {
         TaskType type;
-        bool daily, quest, achievement;
+        // The operation, or where outside the rule book the event is raised.
+        const char* name;
         std::function<void()> operation;
-        // What the achievement asks of the event; a purchase counts when its price is at most that.
-        int achievementCondition = -1;
+        bool daily, quest, achievement;
+        // What the task and the achievement ask of the event; a purchase counts when its price is at most that.
+        int questCondition = -1, achievementCondition = -1;
     } cases[] = {
-        {"feed", FeedingCookOnce, true, true, false,
+        {KnockDownOnce, "a fall in a fight"},
+        {ReleaseSkillOnce, "a skill in a fight"},
+        {CatchEventEggCount, "an event egg on the catching field"},
+        {CritOnce, "nothing: no task of the tables asks for it"},
+        {SellCockOnce, "nothing: no task of the tables asks for it"},
+        {MatingOnce, "breed",
+         [] { ApiHelper::CompleteMating(User().AddMatingCock(Gain()->UID, Gain()->UID, 0, false)); }, true, true, true},
+        {CatchCockOnce, "catch", [] { ApiHelper::CatchEgg(kEgg, kSling, false, 2); }, true, true, true},
+        {GainCockOnce, "gain a rooster", gain, false, true, true},
+        {HaveCockChildIndexCount, "gain a rooster", gain, false, true, false, 0},
+        {HaveCockLevelCount, "gain a rooster", gain, false, true, true, 1, 1},
+        {HaveCockGrowCount, "gain a rooster", gain, false, true, true, 1, 1},
+        {HaveCockTypeCount, "gain a rooster", gain, false, true, true, Code(Heterogeneity::Normal),
+         Code(Heterogeneity::Normal)},
+        {HaveCockQualityCount, "gain a rooster", gain, false, true, true, 15, 15},
+        {PvpGainLimitCock, "win an arena-only rooster",
+         [] {
+             std::vector<Static_Cock_t> species = Tables::Cocks.mDatas;
+             species.push_back(*Tables::Cocks.GetCock(kFighter));
+             species.back().ID = kFighter + 1;
+             species.back().GainType = Code(GainCockAccess::PvpLimit);
+             Tables::Cocks.SetRows(std::move(species));
+             ApiHelper::ReceiveCatchCock(kFighter + 1, 0, GainCockPath::Pvp, CockKindType::None, -1);
+         },
+         false, false, true},
+        {TrainCockOnce, "train", [] { ApiHelper::PutOnTrainCock(0, Gain()->UID); }, true, true, false},
+        {FeedingCookOnce, "feed",
          [] {
              User().mProps[kFeed] = 1;
              ApiHelper::FeedingCock(Gain()->UID, kFeed);
-         }},
-        {"train", TrainCockOnce, true, true, false, [] { ApiHelper::PutOnTrainCock(0, Gain()->UID); }},
-        {"send an expedition", DispatchOnce, false, true, false, [] { ApiHelper::StartDispatch(kRealm, GainTeam()); }},
-        {"buy in the shop", ShopBuyOnce, false, true, false,
+         },
+         true, true, false},
+        {AdsOnce, "watch a video",
+         [this] {
+             FakeSdk& sdk = FakeSdk::Install();
+             Node::Create("Ads")->AddComponent<AdManager>()->Init();
+             GameFunction::ShowRewardAd("test", [] {});
+             sdk.PlayWholeVideo();
+             Play(1);
+         },
+         true, true, false},
+        {OnceGold, "earn gold", [] { ApiHelper::UpdateGold(10); }, false, true, true},
+        {OnceDiamond, "earn diamonds", [] { ApiHelper::UpdateDiamond(10); }, false, true, true},
+        {GameLevelOnce, "win a stage", winTheNextStage, false, true, true},
+        {GameLevelID, "win a stage", winTheNextStage, false, true, true},
+        {AuctionOnce, "enter an auction", [] { ApiHelper::StartAuction(kHouse, std::nullopt, true); }, false, true,
+         true},
+        {AuctionSellOnce, "sell at auction",
+         [] { ApiHelper::AuctionSellCock({.id = Gain()->UID, .type = AuctionType::Cock, .price = 100}, 130); }, false,
+         false, true},
+        {AuctionBuyOnce, "buy at auction",
+         [] { ApiHelper::AuctionBuyOnce({.id = kChef, .type = AuctionType::Statue, .count = 1, .price = 100}, 80); },
+         false, false, true, -1, 1000},
+        {ShopBuyOnce, "buy in the shop",
          [] {
              ApiHelper::RefreshShopByGuide();
              ApiHelper::BuyProps(1, 1);
-         }},
-        {"order a slingshot", MakeSlingshotOnce, false, true, false, [] { ApiHelper::StartMakeSlingShot(kSling); }},
-        {"upgrade the egg hill", UpgradeBuildOnce, false, true, false,
+         },
+         false, true, false},
+        {DispatchOnce, "send an expedition", [] { ApiHelper::StartDispatch(kRealm, GainTeam()); }, false, true, false},
+        {MakeSlingshotOnce, "order a slingshot", [] { ApiHelper::StartMakeSlingShot(kSling); }, false, true, false},
+        {UpgradeBuildOnce, "upgrade the egg hill",
          [] {
              User().mProps[kWood] = 2;
              User().mProps[kBrick] = 1;
              ApiHelper::UpgradeLevelCatch(false);
-         }},
-        {"enter an auction", AuctionOnce, false, true, true,
-         [] { ApiHelper::StartAuction(kHouse, std::nullopt, true); }},
-        {"sell at auction", AuctionSellOnce, false, false, true,
-         [] { ApiHelper::AuctionSellCock({.id = Gain()->UID, .type = AuctionType::Cock, .price = 100}, 130); }},
-        {"buy at auction", AuctionBuyOnce, false, false, true,
-         [] { ApiHelper::AuctionBuyOnce({.id = kChef, .type = AuctionType::Statue, .count = 1, .price = 100}, 80); },
-         1000},
-        {"catch", CatchCockOnce, true, true, true, [] { ApiHelper::CatchEgg(kEgg, kSling, false, 2); }},
-        {"win a stage", GameLevelOnce, false, true, true, [] { ApiHelper::EndBattle(Gain()->UID, 1, 2, true); }},
+         },
+         false, true, false},
+        {ReceiveDailyTaskOnce, "claim a daily chest",
+         [earnDailyPoints] {
+             earnDailyPoints();
+             ApiHelper::ReceiveDialyTaskReward(0);
+         },
+         false, true, false},
+        {PvpLevel, "rise an arena tier",
+         [] {
+             for (int fight = 0; fight < 2; ++fight) {
+                 ApiHelper::StartPvpFight();
+                 ApiHelper::EndPvpFight(true);
+             }
+         },
+         false, false, true},
     };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.name);
-        SetQuest({Task(c.type, -1, 1)});
-        Tables::Achievement.SetRows({Achievement(Code(c.type), c.type, c.achievementCondition, 1)});
+    for (const TaskType type : GameFunction::RoutedTaskTypes()) {
+        const auto c = std::ranges::find(cases, type, &Case::type);
+        ASSERT_NE(c, std::end(cases)) << "nothing here raises task type " << Code(type);
+        if (!c->operation) continue;
+        SCOPED_TRACE(c->name);
+        SetQuest({Task(type, c->questCondition, 1)});
+        Tables::Achievement.SetRows({Achievement(Code(type), type, c->achievementCondition, 1)});
         User().mDailyTasks.clear();
-        c.operation();
-        EXPECT_EQ(User().mDailyTasks.contains(c.type), c.daily);
-        EXPECT_EQ(IsQuestComplete(), c.quest);
-        EXPECT_EQ(Progress(Code(c.type)), c.achievement ? 1 : 0);
+        c->operation();
+        EXPECT_EQ(User().mDailyTasks.contains(type), c->daily);
+        EXPECT_EQ(IsQuestComplete(), c->quest);
+        EXPECT_EQ(Progress(Code(type)) > 0, c->achievement);
     }
 }
 

@@ -66,6 +66,26 @@ TEST_F(TimeTest, JobsRunAsFarWhileTheGameIsClosed) {
     ExpectJobsAfter150Seconds();
 }
 
+// What a job has done is in the save, so that a restart neither loses it nor does it again.
+TEST_F(TimeTest, JobsKeepTheirProgressOverARestart) {
+    StartEveryJob();
+    FinishOpening();
+    Play(30);
+    const auto progress = [] {
+        return std::vector<int64_t>{User().mDispatchInfos[kRealm].downTime,
+                                    User().mMatingCocks.front().second.downTime,
+                                    User().mTrainCocks[0].normalSpeedTime,
+                                    User().mAuctionItemInfos[kHouse].coolTime,
+                                    User().mSlingShotInfos[kSling].downTime,
+                                    User().FindPvpRewardBox(0)->downTime,
+                                    User().mWeatherDownTime};
+    };
+    const std::vector<int64_t> before = progress();
+    SaveDataComponent::SaveGameData();
+    Relaunch();
+    EXPECT_EQ(progress(), before);
+}
+
 TEST_F(TimeTest, JobsWaitForAValidClockAndThenCatchUp) {
     StartEveryJob();
     LoseClock();

@@ -18,6 +18,7 @@ public:
     void Describe(Fields& fields) override;
 
     bool IsDraging() const { return fingerId != kNoFinger; }
+    // Part of the class's surface, kept for completeness: nothing in the game calls these.
     // A dynamic stick jumps to wherever the finger lands in its area; a fixed one must be taken by the handle.
     bool DynamicJoystick() const { return dynamic; }
     void SetDynamicJoystick(bool isDynamic);

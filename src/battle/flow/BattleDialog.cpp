@@ -7,6 +7,7 @@
 #include "battle/FightPower.h"
 #include "battle/flow/PveReadyDialog.h"
 #include "battle/flow/PvpReadyDialog.h"
+#include "battle/hud/BattleAnim.h"
 #include "combat/engine/BattleContext.h"
 #include "engine/core/BuildInfo.h"
 #include "engine/data/Fields.h"
@@ -177,7 +178,10 @@ void BattleDialog::EndCampaignFight(bool isWin) {
                               {"isHasReward", hasReward}};
     ApiHelper::EndBattle(MyCockUid, groupID, levelID, isWin, [&](int code) {
         if (code != ResultCode::Done) return;
-        CallAfter(kResultDelay, [result] { DialogManager::Instance->CreateDialog(Constant::GameOverDialog, result); });
+        CallAfter(kResultDelay, [this, result] {
+            GetComponent<BattleAnim>()->DismissFightScreen();
+            DialogManager::Instance->CreateDialog(Constant::GameOverDialog, result);
+        });
     });
 }
 

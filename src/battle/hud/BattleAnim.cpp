@@ -43,7 +43,7 @@ void BattleAnim::Describe(Fields& fields) {
     Component::Describe(fields);
     GF_FIELDS(fields, mReadyRound, mReadyRoundSprite, mStartIcon, mBattleRoot, mMatchRoot, mCockListRoot,
               mReadyUICanvas, mFightUICanvas, mBattleButtonCanvas, mMyReayCockRoot, mEnemyReayCockRoot, mReayStartBg,
-              mReayStartTittle);
+              mReayStartTittle, mClockCanvas);
 }
 
 void BattleAnim::ResetStartIcon() {
@@ -101,6 +101,10 @@ void BattleAnim::StartReadyFight2(Callback callBack) {
         .AppendCallback(std::move(callBack))
         .AppendInterval(kButtonsDelay)
         .Append(Reveal(mBattleButtonCanvas));
+}
+
+void BattleAnim::DismissFightScreen() {
+    for (const auto& group : {mFightUICanvas, mClockCanvas, mBattleButtonCanvas}) Dismiss(group);
 }
 
 void BattleAnim::StartRoundFight(int roundIndex, Callback atMidpoint, Callback atEnd) {

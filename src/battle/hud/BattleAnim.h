@@ -26,6 +26,9 @@ public:
     void StartReadyFight2(Callback callBack);
     void StartRoundFight(int roundIndex, Callback atMidpoint, Callback atEnd);
 
+    // A decided campaign fight: its plates, clock and buttons fade out rather than show through the result over them.
+    void DismissFightScreen();
+
 private:
     void ResetStartIcon();
     // While the fight screen comes in.
@@ -37,6 +40,7 @@ private:
     Ref<OpacityGroup> mBattleRoot, mMatchRoot;
     Ref<Node> mCockListRoot;
     Ref<OpacityGroup> mReadyUICanvas, mFightUICanvas, mBattleButtonCanvas;
+    Ref<OpacityGroup> mClockCanvas;  // The campaign's countdown.
     Ref<Node> mMyReayCockRoot, mEnemyReayCockRoot, mReayStartBg;
     Ref<Image> mReayStartTittle;
 };

@@ -17,6 +17,7 @@ public:
     void Describe(Fields& fields) override;
 
     void InitItem(int groupID, std::function<void(int groupID)> callback);
+    // Part of the class's surface, kept for completeness: nothing in the game calls it.
     // Shrinks the "you are here" marker away.
     void UpdateToPassed();
 

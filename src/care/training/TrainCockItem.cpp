@@ -2,7 +2,7 @@
 
 #include <glm/geometric.hpp>
 
-#include "care/training/TrainRules.h"
+#include "care/training/TrainGround.h"
 #include "engine/animation/Animator.h"
 #include "engine/animation/Tween.h"
 #include "engine/assets/Assets.h"

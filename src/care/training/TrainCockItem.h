@@ -16,6 +16,7 @@ public:
 
     // The borders are in world units. Does nothing for a rooster that is not in training.
     void InitCockItem(int64_t uid, float left, float right, float top, float bottom);
+    // Part of the class's surface, kept for completeness: nothing in the game calls it.
     // Sets a tired rooster going again.
     void ActiveCock();
     int64_t GetTrainCockUID() const { return mCockID; }

@@ -1,7 +1,7 @@
 #include "care/training/TrainCockProgressWidget.h"
 
 #include "care/training/TrainCockItem.h"
-#include "care/training/TrainRules.h"
+#include "care/training/TrainGround.h"
 #include "engine/animation/Tween.h"
 #include "engine/core/Math.h"
 #include "engine/core/Random.h"

@@ -3,7 +3,7 @@
 #include "care/buildings/SlotPurchase.h"
 #include "care/training/TrainCockItem.h"
 #include "care/training/TrainCockProgressWidget.h"
-#include "care/training/TrainRules.h"
+#include "care/training/TrainGround.h"
 #include "care/training/TrainScene.h"
 #include "care/training/TrainSlotItem.h"
 #include "engine/data/Fields.h"

@@ -1,6 +1,6 @@
 #include "care/training/TrainSlotItem.h"
 
-#include "care/training/TrainRules.h"
+#include "care/training/TrainGround.h"
 #include "engine/data/Fields.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"

@@ -78,6 +78,7 @@ public:
     UnitEntity* FindFirstEnemyUnit(GroupType selfGroupType) const;
     static UnitEntity* FindNearTarget(const std::vector<UnitEntity*>& list, Vec3 centerPosition, Range range);
     UnitEntity* FindNearEnemy(const UnitEntity& unit, Range range) const;
+    // Part of the combat engine's surface, kept for completeness: nothing in the game calls these.
     UnitEntity* FindNearFriend(UnitEntity& unit, Range range) const;
     // `groupType` is as the unit sees it: SelfTeam is its own side.
     UnitEntity* FindNearUnit(UnitEntity& unit, GroupType groupType, Range range) const;

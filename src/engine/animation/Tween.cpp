@@ -96,10 +96,6 @@ Tween Tween::SetRealTime() const {
     return With([](TweenState& tween) { tween.realTime = true; });
 }
 
-Tween Tween::OnUpdate(std::function<void()> callback) const {
-    return With([&](TweenState& tween) { tween.onUpdate = std::move(callback); });
-}
-
 Tween Tween::OnComplete(std::function<void()> callback) const {
     return With([&](TweenState& tween) { tween.onComplete = std::move(callback); });
 }
@@ -107,10 +103,6 @@ Tween Tween::OnComplete(std::function<void()> callback) const {
 bool Tween::IsActive() const {
     const auto state = mState.lock();
     return state && state->IsActive();
-}
-
-bool Tween::IsPlaying() const {
-    return IsActive() && !mState.lock()->paused;
 }
 
 Tween Tween::Pause() const {

@@ -49,7 +49,6 @@ public:
 
     static Tween Scale(Node* node, Vec3 to, float seconds);
     static Tween Scale(Node* node, float to, float seconds);
-    static Tween ScaleX(Node* node, float to, float seconds);
     static Tween ScaleY(Node* node, float to, float seconds);
     // Degrees, taken as written: from 0 to 720 is two turns.
     static Tween Rotate(Node* node, float to, float seconds);
@@ -86,13 +85,11 @@ public:
     Tween SetRelative() const;
     // Ignores the time scale.
     Tween SetRealTime() const;
-    // Each replaces the one set before. OnUpdate runs after every change of the value.
-    Tween OnUpdate(std::function<void()> callback) const;
+    // Replaces the one set before.
     Tween OnComplete(std::function<void()> callback) const;
 
     // Neither completed nor killed; it may be paused.
     bool IsActive() const;
-    bool IsPlaying() const;
     Tween Pause() const;
     Tween Play() const;
     // With `complete`, first jumps to the end and runs the callbacks still due. An endless tween just stops.

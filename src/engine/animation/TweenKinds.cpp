@@ -146,10 +146,6 @@ Tween Tween::Scale(Node* node, float to, float seconds) {
     return Change(node, kScale, kXYZ, Vec3(to), seconds);
 }
 
-Tween Tween::ScaleX(Node* node, float to, float seconds) {
-    return Change(node, kScale, kX, Vec3(to), seconds);
-}
-
 Tween Tween::ScaleY(Node* node, float to, float seconds) {
     return Change(node, kScale, kY, Vec3(to), seconds);
 }

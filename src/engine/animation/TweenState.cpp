@@ -37,7 +37,6 @@ void TweenState::Seek(double time) {
         Show(static_cast<int64_t>(position), static_cast<float>(position - std::floor(position)));
     }
 
-    if (onUpdate && MayGoOn()) Call(onUpdate);
     if (finished && MayGoOn()) {
         Stop();
         Call(onComplete);

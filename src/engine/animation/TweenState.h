@@ -36,7 +36,7 @@ public:
     bool relative = false, realTime = false, paused = false;
     // The sequence that plays it, rather than the engine's loop.
     const TweenState* parent = nullptr;
-    std::function<void()> onUpdate, onComplete;
+    std::function<void()> onComplete;
 
 protected:
     virtual double PassSeconds() const = 0;

@@ -107,11 +107,6 @@ void StopMusic() {
     mixer.paused = false;
 }
 
-void SetMusicVolume(float volume) {
-    TheMixer().musicVolume = volume;
-    if (TheMixer().stream) Mix_VolumeMusic(MixerVolume(volume));
-}
-
 float MusicVolume() {
     return TheMixer().musicVolume;
 }

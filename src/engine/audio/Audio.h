@@ -13,8 +13,7 @@ void Close();
 // Replaces the music, at its volume from the start, and ends a pause.
 void PlayMusic(Sound music, bool loop, float volume = 1);
 void StopMusic();
-// The volume of the music playing and of any that follows, until PlayMusic sets another.
-void SetMusicVolume(float volume);
+// The volume of the music playing, as PlayMusic set it.
 float MusicVolume();
 void PauseMusic();
 void ResumeMusic();

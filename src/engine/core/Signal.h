@@ -24,11 +24,6 @@ public:
         std::erase_if(mListeners, [token](const auto& entry) { return entry->removed = entry->token == token; });
     }
 
-    void Clear() {
-        for (const auto& entry : mListeners) entry->removed = true;
-        mListeners.clear();
-    }
-
     bool IsEmpty() const { return mListeners.empty(); }
 
     void Raise(Args... args) const {

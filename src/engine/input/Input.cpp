@@ -13,7 +13,7 @@ struct State {
     std::vector<std::function<void()>> queue;
     PointerRouter router;
     std::set<Key> held, pressed, released;
-    bool pointerPressed = false, pointerReleased = false;
+    bool pointerReleased = false;
     Ref<const Object> keySwallower;
 } gState;
 
@@ -67,17 +67,8 @@ void SwallowKeysWhileAlive(const Object& owner) {
     gState.keySwallower = &owner;
     gState.queue.emplace_back([] { gState.released.merge(std::exchange(gState.held, {})); });
 }
-bool IsPointerHeld() {
-    return gState.router.IsAnyHeld();
-}
-bool WasPointerPressed() {
-    return gState.pointerPressed;
-}
 bool WasPointerReleased() {
     return gState.pointerReleased;
-}
-Vec2 PointerPosition() {
-    return gState.router.LastPosition();
 }
 void SetMultiTouch(bool enabled) {
     gState.router.SetMultiTouch(enabled);
@@ -101,10 +92,7 @@ Ref<Node> FindListener(Node* hit, UiEvent event) {
 }
 
 void PushPointerDown(Vec2 position, int id) {
-    gState.queue.emplace_back([position, id] {
-        gState.pointerPressed = true;
-        gState.router.Press(id, position);
-    });
+    gState.queue.emplace_back([position, id] { gState.router.Press(id, position); });
 }
 
 void PushPointerMove(Vec2 position, int id) {
@@ -141,7 +129,7 @@ void PushComposition(std::string_view text) {
 void BeginFrame() {
     gState.pressed.clear();
     gState.released.clear();
-    gState.pointerPressed = gState.pointerReleased = false;
+    gState.pointerReleased = false;
     for (const auto& handle : std::exchange(gState.queue, {})) handle();
     gState.router.SendToSelected(UiEvent::UpdateSelected);
 }

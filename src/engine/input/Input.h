@@ -65,10 +65,7 @@ bool WasKeyReleased(Key key);
 void SwallowKeysWhileAlive(const Object& owner);
 
 // Of any pointer.
-bool IsPointerHeld();
-bool WasPointerPressed();
 bool WasPointerReleased();
-Vec2 PointerPosition();
 
 // While off, only the first finger counts.
 void SetMultiTouch(bool enabled);

@@ -18,7 +18,6 @@ public:
 
     void SetMultiTouch(bool enabled) { mMultiTouch = enabled; }
     bool IsAnyHeld() const { return !mPresses.empty(); }
-    Vec2 LastPosition() const { return mLastPosition; }
 
 private:
     struct PressState {

@@ -25,7 +25,6 @@ public:
 
     Signal<>::Token Add(std::function<void()> listener) { return mListeners.Add(std::move(listener)); }
     void Remove(Signal<>::Token token) { mListeners.Remove(token); }
-    void RemoveListeners() { mListeners.Clear(); }
 
     std::vector<Binding>& Bindings() { return mBindings; }
     const std::vector<Binding>& Bindings() const { return mBindings; }

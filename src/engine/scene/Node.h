@@ -100,8 +100,6 @@ public:
 
     // Rectangle. Anchors are fractions of the parent's rectangle; apart, they stretch the node with it.
 
-    Vec2 AnchorMin() const { return mData.anchorMin; }
-    Vec2 AnchorMax() const { return mData.anchorMax; }
     void SetAnchors(Vec2 min, Vec2 max);
     Vec2 Pivot() const { return mData.pivot; }
     void SetPivot(Vec2 pivot) { mData.pivot = pivot; }

@@ -53,10 +53,6 @@ void Scenes::LoadAsync(std::string name, std::function<void()> completed) {
     gPending = PendingLoad{std::move(name), std::move(completed), 1};
 }
 
-bool Scenes::IsLoading() {
-    return gPending.has_value();
-}
-
 const std::string& Scenes::CurrentName() {
     return gCurrentName;
 }

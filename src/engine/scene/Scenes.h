@@ -14,7 +14,6 @@ namespace gf::Scenes {
 void Load(std::string name);
 // The same one frame later, so that a cover can be drawn first. `completed` runs once the new scene has woken.
 void LoadAsync(std::string name, std::function<void()> completed = {});
-bool IsLoading();
 const std::string& CurrentName();
 
 // The parent of every top-level node, those kept across scenes included.

@@ -38,7 +38,6 @@ public:
     void SetText(Integer number) {
         SetText(std::to_string(number));
     }
-    float FontSize() const { return mFontSize; }
     void SetFontSize(float size);
 
     // What the letters cover, in the node's space.

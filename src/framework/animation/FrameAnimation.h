@@ -56,6 +56,7 @@ private:
 // For the world: the node is active exactly while a sequence plays.
 class SpriteFrameAnimationComponent : public FrameAnimation {
 public:
+    // Part of the framework's surface, kept for completeness: nothing in the game calls it.
     void SetEffectScale(Vec3 scale) { GetNode().SetLocalScale(scale); }
 
 private:

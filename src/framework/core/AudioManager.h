@@ -28,11 +28,8 @@ public:
     static int64_t SoundsAsked() { return sSoundsAsked; }
     // Hears the path of every sound asked for by path, switched off or not: a tool checks by it what plays.
     static inline std::function<void(std::string_view audioPath)> sPathAsked;
-    // Stops the oldest playing instance of that clip.
-    static void StopSound(std::string_view audioPath);
 
     static void PlayBgMusic(std::string_view audioPath, bool loop = true, float volume = 0.5f);
-    static void StopBgMusic();
     static void PauseMusic();
     static void ResumePause();
 
@@ -50,6 +47,11 @@ public:
     // A playing sound is called "Sound_" and the name of its clip.
     bool HasDuplicateSound(std::string_view soundName) const;
 
+    // The rest of the framework's surface, kept for completeness: nothing in the game calls these.
+
+    // Stops the oldest playing instance of that clip.
+    static void StopSound(std::string_view audioPath);
+    static void StopBgMusic();
     // Sounds are short and always play to their end.
     void StopAllSound() {}
     void Deinit() {}

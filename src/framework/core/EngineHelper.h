@@ -31,17 +31,18 @@ bool IsNotch();
 
 // Fades the images and texts of a node and all below it. `callBack` runs at the end of each fade.
 void SetObjectFadeOut(Node& gameObj, float time, const std::function<void()>& callBack = {});
+using RandomHelper::RandomItem;
+using RandomHelper::RandomRange;
+
+// The rest of the framework's surface, kept for completeness: nothing in the game calls these.
+
 // Also ends when the tween is killed.
 Routine WaitUntilTweenCompeletd(Tween tween);
-
 // A record, bypassing the ResourceManager's cache.
 template <typename T>
 std::shared_ptr<const T> GetAssetConfig(std::string_view path) {
     return Assets::LoadRecord<T>(path);
 }
-
-using RandomHelper::RandomItem;
-using RandomHelper::RandomRange;
 
 }  // namespace EngineHelper
 }  // namespace gf

@@ -25,8 +25,9 @@ public:
 
     // A handler is in a route's list at most once.
     void AddListener(std::string_view route, IMessageHandler* handler);
-    void RemoveListener(std::string_view route, IMessageHandler* handler);
     void RemoveListenerAll(IMessageHandler* handler);
+    // Part of the framework's surface, kept for completeness: nothing in the game calls it.
+    void RemoveListener(std::string_view route, IMessageHandler* handler);
 
     // Calls the listeners in the order they joined. One that throws is logged and the rest go on; one that leaves
     // meanwhile is skipped, and one that joins meanwhile hears the next message.

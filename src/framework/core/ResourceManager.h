@@ -79,6 +79,7 @@ public:
     // frame's time, and a frame at every twentieth would keep the player from the enter button three times as long;
     // 0 pauses at every twentieth.
     float mPreloadSliceSeconds = 1.0f / 60;
+    // Part of the framework's surface, kept for completeness: nothing in the game calls it.
     // Nothing is ever evicted.
     void ClearCache() {}
 

@@ -32,12 +32,8 @@ public:
     Ref<BaseDialog> FindDialog(const std::string& dialogRes) const;
     bool IsDialogExist(const std::string& dialogRes) const { return createdDialogs.contains(dialogRes); }
     bool IsDialogExist() const { return !createdDialogs.empty(); }
-    // Whether a full-screen dialog is open; the second counts only those that are showing.
+    // Whether a full-screen dialog is open.
     bool IsExistFullSceenDialog() const;
-    bool IsExitFullScreenDialog() const;
-
-    void ShowAllDialog();
-    void HideAllDialog();
 
     // A line of text that rises and vanishes.
     static void AddTipDialog(const std::string& content);
@@ -56,6 +52,13 @@ public:
 
     // From the top down, without those that are closing.
     std::vector<Ref<BaseDialog>> Stack() const;
+
+    // The rest of the framework's surface, kept for completeness: nothing in the game calls these.
+
+    // The same, counting only those that are showing.
+    bool IsExitFullScreenDialog() const;
+    void ShowAllDialog();
+    void HideAllDialog();
 
 protected:
     void Awake() override { Instance = this; }

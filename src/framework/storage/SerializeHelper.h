@@ -55,10 +55,6 @@ template <typename T>
 std::string BinarySerilizeToString(const T& obj) {
     return detail::ToBase64(detail::Of(obj));
 }
-template <typename T>
-std::unique_ptr<T> BinaryDeSerilalizeByString(const std::string& str) {
-    return detail::Create<T, std::string>(detail::FromBase64, str);
-}
 
 template <typename T>
 bool BinarySerilize(const std::string& path, const T& obj) {
@@ -68,19 +64,7 @@ template <typename T>
 std::unique_ptr<T> BinaryDeSerilalize(const std::string& path) {
     return detail::Create<T>(detail::FromBinaryFile, path);
 }
-template <typename T>
-std::unique_ptr<T> BinaryDeSerilalize(const std::vector<char>& bytes) {
-    return detail::Create<T>(detail::FromBytes, bytes);
-}
 
-template <typename T>
-std::string SerializeToXmlString(const T& obj) {
-    return detail::ToXml(detail::Of(obj));
-}
-template <typename T>
-std::unique_ptr<T> XmlDeserializeFromXmlString(const std::string& xmlString) {
-    return detail::Create<T>(detail::FromXml, xmlString);
-}
 template <typename T>
 bool XmlSerialize(const std::string& path, const T& obj) {
     return detail::ToXmlFile(path, detail::Of(obj));
@@ -90,11 +74,7 @@ std::unique_ptr<T> XmlDeserialize(const std::string& path) {
     return detail::Create<T>(detail::FromXmlFile, path);
 }
 
-// XML files again, but these two throw.
-template <typename T>
-void SerializerObject(const std::string& filePath, const T& mapData) {
-    detail::ToXmlFileOrThrow(filePath, detail::Of(mapData));
-}
+// An XML file again, but this throws.
 template <typename T>
 std::unique_ptr<T> DeSerializerObject(const std::string& filePath) {
     return detail::Create<T>(detail::FromXmlFileOrThrow, filePath);
@@ -107,6 +87,30 @@ bool JsonSerilize(const std::string& path, const T& obj) {
 template <typename T>
 std::unique_ptr<T> JsonDeSerilize(const std::string& path) {
     return detail::Create<T>(detail::FromJsonFile, path);
+}
+
+// The rest of the framework's surface, kept for completeness: nothing in the game calls these.
+
+template <typename T>
+std::unique_ptr<T> BinaryDeSerilalizeByString(const std::string& str) {
+    return detail::Create<T, std::string>(detail::FromBase64, str);
+}
+// Throws, as DeSerializerObject does.
+template <typename T>
+void SerializerObject(const std::string& filePath, const T& mapData) {
+    detail::ToXmlFileOrThrow(filePath, detail::Of(mapData));
+}
+template <typename T>
+std::unique_ptr<T> BinaryDeSerilalize(const std::vector<char>& bytes) {
+    return detail::Create<T>(detail::FromBytes, bytes);
+}
+template <typename T>
+std::string SerializeToXmlString(const T& obj) {
+    return detail::ToXml(detail::Of(obj));
+}
+template <typename T>
+std::unique_ptr<T> XmlDeserializeFromXmlString(const std::string& xmlString) {
+    return detail::Create<T>(detail::FromXml, xmlString);
 }
 
 }  // namespace SerializeHelper

@@ -61,14 +61,6 @@ int DateTime::Hour() const {
     return Fields(*this).tm_hour;
 }
 
-int DateTime::Minute() const {
-    return Fields(*this).tm_min;
-}
-
-int DateTime::Second() const {
-    return Fields(*this).tm_sec;
-}
-
 int DateTime::DayOfWeek() const {
     return Fields(*this).tm_wday;
 }

@@ -21,8 +21,6 @@ public:
     int Month() const;
     int Day() const;
     int Hour() const;
-    int Minute() const;
-    int Second() const;
     // Sunday is 0.
     int DayOfWeek() const;
 

@@ -10,9 +10,6 @@ namespace gf::FileHelper {
 // Appends the files of `dir`, then those of its sub-folders. Links to folders are not followed.
 void GetAllFiles(std::vector<std::string>& files, const std::string& dir);
 
-// Empties the folder and keeps it.
-void CleanDirectory(const std::string& dir);
-
 // Deletes every file below `dir` whose path ends with `ext`: every file, if that is empty. Returns how many went.
 int DeleteFile(const std::string& dir, std::string_view ext);
 
@@ -22,5 +19,10 @@ void CopyDirectory(const std::string& srcDir, const std::string& tgtDir);
 // Whole files, as bytes. Both throw on any failure.
 std::string ReadAll(const std::string& path);
 void WriteAll(const std::string& path, std::string_view bytes);
+
+// The rest of the framework's surface, kept for completeness: nothing in the game calls it.
+
+// Empties the folder and keeps it.
+void CleanDirectory(const std::string& dir);
 
 }  // namespace gf::FileHelper

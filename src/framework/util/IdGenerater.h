@@ -18,7 +18,8 @@ struct IdStruct {
     int Process;
 };
 
-// The fields of an instance identifier: 46 bits of value, 18 of process number.
+// The fields of an instance identifier: 46 bits of value, 18 of process number. Part of the framework's surface, kept
+// for completeness: nothing in the game reads one.
 struct InstanceIdStruct {
     InstanceIdStruct(int process, uint64_t value) : Value(value), Process(process) {}
     explicit InstanceIdStruct(int64_t id);
@@ -36,9 +37,10 @@ class IdGenerater {
 public:
     // Never repeats within a run, even when the device clock is set back.
     static int64_t GenerateId();
+    static int GetProcess(int64_t v);
+    // The rest of the framework's surface, kept for completeness: nothing in the game calls these.
     static int64_t GenerateInstanceId();
     static int64_t GenerateProcessSceneId();
-    static int GetProcess(int64_t v);
 
     // Goes into the low 18 bits of every identifier.
     static inline int Process = 0;

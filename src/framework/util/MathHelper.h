@@ -24,20 +24,11 @@ namespace MathHelper {
 float GetRotationByDirection(Vec3 direction);
 // The same angle in [0, 360).
 float FixAngle(float angle);
-// The forward axis turned about y: (sin, 0, cos).
-Vec3 GetDirectionByRotation(float rotation);
-
-// A node's turn about the y axis.
-void SetRotation(Node& gameObject, float angel);
-float GetRotation(const Node& gameObject);
 // Tips a node over by 90 degrees about x.
 void Fix2DRotation(Node& gameObject);
 
 inline Vec3 ConvertFlatVectorXZ(Vec3 vector) {
     return {vector.x, 0, vector.z};
-}
-inline Vec3 ConvertFlatVectorXY(Vec3 vector) {
-    return {vector.x, vector.y, 0};
 }
 float Vector3DistanceXZ(Vec3 point1, Vec3 point2);
 // Compares x and y only.
@@ -47,14 +38,24 @@ inline bool IsVectorEqual(Vec3 v1, Vec3 v2) {
 
 // False for an unknown comparison.
 bool IsJudgeTrue(float left, float right, JudgeType judgeType);
-// `oldValue` for an unknown operation.
-float GetOperatorResult(float oldValue, float operatorValue, OperatorType operatorType);
-
 // Clamps `num`. Unlike std::clamp it accepts crossed bounds: the lower one is tested first.
 template <class T>
 constexpr T CompareNumber(std::type_identity_t<T> min, std::type_identity_t<T> max, T num) {
     if (num < min) return min;
     return num > max ? max : num;
+}
+
+// The rest of the framework's surface, kept for completeness: nothing in the game calls these.
+
+// The forward axis turned about y: (sin, 0, cos).
+Vec3 GetDirectionByRotation(float rotation);
+// A node's turn about the y axis.
+void SetRotation(Node& gameObject, float angel);
+float GetRotation(const Node& gameObject);
+// `oldValue` for an unknown operation.
+float GetOperatorResult(float oldValue, float operatorValue, OperatorType operatorType);
+inline Vec3 ConvertFlatVectorXY(Vec3 vector) {
+    return {vector.x, vector.y, 0};
 }
 
 }  // namespace MathHelper

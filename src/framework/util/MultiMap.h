@@ -14,6 +14,7 @@ class MultiMap {
 public:
     using Dictionary = std::map<T, std::vector<K>>;
 
+    // Part of the framework's surface, kept for completeness: nothing in the game calls it.
     Dictionary& GetDictionary() { return dictionary; }
 
     void Add(const T& t, K k) {
@@ -47,6 +48,7 @@ public:
     // The live list, or null.
     std::vector<K>* operator[](const T& t) { return ContainsKey(t) ? &dictionary.at(t) : nullptr; }
     std::vector<K> GetAll(const T& t) const { return ContainsKey(t) ? dictionary.at(t) : std::vector<K>(); }
+    // Part of the framework's surface, kept for completeness: nothing in the game calls it.
     K GetOne(const T& t) const { return ContainsKey(t) && !dictionary.at(t).empty() ? dictionary.at(t).front() : K{}; }
 
     bool ContainsKey(const T& t) const { return dictionary.contains(t); }

@@ -10,12 +10,14 @@ namespace gf {
 // Texts from files and servers, and mail. A reader logs its failure and answers an empty text.
 namespace EngineHelper {
 
-// A table below the game's assets, named without its ".csv".
-std::string GetTextForReadOnlyData(const std::string& fullPath);
 // A UTF-8 file, less its byte-order mark.
 std::string GetTextForFullPath(const std::string& fullPath);
 Routine GetTextForRemote(std::string url, std::function<void(const std::string&)> callback);
 
+// The rest of the framework's surface, kept for completeness: nothing in the game calls these.
+
+// A table below the game's assets, named without its ".csv".
+std::string GetTextForReadOnlyData(const std::string& fullPath);
 // Sends one mail over TLS from a background thread, logging in as `fromEmail`.
 void SendEmail(const std::string& smtpAddress, int port, const std::string& subject, const std::string& toEmail,
                const std::string& fromEmail, const std::string& password, const std::string& content);

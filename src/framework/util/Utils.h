@@ -24,7 +24,6 @@ int64_t LongParseByString(std::string_view str);
 void ParseStrings(std::string_view szString, std::vector<std::string>& arr, char split = ';');
 void ParseStrings(std::string_view szString, std::vector<int>& arr, char split = ';');
 void ParseStrings(std::string_view szString, std::vector<float>& arr, char split = ';');
-void ParseStrings(std::string_view szString, std::vector<int64_t>& arr, char split = ';');
 
 // The pieces as a new list: `Utils::ParseList<int>(row.Rewards)`.
 template <class T>
@@ -36,22 +35,16 @@ std::vector<T> ParseList(std::string_view text, char split = ';') {
 
 // The device clock, which the player can set: game rules use the trusted clock instead.
 int64_t TimestampNow();
-DateTime DateTimeNow(int offsetHour);
 
 int64_t DateTimeToTimestamp(DateTime time, int offsetHour);
 DateTime TimestampToDateTime(int64_t timestamp, int offsetHour);
 DateTime TimestampToUtcDateTime(int64_t timestamp);
-// At the device zone's standard offset, in whole hours.
-DateTime TimestampToLocalDateTime(int64_t timestamp);
 
 // Midnights from `time2` to `time1`; negative when `time1` lies on an earlier day.
 int64_t GetDaysInterval(int64_t time1, int64_t time2, int offsetHour);
 // At UTC+8, the game's zone.
 int64_t GetLocalDaysInterval(int64_t time1, int64_t time2);
 int64_t GetUtcDaysInterval(int64_t time1, int64_t time2);
-
-// The device's local time, written with a strftime pattern.
-std::string DateTimeFormat(const std::string& strFormat);
 
 // Countdowns "mm:ss" and "hh:mm:ss". The first field is not capped; a countdown that has run out shows zeros.
 std::string GetTime(int64_t t);
@@ -65,6 +58,16 @@ std::string MD5(std::string_view input);
 
 using RandomHelper::RandomSortList;
 
+// The rest of the helpers' surface, kept for completeness: nothing in the game calls these.
+
+void ParseStrings(std::string_view szString, std::vector<int64_t>& arr, char split = ';');
+DateTime DateTimeNow(int offsetHour);
+// At the device zone's standard offset, in whole hours.
+DateTime TimestampToLocalDateTime(int64_t timestamp);
+// The device's local time, written with a strftime pattern.
+std::string DateTimeFormat(const std::string& strFormat);
+
+// Copies of the list; the elements themselves are shared.
 template <class T>
 std::vector<T> ListCopy(const std::vector<T>& list) {
     return list;

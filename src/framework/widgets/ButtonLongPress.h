@@ -13,6 +13,7 @@ class ButtonLongPress : public Component {
 public:
     void Describe(Fields& fields) override;
 
+    // Part of the framework's surface, kept for completeness: nothing in the game calls it.
     void SetHoldTime(float delayTime) { holdTime = delayTime; }
 
     Event onClick;      // Released before the hold time.

@@ -11,6 +11,7 @@ class StarLevelWidget : public Component {
 public:
     void Describe(Fields& fields) override;
 
+    // Part of the framework's surface, kept for completeness: nothing in the game calls it.
     void InitItem(int starLevel);
 
 private:

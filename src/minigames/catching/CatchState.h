@@ -1,12 +1,11 @@
 #pragma once
 
 #include "model/records/ModelEnums.h"
+#include "model/rules/CatchRules.h"
 
 // What all the parts of the catching game agree on.
 namespace gf::Catching {
 
-inline constexpr int kWildMode = 1;
-inline constexpr int kForbiddenMode = 2;
 // A wild hunt ends with its third catch.
 inline constexpr int kCatchesPerHunt = 3;
 

@@ -36,6 +36,7 @@ public:
     void HideReward(float seconds);
     // In diamonds.
     void RefreshPrice(int price);
+    // Part of the class's surface, kept for completeness: nothing in the game calls it.
     int GetPrice() const { return mPrice; }
 
     void PlayIdle();

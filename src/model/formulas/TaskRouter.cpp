@@ -31,40 +31,41 @@ struct Route {
     Counting achievements;
 };
 
+using enum Counting;
+constexpr std::array kRoutes = std::to_array<Route>({
+    {TaskType::KnockDownOnce, true, None, None},
+    {TaskType::ReleaseSkillOnce, true, Add, None},
+    {TaskType::MatingOnce, true, Add, Add},
+    {TaskType::CatchCockOnce, true, Add, Add},
+    {TaskType::GainCockOnce, false, Add, Add},
+    {TaskType::HaveCockChildIndexCount, false, Roster, None},
+    {TaskType::HaveCockLevelCount, false, Roster, Roster},
+    {TaskType::HaveCockGrowCount, false, Roster, Roster},
+    {TaskType::HaveCockTypeCount, false, Roster, Roster},
+    {TaskType::HaveCockQualityCount, false, Roster, Roster},
+    {TaskType::PvpGainLimitCock, false, None, Add},
+    {TaskType::TrainCockOnce, true, Add, None},
+    {TaskType::FeedingCookOnce, true, Add, None},
+    {TaskType::CatchEventEggCount, false, Add, None},
+    {TaskType::CritOnce, false, Add, None},
+    {TaskType::AdsOnce, true, Add, None},
+    {TaskType::OnceGold, false, Total, Total},
+    {TaskType::OnceDiamond, false, Total, Total},
+    {TaskType::GameLevelOnce, false, Add, Add},
+    {TaskType::GameLevelID, false, Stage, Stage},
+    {TaskType::AuctionOnce, false, Add, Add},
+    {TaskType::AuctionSellOnce, false, None, DealAtLeast},
+    {TaskType::AuctionBuyOnce, false, None, DealAtMost},
+    {TaskType::ShopBuyOnce, false, Add, None},
+    {TaskType::DispatchOnce, false, Add, None},
+    {TaskType::MakeSlingshotOnce, false, Add, None},
+    {TaskType::SellCockOnce, false, Add, None},
+    {TaskType::UpgradeBuildOnce, false, Total, None},
+    {TaskType::ReceiveDailyTaskOnce, false, Add, None},
+    {TaskType::PvpLevel, false, None, Add},
+});
+
 const Route* FindRoute(TaskType type) {
-    using enum Counting;
-    static constexpr std::array kRoutes = std::to_array<Route>({
-        {TaskType::KnockDownOnce, true, None, None},
-        {TaskType::ReleaseSkillOnce, true, Add, None},
-        {TaskType::MatingOnce, true, Add, Add},
-        {TaskType::CatchCockOnce, true, Add, Add},
-        {TaskType::GainCockOnce, false, Add, Add},
-        {TaskType::HaveCockChildIndexCount, false, Roster, None},
-        {TaskType::HaveCockLevelCount, false, Roster, Roster},
-        {TaskType::HaveCockGrowCount, false, Roster, Roster},
-        {TaskType::HaveCockTypeCount, false, Roster, Roster},
-        {TaskType::HaveCockQualityCount, false, Roster, Roster},
-        {TaskType::PvpGainLimitCock, false, None, Add},
-        {TaskType::TrainCockOnce, true, Add, None},
-        {TaskType::FeedingCookOnce, true, Add, None},
-        {TaskType::CatchEventEggCount, false, Add, None},
-        {TaskType::CritOnce, false, Add, None},
-        {TaskType::AdsOnce, true, Add, None},
-        {TaskType::OnceGold, false, Total, Total},
-        {TaskType::OnceDiamond, false, Total, Total},
-        {TaskType::GameLevelOnce, false, Add, Add},
-        {TaskType::GameLevelID, false, Stage, Stage},
-        {TaskType::AuctionOnce, false, Add, Add},
-        {TaskType::AuctionSellOnce, false, None, DealAtLeast},
-        {TaskType::AuctionBuyOnce, false, None, DealAtMost},
-        {TaskType::ShopBuyOnce, false, Add, None},
-        {TaskType::DispatchOnce, false, Add, None},
-        {TaskType::MakeSlingshotOnce, false, Add, None},
-        {TaskType::SellCockOnce, false, Add, None},
-        {TaskType::UpgradeBuildOnce, false, Total, None},
-        {TaskType::ReceiveDailyTaskOnce, false, Add, None},
-        {TaskType::PvpLevel, false, None, Add},
-    });
     const auto route = std::ranges::find(kRoutes, type, &Route::type);
     return route == kRoutes.end() ? nullptr : &*route;
 }
@@ -149,6 +150,12 @@ void GameFunction::ExecTaskEvent(TaskType taskType, int condition, int64_t count
     if (route->isDaily) user.UpdateDailyTask(taskType);
     AdvanceMainQuest(user, *route, condition, count);
     AdvanceAchievements(user, *route, condition, count);
+}
+
+std::vector<TaskType> GameFunction::RoutedTaskTypes() {
+    std::vector<TaskType> types;
+    for (const Route& route : kRoutes) types.push_back(route.type);
+    return types;
 }
 
 void GameFunction::RefreshGuideTask(TaskType taskType, int condition) {

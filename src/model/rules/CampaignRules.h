@@ -12,6 +12,7 @@ namespace ApiHelper {
 // Campaign, in the order of a fight.
 
 void EntryBattle(int groupID, int levelID, const ResultCallback<>& callback = {});
+// Part of the rule book's surface, kept for completeness: nothing in the game calls it.
 void SetBattleTimeScale(int timeScale, const ResultCallback<>& callback = {});
 void StartBattle(int64_t cockUid, int groupID, int levelID, const ResultCallback<>& callback = {});
 // `cockUID` is the rooster that rests on the level after a win, or 0.

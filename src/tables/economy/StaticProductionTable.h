@@ -19,16 +19,18 @@ class StaticProductionTable : public KeyedTable<Static_ProductionTable_t, std::s
 public:
     StaticProductionTable();
 
-    const Row* GetInfo(std::string_view unlockSlingID) const { return Find(unlockSlingID); }
     const Row* GetDataByLevel(int level) const { return First(Equals(&Row::Level, level)); }
     bool IsMaxLevel(int level) const { return NoneAbove(&Row::Level, level); }
 
     // Each slingshot's id, as text, with the level that adds it; in file order.
     std::vector<std::pair<std::string, int>> GetAllInfo() const;
-    std::vector<int> GetAllSling() const;
     bool IsUnlocked(int slingID, int level) const;
     // The last slingshot that the level lists; the beginner's when it lists none.
     int GetMaxSling(int level) const;
+
+    // The rest of the table's surface, kept for completeness: nothing in the game calls these.
+    const Row* GetInfo(std::string_view unlockSlingID) const { return Find(unlockSlingID); }
+    std::vector<int> GetAllSling() const;
 };
 
 namespace StaticDataInterface {

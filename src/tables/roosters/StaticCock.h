@@ -52,7 +52,6 @@ public:
     Rows GetAllSampleCocks() const;
     Rows GetAllSampleCocksByQuality(int quality) const;
     Rows GetCocksByGainAcces(int acces) const;
-    bool IsExclusiveTalent(int cockID, std::string_view talentID) const;
 
     // Catching pools. WeatherType::None sets no condition.
     std::vector<int> GetGodCocksByQuality(int quality, WeatherType weatherType = WeatherType::None) const;
@@ -76,6 +75,9 @@ public:
     int GetPvpCockByQuality(int quality, const std::vector<int>& weights) const;
     // A chest's rooster from the species that only the arena gives, with no fallback.
     int GetPvpCockLimit(int quality, const std::vector<int>& weights) const;
+
+    // The rest of the table's surface, kept for completeness: nothing in the game calls it.
+    bool IsExclusiveTalent(int cockID, std::string_view talentID) const;
 };
 
 namespace StaticDataInterface {

@@ -31,13 +31,15 @@ public:
     std::vector<std::string> GetAllTalentIDs() const;
 
     // The candidates for a random talent; the caller draws one.
-    std::vector<std::string> GetRandomTalentByType(int type) const;
     std::vector<std::string> GetRandomTalentByStar(int star) const;
 
     // The description with the values of all stars, that of `star` in green.
     std::string GetTalentDescription(std::string_view talentID, int star) const;
     // The description with the value of `star` alone.
     std::string GetTalentDescriptionEx(std::string_view talentID, int star) const;
+
+    // The rest of the table's surface, kept for completeness: nothing in the game calls it.
+    std::vector<std::string> GetRandomTalentByType(int type) const;
 };
 
 namespace StaticDataInterface {

@@ -21,6 +21,7 @@ public:
     StaticAtlasTask();
 
     const std::vector<Row>& GetAllData() const { return mDatas; }
+    // Part of the table's surface, kept for completeness: nothing in the game calls it.
     const Row* GetTask(int taskID) const { return First(Equals(&Row::ID, taskID)); }
     // The lines for a species of that GainCockAccess. Fills their texts in place, all but "{count}", which the
     // screen replaces together with the colour tag that is closed after the goal.

@@ -18,6 +18,7 @@ public:
     static std::string Initialize(const std::string& firstScene);
     // Chooses the language of the texts: the player's stored choice, or else the system's.
     static void CheckLanguage();
+    // Part of the class's surface, kept for completeness: nothing in the game calls it.
     // Announces the arena to a returning player, once a day.
     static void OpenPropagabd(bool isHasSaveData);
 

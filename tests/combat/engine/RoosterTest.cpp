@@ -188,6 +188,21 @@ TEST_F(RoosterTest, AtZeroHpOnlyAChargeGetsARoosterUp) {
     EXPECT_EQ(mResults, std::vector{true});
 }
 
+// The tutorial listens to these; the engine tells only the director.
+TEST_F(RoosterTest, TheDirectorHearsOfEveryRiseButOnlyOfTheEnemysFalls) {
+    int falls = 0, rises = 0;
+    Director().OnHitFall = [&] { ++falls; };
+    Director().OnStandUp = [&] { ++rises; };
+    for (UnitEntity* unit : {mEnemy, mSelf}) {
+        Set(unit, ImmuneFillNumBase, 1);
+        Hit(unit, kHp);
+        StepSeconds(4);
+        EXPECT_FALSE(unit->mIsFall);
+    }
+    EXPECT_EQ(falls, 1);
+    EXPECT_EQ(rises, 2);
+}
+
 TEST_F(RoosterTest, AFollowUpHitInterruptsOnlyWhenItTakesTheLastHp) {
     Hit(mEnemy, kHp - 10, AttackType::AdditionalAttack);
     EXPECT_TRUE(BehaviorOf(*mEnemy).IsFree());

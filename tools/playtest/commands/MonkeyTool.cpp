@@ -1,6 +1,7 @@
 #include <fmt/core.h>
 
 #include <algorithm>
+#include <map>
 #include <set>
 
 #include "engine/Engine.h"
@@ -14,6 +15,8 @@
 #include "framework/dialogs/BaseDialog.h"
 #include "framework/dialogs/DialogManager.h"
 #include "playtest/Selector.h"
+#include "playtest/WaysOut.h"
+#include "playtest/hands/Slingshot.h"
 #include "playtest/hands/TutorialHand.h"
 #include "playtest/script/Script.h"
 
@@ -25,37 +28,6 @@ constexpr int kStuckAfter = 4000;
 // From any screen a player finds the way back to the village within so many taps on the ways out.
 constexpr int kMostTapsHome = 12;
 constexpr float kSettleSeconds = 2;
-// What a player taps to leave, the nearest way out first: results and offers before the screen behind them, and a tip's
-// mask last. A question is answered yes, since the one in the way home asks whether to leave.
-constexpr std::string_view kWaysOut[] = {"PopOk",
-                                         "PopCancel",
-                                         "TakeReward",
-                                         "@oneGold",
-                                         "GameOverDialog > @OK",
-                                         "AdsRewardDialog > Close",
-                                         "Gettheresource > @Button",
-                                         "BattleRebornDialog > @Close",
-                                         "AdsTipDialog > @cancle",
-                                         "SelectTalentItem",
-                                         "CatchCockInfoDialog > @ok",
-                                         "AuctionResultDialog > \"确定\"",
-                                         "\"返回竞技场\"",
-                                         "\"知道了\"",
-                                         "@CloseBtn",
-                                         "@NoNeed",
-                                         "AuctionRoundTip > start",
-                                         "@enterGame",
-                                         "@exit",
-                                         "@ok",
-                                         "@quite",
-                                         "@close",
-                                         "@Close",
-                                         "@Exit",
-                                         "Close",
-                                         "Back",
-                                         "@quit",
-                                         "@FallbackClick",
-                                         "Mask"};
 constexpr std::string_view kDialogPrefix = "dialog ";
 
 constexpr std::string_view kOddTexts[] = {
@@ -185,12 +157,18 @@ private:
         mDriver.Restart(mRandom.Range(0, 2) == 0);
     }
 
-    void WatchScreen() {
+    // The scene and the dialogs open on it.
+    static std::string ScreenName() {
         std::string screen = Scenes::CurrentName();
+        for (const BaseDialog* dialog : Scenes::FindComponents<BaseDialog>()) screen += " " + dialog->ClassName();
+        return screen;
+    }
+
+    void WatchScreen() {
+        const std::string screen = ScreenName();
         for (const BaseDialog* dialog : Scenes::FindComponents<BaseDialog>()) {
-            const std::string name = dialog->ClassName();
-            screen += " " + name;
-            if (name.ends_with("Dialog")) Count(std::string(kDialogPrefix) + name) = 1;
+            if (const std::string name = dialog->ClassName(); name.ends_with("Dialog"))
+                Count(std::string(kDialogPrefix) + name) = 1;
         }
         mActionsOnScreen = std::exchange(mScreen, screen) == screen ? mActionsOnScreen + 1 : 0;
         if (mActionsOnScreen == 0 && mProbed.insert(screen).second && !TutorialHand::IsLeading()) return ProbeWayHome();
@@ -204,16 +182,26 @@ private:
         return !button.empty() && Driver::ReachablePoint(*button.front());
     }
 
-    bool TapWayOut() {
-        for (const std::string_view selector : kWaysOut) {
-            for (const Ref<Node>& node : Select(selector)) {
-                if (const std::optional<Vec2> point = Driver::ReachablePoint(*node)) {
-                    mDriver.TapAt(*point);
-                    return true;
-                }
-            }
+    // Of the ways out of the screen in front, the next that this probe has not tried from there: the likeliest may lead
+    // deeper, as a question's first answer may be to stay.
+    bool TapWayOut(std::map<std::string, size_t>& tried) {
+        std::vector<Vec2> points;
+        std::string screen;
+        for (const Ref<Node>& way : WaysOut()) {
+            const std::optional<Vec2> point = Driver::ReachablePoint(*way);
+            if (!point) continue;
+            points.push_back(*point);
+            screen += way->Path() + "\n";
         }
-        return false;
+        if (points.empty()) return false;
+        mDriver.TapAt(points[tried[screen]++ % points.size()]);
+        return true;
+    }
+
+    // A catching field that a lesson has left without its way out ends with its catches, so the way out is to shoot.
+    bool PlayOut() {
+        return Slingshot::WaitUntilReady(mDriver, 0) &&
+               Slingshot::ShootEgg(mDriver, Slingshot::kAnyOrdinaryEgg, kSettleSeconds);
     }
 
     // The first time the monkey sees a screen, it looks for the way back to the village from there. Lessons are
@@ -221,10 +209,11 @@ private:
     void ProbeWayHome() {
         ++Count("probes");
         const std::string start = mScreen;
+        std::map<std::string, size_t> tried;
         for (int taps = 0; taps <= kMostTapsHome; ++taps) {
             mDriver.WaitUntil(IsHome, kSettleSeconds);
             if (IsHome() || TutorialHand::IsLeading()) return;
-            if (taps < kMostTapsHome && !TapWayOut()) mDriver.Wait(kSettleSeconds);
+            if (taps < kMostTapsHome && !TapWayOut(tried) && !PlayOut()) mDriver.Wait(kSettleSeconds);
         }
         ReportStuck(fmt::format("no way back to the village within {} taps from {} (now {})", kMostTapsHome, start,
                                 Scenes::CurrentName()));

@@ -90,6 +90,24 @@ const ScriptCommand kRevive("revive", [](Driver& driver, std::string_view) {
     FightHand::Fight(driver);
 });
 
+// `win-level`: from the level map, fights the level, taking the revive offer, until it is won, as a player who means
+// to win would: a loss now and then is the fight's chance. It ends on the result of the win.
+const ScriptCommand kWinLevel("win-level", [](Driver& driver, std::string_view) {
+    constexpr int kMostFights = 3;
+    constexpr float kResultDelay = 10;
+    for (int fight = 0; fight < kMostFights; ++fight) {
+        for (const char* line : {"tap @fighting", "tap @startMatch", "fight", "revive"}) RunScriptLine(driver, line);
+        const auto shows = [](const char* button) {
+            return !Select(fmt::format("GameOverDialog > {}", button)).empty();
+        };
+        if (!driver.WaitUntil([&] { return shows("@oneGold") || shows("@close"); }, kResultDelay))
+            throw PlaytestFailure("the fight ended without a result");
+        if (shows("@oneGold")) return;
+        driver.Tap("GameOverDialog > @close");
+    }
+    throw PlaytestFailure(fmt::format("the level was lost {} times", kMostFights));
+});
+
 }  // namespace
 
 bool FightHand::IsFighting() {

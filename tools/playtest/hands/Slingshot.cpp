@@ -6,12 +6,14 @@
 //   collect               confirms the result of a catch, and any item found with it
 //   field ready           waits until the next shot can be made, with the camera back in its place
 //   field shows COUNT ID  expects that many carriers to show the look of that egg
+//   field brings COUNT ID waits until so many carriers of that look have come, one after another
 //   field moves           expects every carrier to get somewhere within the next seconds
 #include "playtest/hands/Slingshot.h"
 
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <utility>
 
 #include "engine/core/Random.h"
 #include "engine/render/Camera.h"
@@ -152,12 +154,33 @@ void ExpectReady(Driver& driver) {
         throw PlaytestFailure("the camera is not back in its place");
 }
 
-void ExpectLooks(int count, int eggID) {
+std::vector<Ref<CatchCockItem>> CarriersLooking(int eggID) {
     const Sprite egg = Sprite::Load(fmt::format("Res/EggIcon/egg_{}", eggID));
-    const auto shown = std::ranges::count_if(Carriers(), [&](const Ref<CatchCockItem>& carrier) {
-        return carrier->GetNode().GetComponentInChildren<SpriteRenderer>()->GetSprite() == egg;
+    std::vector<Ref<CatchCockItem>> carriers = Carriers();
+    std::erase_if(carriers, [&](const Ref<CatchCockItem>& carrier) {
+        return carrier->GetNode().GetComponentInChildren<SpriteRenderer>()->GetSprite() != egg;
     });
-    if (shown != count) throw PlaytestFailure(fmt::format("{} carriers show egg {}", shown, eggID));
+    return carriers;
+}
+
+void ExpectLooks(int count, int eggID) {
+    const auto shown = CarriersLooking(eggID).size();
+    if (std::cmp_not_equal(shown, count)) throw PlaytestFailure(fmt::format("{} carriers show egg {}", shown, eggID));
+}
+
+// Carriers walk off after a few stops, some within seconds, so those that the field sends are counted as they come.
+void ExpectArrivals(Driver& driver, int count, int eggID) {
+    constexpr float kPatience = 15;
+    // Handles, which go empty with their carrier: a newcomer may take the place in memory of one that has left.
+    std::vector<Ref<CatchCockItem>> seen;
+    const auto arrived = [&] {
+        for (const Ref<CatchCockItem>& carrier : CarriersLooking(eggID)) {
+            if (std::ranges::find(seen, carrier.Get(), &Ref<CatchCockItem>::Get) == seen.end()) seen.push_back(carrier);
+        }
+        return std::ssize(seen) >= count;
+    };
+    if (!driver.WaitUntil(arrived, kPatience))
+        throw PlaytestFailure(fmt::format("{} carriers of egg {} came", seen.size(), eggID));
 }
 
 void ExpectMovement(Driver& driver) {
@@ -197,9 +220,10 @@ const ScriptCommand kField("field", [](Driver& driver, std::string_view rest) {
     const std::string_view check = TakeWord(rest);
     if (check == "ready") return ExpectReady(driver);
     if (check == "moves") return ExpectMovement(driver);
-    if (check != "shows") throw PlaytestFailure(fmt::format("field: '{}' is unknown", check));
+    if (check != "shows" && check != "brings") throw PlaytestFailure(fmt::format("field: '{}' is unknown", check));
     const int count = TakeInteger(rest);
-    ExpectLooks(count, TakeInteger(rest));
+    const int eggID = TakeInteger(rest);
+    check == "shows" ? ExpectLooks(count, eggID) : ExpectArrivals(driver, count, eggID);
 });
 
 }  // namespace

@@ -29,7 +29,15 @@ std::optional<int> FindChest(PvpRewardBoxStatus status) {
 }
 
 void TendChests(Visitor& visitor) {
-    while (FindChest(PvpRewardBoxStatus::Unlocked)) visitor.Tap("@OpenBoxClick");
+    const auto unlocked = [] {
+        int64_t count = 0;
+        for (int slot = 0; slot < PvpInfo::kBoxSlots; ++slot) {
+            const PvpRewardBoxInfo* chest = Player().FindPvpRewardBox(slot);
+            count += chest && chest->status == PvpRewardBoxStatus::Unlocked;
+        }
+        return count;
+    };
+    visitor.Repeat([&] { return unlocked() > 0; }, unlocked, [&] { visitor.Tap("@OpenBoxClick"); });
     const std::optional<int> locked = FindChest(PvpRewardBoxStatus::Locking);
     if (!locked || FindChest(PvpRewardBoxStatus::Unlocking)) return;
     visitor.Tap(fmt::format("PvpBoxItem[{}]", *locked));
@@ -43,7 +51,11 @@ void ClaimRanks(Visitor& visitor) {
     };
     if (!isDue()) return;
     visitor.Tap("@Segment");
-    while (isDue()) visitor.Tap("@receive");
+    const auto received = [] {
+        return std::ranges::count_if(Player().mPvpInfo->pvpLevelRewardInfos,
+                                     [](const auto& rank) { return rank.second.isReceived; });
+    };
+    visitor.Repeat(isDue, received, [&] { visitor.Tap("@receive"); });
     visitor.Tap("DanRewardDialog > Close");
 }
 

@@ -70,8 +70,10 @@ void Errands::Hatch(Visitor& visitor) {
     for (int nest = 0; nest < Player().mMatingSlotNumber; ++nest) {
         if (!JobIn(nest) || JobIn(nest)->downTime > 0) continue;
         TapNest(visitor, nest);
+        const size_t before = Player().mCocks.size();
         visitor.Tap("@CompleteMating");
         visitor.Tap("@finishMating");
+        if (Player().mCocks.size() > before) ++visitor.diary.deeds[TaskType::MatingOnce];
         visitor.diary.usedModules.insert(OpenModuleType::Mating);
     }
 }

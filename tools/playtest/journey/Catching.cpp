@@ -8,8 +8,8 @@
 #include "minigames/catching/CatchState.h"
 #include "minigames/catching/field/CatchCockItem.h"
 #include "minigames/catching/field/CatchDialog.h"
-#include "minigames/catching/field/EggOdds.h"
 #include "model/formulas/Eligibility.h"
+#include "model/rules/CatchRules.h"
 #include "playtest/hands/Slingshot.h"
 #include "playtest/journey/Errands.h"
 #include "playtest/journey/Plans.h"
@@ -79,6 +79,7 @@ bool Shoot(Visitor& visitor, const Shot& shot) {
     if (!hand.WaitUntil(hasLanded, 3)) return false;
     if (Player().mCocks.size() == before) return true;
     ++visitor.diary.catchesThisVisit;
+    ++visitor.diary.deeds[TaskType::CatchCockOnce];
     visitor.Tap("CatchCockInfoDialog > @ok");
     if (hand.TryReach("TakeReward", 0.2f)) visitor.Tap("TakeReward");
     return true;
@@ -101,7 +102,8 @@ void Errands::UpgradeEggHill(Visitor& visitor) {
     if (!Plans::CanUpgrade(BuildingType::Catch)) return;
     visitor.Enter("BuildCatch", Constant::CatchScene);
     visitor.Tap("@upgradeLevelCatch");
-    while (Plans::CanUpgrade(BuildingType::Catch)) visitor.Tap("CacthUpgradeLevelDialog > @upgradeLevelCatch");
+    visitor.Repeat([] { return Plans::CanUpgrade(BuildingType::Catch); }, [] { return Player().mCatchLevel; },
+                   [&] { visitor.Tap("CacthUpgradeLevelDialog > @upgradeLevelCatch"); });
 }
 
 // Wild roosters cannot lead a breeding, so the wild only makes up the numbers.

@@ -36,6 +36,7 @@ void Errands::AttendAuction(Visitor& visitor) {
     visitor.Await("AuctionRoundTip");
     AuctionHand::WatchToEnd(visitor.Hand());
     visitor.diary.usedModules.insert(OpenModuleType::Auction);
+    ++visitor.diary.deeds[TaskType::AuctionOnce];
 }
 
 void Errands::EnterBeautyContest(Visitor& visitor) {

@@ -55,6 +55,7 @@ void Errands::SendExpeditions(Visitor& visitor) {
         TapRealm(visitor, *realm, "@dispatch");
         visitor.Tap("@quicklyOnWar");
         visitor.Tap("@disptach");
+        if (ExpeditionTo(*realm)) ++visitor.diary.deeds[TaskType::DispatchOnce];
         visitor.Tap("DispatchInfoDialog > @close");
     }
 }

@@ -127,6 +127,11 @@ private:
     double Days() const { return static_cast<double>(mVisits) / kVisitsPerDay; }
     double Minutes() const { return (Time::RealElapsed() - mVisitStart) / 60; }
 
+    // The goal's last win may have opened what only a fight can use: the talent cards' lesson, or the skills.
+    bool IsFightDue() const {
+        return !LessonsDue().empty() || std::ranges::count(UnusedModules(), Code(OpenModuleType::Skill)) > 0;
+    }
+
     std::vector<int> UnusedModules() const {
         std::vector<int> modules = OpenModules();
         std::erase_if(modules,
@@ -135,7 +140,12 @@ private:
     }
 
     void RunAll(std::span<const Visitor::Errand> errands) {
-        for (const Visitor::Errand errand : errands) mVisitor.Run(errand);
+        for (const Visitor::Errand errand : errands) Run(errand);
+    }
+
+    void Run(Visitor::Errand errand) {
+        mVisitor.Run(errand);
+        CheckQuestHears();
     }
 
     void Visit() {
@@ -143,8 +153,7 @@ private:
         const double fightingMinutes = ++mVisits == 1 ? kFirstFightingMinutes : kFightingMinutes;
         mVisitStart = Time::RealElapsed();
         mVisitor.diary.lossesThisVisit = mVisitor.diary.catchesThisVisit = mVisitor.diary.matchesThisVisit = 0;
-        // The talent cards' lesson, which the goal may have opened, comes in the next fight.
-        if (hadArrived && !LessonsDue().empty()) mVisitor.AllowFight(Player().GetStageKey());
+        if (hadArrived && IsFightDue()) mVisitor.AllowFight(Player().GetStageKey());
         RunAll(kOnArrival);
         while (FightChapter(fightingMinutes))
             fmt::print("  chapter {} won on day {}, {:.0f} minutes into the visit\n", Player().mGameGroupID - 1, Days(),
@@ -165,10 +174,32 @@ private:
         while (Player().mGameGroupID == chapter && Minutes() < untilMinute) {
             RunAll(kBeforeFight);
             const auto before = progress();
-            mVisitor.Run(FightCampaign);
+            Run(FightCampaign);
             if (progress() == before) break;
         }
         return Player().mGameGroupID > chapter;
+    }
+
+    // An errand that has done what the main quest's task asks, as often as it asks, has moved the quest on: an event
+    // that never reaches the task holds the quest there for good. Tasks that ask for a particular one are left to
+    // CheckQuest.
+    void CheckQuestHears() {
+        const GuideTaskInfo& quest = *Player().mGuideTaskInfo;
+        if (quest.mGuideTaskID != mTaskHeard) {
+            mTaskHeard = quest.mGuideTaskID;
+            mDeedsBefore = mVisitor.diary.deeds;
+            return;
+        }
+        const Static_GuideTask_t* task = StaticDataInterface::GuideTask.GetGuideTask(quest.mGuideTaskID);
+        if (!task || task->FinishCondition != UserModel::kAnyCondition ||
+            quest.mGuideTaskStatus == TaskStatus::Complete)
+            return;
+        const auto type = static_cast<TaskType>(task->Type);
+        const int done = mVisitor.diary.deeds[type] - mDeedsBefore[type];
+        if (done >= task->CompleteNumber)
+            throw PlaytestFailure(
+                fmt::format("the main quest stalls at task {}: done {} times since it began, it counts {}",
+                            quest.mGuideTaskID, done, quest.mGuideTaskTimes));
     }
 
     // A task may wait a visit or two for the errand that does it, while the campaign goes on; one that its event never
@@ -227,7 +258,8 @@ private:
     Driver mDriver;
     Visitor mVisitor;
     ToolReport& mReport;
-    int mVisits = 0, mTaskBehind = 0, mVisitsBehind = 0, mMostVisitsBehind = 0;
+    int mVisits = 0, mTaskBehind = 0, mVisitsBehind = 0, mMostVisitsBehind = 0, mTaskHeard = 0;
+    std::map<TaskType, int> mDeedsBefore;
     double mVisitStart = 0, mMinutesPlayed = 0;
 };
 

@@ -20,11 +20,14 @@ void Errands::SignIn(Visitor& visitor) {
 }
 
 void Errands::ClaimQuests(Visitor& visitor) {
-    while (Player().mGuideTaskInfo->mGuideTaskStatus == TaskStatus::Complete) {
-        visitor.Tap("@MainQuests");
-        visitor.Tap("TaskDialog > @click");
-        visitor.Await([] { return !Visitor::Sees("TaskDialog"); }, "the quest to be paid");
-    }
+    const auto isDue = [] { return Player().mGuideTaskInfo->mGuideTaskStatus == TaskStatus::Complete; };
+    visitor.Repeat(
+        isDue, [] { return Player().mGuideTaskInfo->mGuideTaskID; },
+        [&] {
+            visitor.Tap("@MainQuests");
+            visitor.Tap("TaskDialog > @click");
+            visitor.Await([] { return !Visitor::Sees("TaskDialog"); }, "the quest to be paid");
+        });
 }
 
 void Errands::ClaimDailyChests(Visitor& visitor) {
@@ -35,6 +38,7 @@ void Errands::ClaimDailyChests(Visitor& visitor) {
         if (Player().GetDailyTaskPoints() < thresholds[tier] || Player().mDailyTaskRewards.contains(tier)) continue;
         if (!Visitor::Sees("DailyTaskDialog")) visitor.Tap("@task");
         visitor.Tap(fmt::format("DialyTaskRewardItem[{}]", tier));
+        if (Player().mDailyTaskRewards.contains(tier)) ++visitor.diary.deeds[TaskType::ReceiveDailyTaskOnce];
         visitor.diary.usedModules.insert(OpenModuleType::DailyTask);
     }
 }

@@ -28,14 +28,19 @@ void OpenRoster(Visitor& visitor) {
 void BuySlots(Visitor& visitor) {
     constexpr float kToTheEnd = -100;
     const auto price = [] { return StaticDataInterface::CockSlot.GetCockSlotPrice(Player().mCockSlotNumber); };
-    while (Player().mCockSlotNumber < kSlotsWanted && Plans::FreeRosterSlots() < kRoomWanted &&
-           price() <= Player().mDiamond) {
-        OpenRoster(visitor);
-        visitor.TapCard("MyCocksDialog", Plans::Ranking().back()->UID);
-        visitor.Hand().Wheel(visitor.Hand().PointerPosition(), kToTheEnd);
-        visitor.Tap("\"扩建鸡圈\"");
-        visitor.Tap("PopOk");
-    }
+    const auto isDue = [&] {
+        return Player().mCockSlotNumber < kSlotsWanted && Plans::FreeRosterSlots() < kRoomWanted &&
+               price() <= Player().mDiamond;
+    };
+    visitor.Repeat(
+        isDue, [] { return Player().mCockSlotNumber; },
+        [&] {
+            OpenRoster(visitor);
+            visitor.TapCard("MyCocksDialog", Plans::Ranking().back()->UID);
+            visitor.Hand().Wheel(visitor.Hand().PointerPosition(), kToTheEnd);
+            visitor.Tap("\"扩建鸡圈\"");
+            visitor.Tap("PopOk");
+        });
 }
 
 // The shelves of the feeding dialog hold only what the player had on opening it.
@@ -51,6 +56,13 @@ std::vector<int> HeldItems(std::initializer_list<PropsType> types) {
         }
     }
     return held;
+}
+
+int64_t FoodHeld() {
+    int64_t count = 0;
+    for (const int id : HeldItems({PropsType::CockExp, PropsType::CockUpLevel, PropsType::CockProperty}))
+        count += Player().GetPropsCount(id);
+    return count;
 }
 
 bool IsAtTopLevel(const MyCockInfo& cock) {
@@ -74,7 +86,9 @@ void FeedLevels(Visitor& visitor, const MyCockInfo& cock, int targetLevel) {
             return cock.level < targetLevel && !IsAtTopLevel(cock) && Player().GetPropsCount(id) > 0;
         };
         if (isHungry()) TapFeed(visitor, shelf, id);
-        while (isHungry()) visitor.Tap(isCake ? "@feedCock" : "@upLevel");
+        visitor.Repeat(
+            isHungry, [id] { return Player().GetPropsCount(id); },
+            [&] { visitor.Tap(isCake ? "@feedCock" : "@upLevel"); });
     }
 }
 
@@ -95,7 +109,9 @@ void AtTheTrough(Visitor& visitor, const MyCockInfo& cock, const std::function<v
     OpenRoster(visitor);
     visitor.TapCard("MyCocksDialog", cock.UID);
     visitor.Tap("@feedingCock");
+    const int64_t before = FoodHeld();
     feed();
+    if (FoodHeld() < before) ++visitor.diary.deeds[TaskType::FeedingCookOnce];
     visitor.Tap("FeedingCockDialog > @close");
     visitor.diary.usedModules.insert(OpenModuleType::FeedCock);
 }

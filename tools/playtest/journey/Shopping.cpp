@@ -30,6 +30,11 @@ bool IsMissingPart(int propsID) {
     return false;
 }
 
+int64_t BuyTimes(const Static_Shop_t& offer) {
+    const ShopItemInfo* bought = FindValue(Player().mShopItemInfos, offer.ID);
+    return bought ? bought->buyTimes : 0;
+}
+
 bool IsWanted(const Static_Shop_t& offer, const Visitor& visitor) {
     if (!GameFunction::IsModuleOpen(ShelfOf(offer)) || ShopOffer::PurchasesLeft(offer) <= 0) return false;
     const int64_t price = ShopOffer::Price(offer);
@@ -59,10 +64,12 @@ void Errands::Shop(Visitor& visitor) {
         if (!IsWanted(offer, visitor)) continue;
         if (!Visitor::Sees("ShopDialog")) visitor.Tap("BuildShop");
         visitor.Tap(fmt::format("ShopItem[{}]", place));
-        do {
-            visitor.Tap("@BuyOne");
-            visitor.diary.usedModules.insert(ShelfOf(offer));
-        } while (IsWanted(offer, visitor));
+        visitor.Repeat([&] { return IsWanted(offer, visitor); }, [&] { return BuyTimes(offer); },
+                       [&] {
+                           visitor.Tap("@BuyOne");
+                           visitor.diary.usedModules.insert(ShelfOf(offer));
+                           ++visitor.diary.deeds[TaskType::ShopBuyOnce];
+                       });
         visitor.Tap("ItemDetailsDialog > @Exit");
     }
 }

@@ -59,6 +59,7 @@ void SeatPupils(Visitor& visitor) {
         if (waiting == pupils.end() || (seated && std::ranges::count(pupils, seated->cockUID) > 0)) continue;
         TapSlot(visitor, slot);
         visitor.Pick(*waiting, "@onTrain");
+        if (!IsWaiting(*waiting)) ++visitor.diary.deeds[TaskType::TrainCockOnce];
         visitor.diary.usedModules.insert(OpenModuleType::Train);
     }
 }

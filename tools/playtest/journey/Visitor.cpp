@@ -1,12 +1,14 @@
 #include "playtest/journey/Visitor.h"
 
-#include <fmt/core.h>
+#include <fmt/format.h>
 
 #include <algorithm>
 
 #include "engine/core/Time.h"
 #include "engine/scene/Scenes.h"
+#include "engine/ui/Text.h"
 #include "framework/Constant.h"
+#include "framework/dialogs/BaseDialog.h"
 #include "framework/dialogs/DialogManager.h"
 #include "playtest/Selector.h"
 #include "playtest/hands/AuctionHand.h"
@@ -123,6 +125,23 @@ void Visitor::Await(const std::function<bool()>& condition, std::string_view wha
 
 void Visitor::Await(std::string_view selector, float seconds) {
     Await([selector] { return Sees(selector); }, selector, seconds);
+}
+
+void Visitor::Repeat(const std::function<bool()>& isDue, const std::function<int64_t()>& progress,
+                     const std::function<void()>& step) {
+    while (isDue()) {
+        const int64_t before = progress();
+        step();
+        if (progress() == before) throw PlaytestFailure(fmt::format("the game refused: {}", WhatTheGameSays()));
+    }
+}
+
+std::string Visitor::WhatTheGameSays() {
+    std::vector<std::string> said;
+    for (const Ref<Node>& toast : Select("TextTip"))
+        said.push_back(fmt::format("\"{}\"", toast->GetComponent<Text>()->GetText()));
+    for (const Ref<BaseDialog>& dialog : DialogManager::Instance->Stack()) said.push_back(dialog->ClassName());
+    return said.empty() ? "nothing" : fmt::format("{}", fmt::join(said, ", "));
 }
 
 void Visitor::Tap(std::string_view selector) {

@@ -31,6 +31,8 @@ public:
         std::map<int, Matches> matchesByTier;
         // These three count from the start of the visit.
         int lossesThisVisit = 0, catchesThisVisit = 0, matchesThisVisit = 0;
+        // How often the errands have done what a task of that type asks, whatever its condition.
+        std::map<TaskType, int> deeds;
     };
 
     Visitor(Driver& driver, int goal) : mDriver(driver), mGoal(goal) {}
@@ -60,6 +62,12 @@ public:
     void Pick(int64_t cockUID, std::string_view confirmButton);
     // Follows any lesson that is due, and if there was one, has the errand begin anew.
     void YieldToTutorial();
+    // Does `step` for as long as `isDue` holds. Each step must change `progress`: a step that leaves it as it was has
+    // been refused, and the journey fails at once with what the game said, where it would try again for ever.
+    void Repeat(const std::function<bool()>& isDue, const std::function<int64_t()>& progress,
+                const std::function<void()>& step);
+    // The toasts on screen and the dialogs open, for a failure to quote.
+    static std::string WhatTheGameSays();
 
     Diary diary;
 

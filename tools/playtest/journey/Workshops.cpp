@@ -4,8 +4,8 @@
 #include <algorithm>
 
 #include "minigames/catching/field/CatchDialog.h"
-#include "minigames/catching/field/EggOdds.h"
 #include "model/formulas/Prices.h"
+#include "model/rules/CatchRules.h"
 #include "model/rules/MechaRules.h"
 #include "playtest/journey/Errands.h"
 #include "playtest/journey/Plans.h"
@@ -52,10 +52,17 @@ void Order(Visitor& visitor, int slingID) {
 
 void Errands::CollectSlingshots(Visitor& visitor) {
     const auto isFinished = [](const SlingShotInfo& queue) { return !queue.IsWorking(); };
-    while (FindFirstValue(Player().mSlingShotInfos, isFinished)) {
-        OpenStall(visitor);
-        visitor.Tap("SlingShot > CompleteImage");
-    }
+    const auto held = [] {
+        int64_t count = 0;
+        for (const Static_Props_t* sling : StaticDataInterface::Props.GetPropsByType(PropsType::Sling))
+            count += Player().GetPropsCount(sling->ID);
+        return count;
+    };
+    visitor.Repeat([&] { return FindFirstValue(Player().mSlingShotInfos, isFinished) != nullptr; }, held,
+                   [&] {
+                       OpenStall(visitor);
+                       visitor.Tap("SlingShot > CompleteImage");
+                   });
 }
 
 void Errands::OrderSlingshots(Visitor& visitor) {
@@ -68,7 +75,8 @@ void Errands::OrderSlingshots(Visitor& visitor) {
     const Static_GuideTask_t* quest = Plans::QuestFor(TaskType::MakeSlingshotOnce);
     if (quest && CanPayFor(quest->FinishCondition)) Order(visitor, quest->FinishCondition);
     const int slingID = PlanSlingshot();
-    while (HeldOrOrdered(slingID) < kSlingshotsWanted && CanPayFor(slingID)) Order(visitor, slingID);
+    visitor.Repeat([slingID] { return HeldOrOrdered(slingID) < kSlingshotsWanted && CanPayFor(slingID); },
+                   [slingID] { return HeldOrOrdered(slingID); }, [&] { Order(visitor, slingID); });
 }
 
 void Errands::BuildMecha(Visitor& visitor) {

@@ -2,6 +2,9 @@
 
 #include <fmt/core.h>
 
+#include "combat/engine/BattleContext.h"
+#include "combat/engine/units/AttributeComponent.h"
+#include "combat/engine/units/UnitEntity.h"
 #include "competitions/auction/AuctionPlayer.h"
 #include "engine/core/Random.h"
 #include "engine/scene/Scenes.h"
@@ -102,6 +105,15 @@ const ScriptCommand kPvpMatch("pvp-match", [](Driver& driver, std::string_view) 
 // `weak-opponent`: swaps the opposing line-up for beginners. A generated opponent grows with the player.
 const ScriptCommand kWeakOpponent("weak-opponent", [](Driver&, std::string_view) {
     for (CockInfo& cock : RunningManager::Instance->PvpEnemyCocks) cock = *ApiHelper::BornCock(cock.ID, 0, 1, 1);
+});
+
+// `stands-up`: the opponent's next fall ends with it back on its feet, as a sturdy rooster's does, where the roll
+// would leave it down as often as not.
+const ScriptCommand kStandsUp("stands-up", [](Driver&, std::string_view) {
+    using namespace Brav::Combat;
+    if (!BattleContext::Instance || BattleContext::Instance->mEnemyTeamList.empty())
+        throw PlaytestFailure("no opponent is fighting");
+    BattleContext::Instance->mEnemyTeamList.front()->mAttributeComponent->Add(AttributeType::ImmuneFillNumBase, 1);
 });
 
 }  // namespace

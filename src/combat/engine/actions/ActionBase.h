@@ -16,6 +16,7 @@ struct ActionBase : Record {
     void Describe(Fields& fields) override;
     // The name that authors know the action by, and its rank in their list.
     virtual std::string Label() const;
+    // Part of the combat engine's surface, kept for completeness: nothing in the game calls it.
     int ActionType() const;
     // A child of the root, not yet begun. An override returns MakeExecution<ItsExecution>(*this, execData).
     // The control steps keep this one, which ends on its first tick.
@@ -58,6 +59,7 @@ struct EventData : ExcutionReason {
     // For tools: the labels of all actions, and appending the one that ActionTypeName names, with this list's reason.
     static std::vector<std::string> ActionTypeSelect();
     void AddAction();
+    // Part of the combat engine's surface, kept for completeness: nothing in the game calls these.
     // Whether ExecInterval, and EventTriggerType, mean anything here.
     bool IsShow_ExecInterval() const { return IsEventTrigger && EventExecType == Combat::EventExecType::Interval; }
     bool IsShow_EventTriggerType() const { return IsEventTrigger && EventExecType == Combat::EventExecType::Event; }

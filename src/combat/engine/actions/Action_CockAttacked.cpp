@@ -16,7 +16,6 @@
 #include "framework/core/MessageManager.h"
 #include "framework/dialogs/DialogManager.h"
 #include "framework/util/RandomHelper.h"
-#include "village/guide/GuideManager.h"
 
 namespace gf::Brav::Combat {
 
@@ -179,7 +178,7 @@ Task ActionExecution_CockAttacked::StandUp() {
     co_await WaitAsync(mConfigData().mAttackedStandUpTime);
     mExecutor->TriggerEvent(EventTriggerType::PostSelfStand);
     Attacker().TriggerEvent(EventTriggerType::PostEnemyStand);
-    GuideManager::TriggerCommand(GuideCommand::StandUp);
+    if (const auto& onStandUp = Battle().mDirector->OnStandUp) onStandUp();
     AddImmuneDamageBuff();
     Log::Debug("受击：起身");
     co_await WaitAsync(kSettleTime);
@@ -194,7 +193,7 @@ void ActionExecution_CockAttacked::AddImmuneDamageBuff() {
 
 void ActionExecution_CockAttacked::ChechReborn() {
     BattleDirector& director = *Battle().mDirector;
-    if (!mExecutor->IsSelfTeam() || director.mIsSelfReborn || director.IsPvp()) {
+    if (!mExecutor->IsSelfTeam() || director.mIsSelfReborn || director.IsPvpFight()) {
         ExecDead();
         return;
     }

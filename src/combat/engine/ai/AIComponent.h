@@ -13,6 +13,7 @@ public:
     // Drops a target that is dead or gone.
     void Update(float dt) override;
 
+    // Part of the combat engine's surface, kept for completeness: nothing in the game calls these.
     // Between the two bodies' edges, negative when they overlap; the largest float without a target.
     float mTargetDistance() const;
     // From centre to centre of the nearest enemy that can be hurt; the largest float without one.

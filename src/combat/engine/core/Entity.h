@@ -68,10 +68,7 @@ public:
 
     Entity* Parent() const { return mParent; }
     const std::vector<Entity*>& Children() const { return mChildren; }
-    template <class T>
-    T* GetParent() const {
-        return dynamic_cast<T*>(mParent);
-    }
+    // Part of the combat engine's surface, kept for completeness: nothing in the game calls it.
     void SetParent(Entity* parent);
 
     // Throws when the entity already has a component of exactly this class.

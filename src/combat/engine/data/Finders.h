@@ -79,6 +79,7 @@ struct PositionFinder {
 // An area, for BattleContext::GetTargetUnits.
 struct DamageRangeConfig {
     void Describe(Fields& fields);
+    // Part of the combat engine's surface, kept for completeness: nothing in the game calls these.
     // Whether the two distances, and the direction and width, mean anything for this shape.
     bool IsShow_Range() const { return mDamageRangeType != DamageRangeType::Single; }
     bool IsShow_Direction() const { return mDamageRangeType == DamageRangeType::Sector; }

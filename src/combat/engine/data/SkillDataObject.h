@@ -32,6 +32,7 @@ struct SkillDataObject : CustomSerializedAsset {
 
     void Describe(Fields& fields) override;
 
+    // Part of the combat engine's surface, kept for completeness: nothing in the game calls it.
     // For tools: the labels of all templates, and switching to the one that SkillTypeName names. The template that the
     // skill already has keeps its values.
     static std::vector<std::string> SkillTypeSelect();

@@ -51,7 +51,7 @@ void CustomAIComponent::Update(float dt) {
     if (!mTargetUnit) mTargetUnit = unit.Battle().FindFirstEnemyUnit(unit.mGroupType);
     if (!CanDecide()) return;
     const bool isMoving = BehaviorOf(unit).mCurMoveExecution != nullptr;
-    if (BattleDirector::IsPvp()) {
+    if (unit.Battle().mDirector->IsPvpFight()) {
         ThinkNextAction(isMoving);
     } else if (!isMoving) {
         ExecNextAction();

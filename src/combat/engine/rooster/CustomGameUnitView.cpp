@@ -18,9 +18,6 @@
 #include "engine/core/Math.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/RigidBody.h"
-#include "model/UserModel.h"
-#include "model/records/CockInfo.h"
-#include "tables/campaign/StaticGamelevel.h"
 #include "tables/roosters/StaticCock.h"
 #include "tables/roosters/StaticTalent.h"
 
@@ -97,7 +94,7 @@ void CustomGameUnitView::OnInitAfter() {
     using enum AttributeType;
     UnitEntity& unit = *mUnitEntity;
     AttributeComponent& attributes = *unit.mAttributeComponent;
-    if (const CockProperty* stats = mCockInfo->GetRealData()) {
+    if (const auto stats = unit.Battle().mDirector->RecordOf(*this).stats) {
         attributes.Set(MaxHPBase, Truncate(stats->hp));
         attributes.Set(Hp, mStartHp >= 0 ? mStartHp : Truncate(stats->hp));
         attributes.Set(AttackPowerBase, Truncate(stats->attack));
@@ -116,7 +113,7 @@ void CustomGameUnitView::OnInitAfter() {
 }
 
 void CustomGameUnitView::OnGameStart() {
-    if (!BattleDirector::IsPvp()) BalanceCampaignFight();
+    if (!Director().IsPvpFight()) BalanceCampaignFight();
     const Static_Cock_t* species = StaticDataInterface::Cocks.GetCock(mSID);
     if (!species) return;
     AttachSkill(species->Skill);
@@ -133,8 +130,7 @@ void CustomGameUnitView::BalanceCampaignFight() {
     UnitEntity& unit = *mUnitEntity;
     const UnitEntity* opponent = unit.Battle().FindFirstEnemyUnit(mGroupType);
     if (!opponent) return;
-    const float factor = DamageRule::BalanceFactor(BattleDirector::GetUnitFightPower(unit),
-                                                   BattleDirector::GetUnitFightPower(*opponent));
+    const float factor = DamageRule::BalanceFactor(Director().FightPowerOf(unit), Director().FightPowerOf(*opponent));
     if (factor == 1) return;
     AttributeComponent& attributes = *unit.mAttributeComponent;
     for (const AttributeType key : {Hp, MaxHPBase, AttackPowerBase, DefenseBase, MomentumBase}) {
@@ -161,7 +157,7 @@ std::shared_ptr<const BuffDataObject> CustomGameUnitView::TalentBuff(const Stati
 }
 
 void CustomGameUnitView::AttachTalents() {
-    for (const CockTalentInfo& talent : mCockInfo->talents) {
+    for (const FighterRecord::Talent& talent : Director().RecordOf(*this).talents) {
         const Static_Talent_t* row = StaticDataInterface::Talent.GetTalent(talent.talentID);
         if (!row) {
             Log::Error("天赋不存在：{}", talent.talentID);
@@ -174,21 +170,17 @@ void CustomGameUnitView::AttachTalents() {
         }
         BuffAbilityEntity& buff = mUnitEntity->AttachBuffAbility(std::move(data));
         buff.mIsTanlent = true;
-        buff.mLevel = std::max(talent.talentStar, CockTalentInfo::kMinStar);
+        buff.mLevel = talent.talentStar;
         buff.ActivateAbility();
     }
 }
 
-// By the level that the player has reached, even when an earlier one is replayed.
 void CustomGameUnitView::ChooseDifficulty() {
-    if (!UserModel::IsLoaded()) return;
-    const UserModel& user = UserModel::Instance();
-    const Static_Gamelevel_t* level = StaticDataInterface::GameLevel.GetGameLevel(user.mGameGroupID, user.mGameLevelID);
-    if (!level) return;
-    const auto difficulty = static_cast<AIDifficultyLevel>(level->AIDifficulty);
-    if (difficulty == AIDifficultyLevel::Normal || difficulty == AIDifficultyLevel::Easy) {
-        AIOf(*mUnitEntity).mAIDifficultyLevel = difficulty;
-    }
+    if (const auto difficulty = Director().OpponentDifficulty()) AIOf(*mUnitEntity).mAIDifficultyLevel = *difficulty;
+}
+
+BattleDirector& CustomGameUnitView::Director() const {
+    return *mUnitEntity->Battle().mDirector;
 }
 
 }  // namespace gf::Brav::Combat

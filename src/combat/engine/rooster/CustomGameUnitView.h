@@ -12,6 +12,7 @@ class RigidBody;
 namespace gf::Brav::Combat {
 
 class AnimationConfig;
+class BattleDirector;
 struct BuffDataObject;
 class AttackListenner;
 class FallNumCtrl;
@@ -39,6 +40,7 @@ public:
     void TriggerHeavyAttack() { AnnounceIfUp("HeavyAttack"); }
     void TriggerJumpAttack() { AnnounceIfUp("JumpAttack"); }
     void TriggerJumpBack() { AnnounceIfUp("JumpBack"); }
+    // Part of the combat engine's surface, kept for completeness: nothing in the game calls it.
     void TriggerJumpIn() { TriggerIfUp("JumpIn"); }
     void TriggerAttacked() { AnnounceIfUp("Attacked"); }
     // The held casting pose, and the single one.
@@ -59,6 +61,7 @@ public:
     void ResetTriggerStandUp();
     void TriggerDead();
     void TriggerWin();
+    // Part of the combat engine's surface, kept for completeness: nothing in the game calls these.
     void ResetReleaseSpecialOver();
     void ResetAnimation();
     // Makes the animation follow the battle's time scale.
@@ -70,6 +73,7 @@ public:
     void StartHeadAttackCheck(bool normalAttack);
     void StartFootAttackCheck() { OpenHitBoxes(ColliderType::Foot); }
     void StopAttackCheck() { OpenHitBoxes(std::nullopt); }
+    // Part of the combat engine's surface, kept for completeness: nothing in the game calls it.
     void UpdateBoxToJump();
     void ResetBox();
     // Takes effect in the next physics step, as far as walls and the opponent allow.
@@ -84,8 +88,8 @@ public:
     void StartLose();
     void EndFallTime();
 
-    // Set by whoever places the rooster, before it starts. The record is shared, so talents added to it before the
-    // battle starts still count.
+    // Set by whoever places the rooster, before it starts; the engine reads it through the director only. The record is
+    // shared, so talents added to it before the battle starts still count.
     std::shared_ptr<const CockInfo> mCockInfo;
     std::int64_t mUID = 0;
     int mSID = 0;
@@ -107,6 +111,7 @@ private:
     void AttachSkill(const std::string& skillId);
     void AttachTalents();
     void ChooseDifficulty();
+    BattleDirector& Director() const;
 
     void LogPose(std::string_view pose) const;
     void TriggerIfUp(std::string_view name);

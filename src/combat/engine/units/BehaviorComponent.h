@@ -14,6 +14,7 @@ public:
         if (mCurBehaviorExection) mCurBehaviorExection->EndExecute();
     }
 
+    // Part of the combat engine's surface, kept for completeness: nothing in the game calls these.
     void AddBehaviorLock(bool isStopCurAction) {
         if (isStopCurAction) StopBehavior();
         ++mBehaviorLockCount;

@@ -16,6 +16,7 @@ public:
     void UnApplyMove(const ActionMotionExecutionEntity& execution);
     void StopMove();
 
+    // Part of the combat engine's surface, kept for completeness: nothing in the game calls it.
     void Move(Vec3 offset);
     void MovePosition(Vec3 position);
 

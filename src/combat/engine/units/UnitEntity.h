@@ -33,6 +33,7 @@ public:
     // Where the view stands, with z = 0; where it last stood once it is gone.
     Vec3 mPosition() const;
     void SetPosition(Vec3 position);
+    // Part of the combat engine's surface, kept for completeness: nothing in the game calls these.
     float mRotation() const;
     void SetRotation(float angle);
 
@@ -48,6 +49,7 @@ public:
     bool mIsEnableMove() const { return StatusCount(StatusType::MoveForbid) <= 0; }
     bool mIsEnableAttack() const { return StatusCount(StatusType::AttackForbid) <= 0; }
     bool mIsEnableReleaseSkill() const { return StatusCount(StatusType::SkillForbid) <= 0; }
+    // Part of the combat engine's surface, kept for completeness: nothing in the game calls these.
     bool mIsEnableBlink() const { return StatusCount(StatusType::BlinkForbid) <= 0; }
     bool mIsForceBody() const { return StatusCount(StatusType::FroceBody) > 0; }
     bool mIsLockAnimation() const { return StatusCount(StatusType::LockAnimation) > 0; }
@@ -61,6 +63,7 @@ public:
     // These two only take the ability off its list.
     void UnAttachSkillAbility(SkillAbilityEntity& skill) { std::erase(mSkillList, &skill); }
     void UnAttackBuffAbility(BuffAbilityEntity& buff) { std::erase(mBuffList, &buff); }
+    // Part of the combat engine's surface, kept for completeness: nothing in the game calls it.
     SkillAbilityEntity* GetSkillAbility(std::string_view skillId) const;
     BuffAbilityEntity* GetBuffAbility(std::string_view buffId) const;
 

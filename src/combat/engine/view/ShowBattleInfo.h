@@ -19,6 +19,7 @@ public:
 
     static void ShowDamage(const UnitEntity& unit, int damage, bool crit);
     static void ShowMiss(const UnitEntity& unit);
+    // Part of the class's surface, kept for completeness: nothing in the game calls it.
     static void ShowSkillName(const UnitEntity& unit, const SkillDataObject& skillData);
 
 protected:

@@ -25,6 +25,7 @@ public:
     Vec3 GetPosition() const;
     void SetPosition(Vec3 position) { GetNode().SetWorldPosition(position); }
     virtual void MovePosition(Vec3 position) { SetPosition(position); }
+    // Part of the combat engine's surface, kept for completeness: nothing in the game calls these.
     // About the vertical axis.
     float GetRotation() const;
     void SetRotation(float angle);

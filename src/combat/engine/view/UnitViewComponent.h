@@ -23,23 +23,26 @@ public:
 
     Vec3 GetPosition() const;
     void SetPosition(Vec3 position);
-    void MovePosition(Vec3 position);
-    float GetRotation() const;
-    void SetRotation(float angle);
     float GetRaduis() const;
     Ref<Node> GetPointObject(ViewPointType type) const;
-    void UpdateMode(const Node& model, float scale);
-    void SetVisiable(bool show);
 
-    // Refused while the unit's animation is locked, and for a dead unit unless the type is Dead.
-    void PlayAnimation(AnimationType type, float speed);
-    void SetAnimationSpeed(float speed);
     float GetAnimTotalTime(AnimationType type) const;
-    float GetAnimKeyPointTime(AnimationType type) const;
     float GetAnimKeyPointLeftTime(AnimationType type) const;
 
     void OnDead();
     void OnDelete();
+
+    // The rest of the combat engine's surface, kept for completeness: nothing in the game calls these.
+
+    void MovePosition(Vec3 position);
+    float GetRotation() const;
+    void SetRotation(float angle);
+    void UpdateMode(const Node& model, float scale);
+    void SetVisiable(bool show);
+    // Refused while the unit's animation is locked, and for a dead unit unless the type is Dead.
+    void PlayAnimation(AnimationType type, float speed);
+    void SetAnimationSpeed(float speed);
+    float GetAnimKeyPointTime(AnimationType type) const;
 
     const Ref<UnitViewBase> mUnitView;
 

@@ -11,8 +11,8 @@
 #include "framework/core/ResourceManager.h"
 #include "framework/util/RandomHelper.h"
 #include "minigames/catching/CatchState.h"
-#include "minigames/catching/field/EggOdds.h"
 #include "model/UserModel.h"
+#include "model/rules/CatchRules.h"
 #include "tables/catching/StaticEgg.h"
 
 namespace gf {

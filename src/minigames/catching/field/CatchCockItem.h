@@ -30,6 +30,7 @@ public:
     void InitEventEgg(const Node& moveRangeRoot);
     // These two stand still.
     void InitGuideEgg(int eggID);
+    // Part of the class's surface, kept for completeness: nothing in the game calls it.
     void InitAdsEgg();
 
     bool IsHitRange(Vec2 pos) const;

@@ -2,28 +2,19 @@
 #include "engine/animation/Tween.h"
 #include "framework/Constant.h"
 #include "framework/dialogs/DialogManager.h"
-#include "framework/util/RandomHelper.h"
-#include "framework/util/Utils.h"
 #include "minigames/catching/CatchState.h"
 #include "minigames/catching/field/CatchCockItem.h"
 #include "minigames/catching/field/CatchDialog.h"
 #include "minigames/catching/field/CatchModelTwo.h"
-#include "minigames/catching/field/EggOdds.h"
-#include "model/UserModel.h"
 #include "model/formulas/TaskRouter.h"
-#include "model/rules/ResourceRules.h"
+#include "model/rules/CatchRules.h"
 #include "tables/GameEnums.h"
-#include "tables/catching/StaticEggEvent.h"
-#include "tables/economy/StaticGoldHelper.h"
-#include "tables/economy/StaticProps.h"
 #include "widgets/ShowRewardComponent.h"
 
 namespace gf {
 
 namespace {
 
-constexpr int kGoldEggEvent = 101;
-constexpr int kDiamondEggEvent = 102;
 constexpr float kBurstSeconds = 1;
 constexpr float kFarthestHit = 100;
 
@@ -77,19 +68,13 @@ Ref<CatchCockItem> CatchDialog::FindHitCock(Vec3 pos) const {
 }
 
 void CatchDialog::PayGoldEgg(CatchCockItem& hitCock) {
-    const auto* event = StaticDataInterface::EggEvent.GetEggEvent(kGoldEggEvent);
-    const float multiple = event ? Utils::FloatParseByString(event->Multiple) : 0;
-    const int unit = StaticDataInterface::GoldHelper.GetGold(UserModel::Instance().mGameGroupID);
-    const auto gold = static_cast<int>(multiple * static_cast<float>(unit));
-    ApiHelper::UpdateGold(gold);
+    const int gold = ApiHelper::PayGoldEgg();
     BurstEgg(hitCock, *mGoldEffect, [gold] { ShowRewardComponent::Instance->ShowGoldGetNumber(gold); });
     CountEventEgg();
 }
 
 void CatchDialog::PayDiamondEgg(CatchCockItem& hitCock) {
-    const auto* event = StaticDataInterface::EggEvent.GetEggEvent(kDiamondEggEvent);
-    const int diamonds = event ? Utils::IntParseByString(event->DiamondCount) : 0;
-    ApiHelper::UpdateDiamond(diamonds);
+    const int diamonds = ApiHelper::PayDiamondEgg();
     BurstEgg(hitCock, *mDiamondEffect, [diamonds] { ShowRewardComponent::Instance->ShowDiamondGetNumber(diamonds); });
 }
 
@@ -110,7 +95,7 @@ void CatchDialog::TryToCatch(CatchCockItem& hitCock, float cameraScale, const Ac
     }
 
     hitCock.PlayMissEffect();
-    UserModel::Instance().UpdateProps(mSelectSlingID, -1);
+    ApiHelper::MissEgg(mSelectSlingID);
     if (isNotBrokenEgg) {
         RefrshSlingInfo();
         callBack();
@@ -121,9 +106,7 @@ void CatchDialog::TryToCatch(CatchCockItem& hitCock, float cameraScale, const Ac
 }
 
 bool CatchDialog::RollCatch(int eggID) const {
-    if (mIsHasGuide || CurrentMode().IsCatchSure()) return true;
-    const auto* sling = StaticDataInterface::Props.GetProps(mSelectSlingID);
-    return RandomHelper::RandomRange(0.0f, 1.0f) <= EggOdds::CatchChance(eggID, sling ? sling->Quality : 0);
+    return mIsHasGuide || CurrentMode().IsCatchSure() || EggOdds::RollCatch(eggID, mSelectSlingID);
 }
 
 }  // namespace gf

@@ -1,4 +1,4 @@
-#include "care/training/TrainRules.h"
+#include "care/training/TrainGround.h"
 
 #include "model/UserModel.h"
 #include "tables/care/StaticTrain.h"

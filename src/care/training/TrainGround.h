@@ -2,6 +2,7 @@
 
 #include <cstdint>
 
+// The training ground as the player has built it: its row, its level cap and its pace.
 namespace gf {
 
 struct Static_Train_t;
