@@ -15,6 +15,8 @@ function(gf_require_package prefix module package)
 endfunction()
 gf_require_package(TOMLPLUSPLUS tomlplusplus libtomlplusplus-dev)
 gf_require_package(FONTCONFIG fontconfig libfontconfig-dev)
+# The sounds' lengths, known without a sound device.
+gf_require_package(VORBIS vorbisfile libvorbis-dev)
 find_package(box2d REQUIRED)
 find_package(SQLite3 REQUIRED)
 find_package(CURL REQUIRED)

@@ -5,7 +5,9 @@ set -euo pipefail
 
 readonly playtest=$1/bin/playtest
 work=$(mktemp -d)
-readonly work game=$work/prefix/bin/goldfeather save=$work/save
+# The tree may be configured to install the game elsewhere than bin/, such as games/.
+bin=$(sed -n 's/^CMAKE_INSTALL_BINDIR:PATH=//p' "$1/CMakeCache.txt")
+readonly work game=$work/prefix/$bin/goldfeather save=$work/save
 trap 'kill $(jobs -p) 2>/dev/null || true; rm -rf "$work"' EXIT
 export XDG_CONFIG_HOME=$work/config SDL_AUDIODRIVER=none
 

@@ -1,11 +1,13 @@
 #!/usr/bin/env bash
-# Renders one source of assets/Sound/ into a levelled WAV. docs/sound.md describes the sources.
+# Renders one source of assets/Sound/ into a levelled OGG. docs/sound.md describes the sources.
 set -euo pipefail
 export LC_ALL=C
 
-[[ $# -eq 3 ]] || { echo "usage: $0 SOURCE OUTPUT.wav SOUNDFONT" >&2; exit 2; }
+[[ $# -eq 3 ]] || { echo "usage: $0 SOURCE OUTPUT.ogg SOUNDFONT" >&2; exit 2; }
 readonly source=$1 output=$2 soundfont=$3
 readonly rate=44100
+# Vorbis quality, of -1 to 10: a tenth of the size of the samples, with no difference that a player hears.
+readonly quality=5
 # In dB: the average of a piece of music, the loudest 50 ms of an effect, and the highest sample of either.
 readonly music_level=-19 effect_level=-15 ceiling=-3
 
@@ -59,7 +61,7 @@ set_level() {
         index($0, name) == 1 { wanted = level - $4 }
         /^Pk lev dB/ { most = ceiling - $4 }
         END { print (wanted < most ? wanted : most) }')
-    process "$work/cut.wav" -b 16 "$output" gain "$gain"
+    process "$work/cut.wav" -C $quality "$output" gain "$gain"
 }
 
 if [[ $source == *.abc ]]; then render_notes; else render_layers; fi

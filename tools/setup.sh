@@ -36,18 +36,37 @@ job_count() {
     echo $((gigabytes < 1 ? 1 : gigabytes < cores ? gigabytes : cores))
 }
 
+# Prints -UNAME for each cache variable that the options in $1 set (-DNAME=VALUE or -DNAME:TYPE=VALUE) and the options
+# after it do not, so that it returns to its default.
+dropped_options() {
+    local word before=$1
+    shift
+    for word in $before; do
+        [[ $word =~ ^-D([^:=]+) ]] || continue
+        [[ " $* " == *" -D${BASH_REMATCH[1]}"[:=]* ]] || echo "-U${BASH_REMATCH[1]}"
+    done
+}
+
 # build PRESET [TARGET...]
-# GOLDFEATHER_CMAKE_OPTIONS holds cache variables beyond the preset's, such as -DBUILD_TESTING=OFF. The tree is
-# configured afresh whenever they, the presets or the compiler (CXX) differ from those it was configured with.
+# GOLDFEATHER_CMAKE_OPTIONS holds cache variables beyond the preset's, such as -DBUILD_TESTING=OFF. A tree is configured
+# afresh when the presets or the compiler (CXX) differ from those it was configured with. Other options change in
+# place, which recompiles only what they touch: run.sh and test.sh differ in BUILD_TESTING alone, and share the game.
 build() {
-    local preset=$1 tree=$root/build/$1 wanted options
+    local preset=$1 tree=$root/build/$1 wanted options stale= configure=()
     shift
     read -ra options <<<"${GOLDFEATHER_CMAKE_OPTIONS:-}"
-    wanted=$({ cat "$root/CMakePresets.json" && printf '%s\n' "$preset" "${CXX:-}" "${options[@]}"; } | sha256sum)
+    wanted=$({ cat "$root/CMakePresets.json" && printf '%s\n' "$preset" "${CXX:-}"; } | sha256sum)
     if [[ ! -f $tree/build.ninja || $(cat "$tree/configured-with" 2>/dev/null) != "$wanted" ]]; then
+        stale=1 configure=(--fresh)
+    elif [[ $(cat "$tree/configured-options" 2>/dev/null) != "${options[*]}" ]]; then
+        stale=1
+        mapfile -t configure < <(dropped_options "$(cat "$tree/configured-options" 2>/dev/null)" "${options[@]}")
+    fi
+    if [[ $stale ]]; then
         rm -f "$tree/configured-with"
-        cmake -S "$root" --preset "$preset" --fresh "${options[@]}" >&2
+        cmake -S "$root" --preset "$preset" "${configure[@]}" "${options[@]}" >&2
         echo "$wanted" >"$tree/configured-with"
+        echo "${options[*]}" >"$tree/configured-options"
     fi
     cmake --build "$tree" -j "${CMAKE_BUILD_PARALLEL_LEVEL:-$(job_count)}" --target "${@:-all}" >&2
 }

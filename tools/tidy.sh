@@ -22,9 +22,11 @@ tidy() {
         unit=$(mktemp -p "$work" --suffix .cpp)
         printf '#include "%s" // NOLINT(bugprone-suspicious-include)\n' "${@/#/$PWD/}" >"$unit"
     fi
+    # The GF_ macros stand for the build settings that src/CMakeLists.txt gives BuildInfo.cpp.
     # shellcheck disable=SC2046
-    clang-tidy --quiet --config-file=.clang-tidy ${CHECKS:+"--checks=$CHECKS"} "$unit" -- -std=c++20 -ferror-limit=0 \
-        -DGLM_FORCE_CTOR_INIT -DSPDLOG_COMPILED_LIB -DSPDLOG_FMT_EXTERNAL -DGF_VERSION='"0"' -DGF_DEVELOPER=1 \
+    clang-tidy-19 --quiet --config-file=.clang-tidy ${CHECKS:+"--checks=$CHECKS"} "$unit" -- -std=c++20 -ferror-limit=0 \
+        -DGLM_FORCE_CTOR_INIT -DSPDLOG_COMPILED_LIB -DSPDLOG_FMT_EXTERNAL \
+        -DGF_VERSION='"0"' -DGF_DEVELOPER=1 -DGF_BUILD_TIME=0 -DGF_SHARE_FROM_PROGRAM='"."' \
         -I"$PWD"/{src,tests,tools} \
         -include "$work/common.h" $(pkg-config --cflags sdl2 cpp-httplib) 2>/dev/null ||
         (($? == 1)) || echo "$1: error: clang-tidy broke down on the batch that starts here"
@@ -55,7 +57,7 @@ check_using() {
 }
 
 # A missing tool or a faulty configuration must not look like a clean result.
-clang-tidy --config-file=.clang-tidy --list-checks >/dev/null
+clang-tidy-19 --config-file=.clang-tidy --list-checks >/dev/null
 (($# > 0)) || set -- src tools tests
 export work
 export -f tidy clashing check_batch check_using

@@ -1,5 +1,7 @@
 #include "engine/audio/Sound.h"
 
+#include <vorbis/vorbisfile.h>
+
 #include <cstring>
 #include <span>
 
@@ -11,17 +13,31 @@ namespace {
 
 using SoundTest = EngineTest;
 
-std::vector<int16_t> SamplesOf(std::string_view path) {
-    const std::string wav = Assets::Read(AssetKind::Sound, path).value();
-    const size_t start = wav.find("data") + 8;
-    std::vector<int16_t> samples((wav.size() - start) / sizeof(int16_t));
-    std::memcpy(samples.data(), wav.data() + start, samples.size() * sizeof(int16_t));
-    return samples;
+struct Decoded {
+    int channels;
+    // Interleaved, as 16-bit samples.
+    std::vector<int16_t> samples;
+};
+
+Decoded Decode(std::string_view path) {
+    const std::string file = Assets::FileOf(AssetKind::Sound, path);
+    OggVorbis_File vorbis;
+    if (ov_fopen(file.c_str(), &vorbis) != 0) throw std::runtime_error(file + " is no Ogg Vorbis file");
+    Decoded decoded{ov_info(&vorbis, -1)->channels, {}};
+    std::array<char, 8192> buffer;
+    int section = 0;
+    long bytes = 0;
+    while ((bytes = ov_read(&vorbis, buffer.data(), buffer.size(), 0, sizeof(int16_t), 1, &section)) > 0) {
+        const size_t end = decoded.samples.size();
+        decoded.samples.resize(end + static_cast<size_t>(bytes) / sizeof(int16_t));
+        std::memcpy(decoded.samples.data() + end, buffer.data(), static_cast<size_t>(bytes));
+    }
+    ov_clear(&vorbis);
+    return decoded;
 }
 
-int ChannelsOf(std::string_view path) {
-    constexpr size_t kChannelsAt = 22;
-    return static_cast<unsigned char>(Assets::Read(AssetKind::Sound, path).value().at(kChannelsAt));
+std::vector<int16_t> SamplesOf(std::string_view path) {
+    return Decode(path).samples;
 }
 
 // Every `step`-th sample from `first` on: one channel of interleaved samples.
@@ -57,8 +73,8 @@ TEST_F(SoundTest, EverySourceIsRenderedNeitherSilentNorClipped) {
 // A sound font may pan some notes of an instrument on its own, and a sound heard in one ear sounds wrong.
 TEST_F(SoundTest, StereoSoundsAreHeardInBothEars) {
     for (const std::string& path : Assets::List(AssetKind::Sound, "Sound")) {
-        if (ChannelsOf(path) != 2) continue;
-        const std::vector<int16_t> samples = SamplesOf(path);
+        const auto [channels, samples] = Decode(path);
+        if (channels != 2) continue;
         EXPECT_NEAR(Loudness(Every(samples, 0, 2)), Loudness(Every(samples, 1, 2)), 3) << path;
     }
 }

@@ -120,15 +120,17 @@ template <typename ReadFarm>
 void Fuzz(const std::string& good, ReadFarm read) {
     for (size_t length = 0; length < good.size(); ++length) EXPECT_THROW(read(good.substr(0, length)), FormError);
     Random random(1);
-    int accepted = 0;
+    int accepted = 0, refused = 0;
     for (int round = 0; round < 20'000; ++round) {
         try {
             read(Mutated(good, random));
             ++accepted;
         } catch (const FormError&) {
+            ++refused;
         }
     }
     EXPECT_GT(accepted, 100);
+    EXPECT_GT(refused, 100);
 }
 
 TEST(BinaryFormTest, SurvivesFuzzing) {

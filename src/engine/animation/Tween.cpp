@@ -134,6 +134,8 @@ void Tweens::Advance() {
     std::erase_if(gTweens, [](const auto& tween) { return !IsRunByLoop(tween); });
     // Those that a callback starts wait for the next frame.
     for (size_t i = 0, count = gTweens.size(); i < std::min(count, gTweens.size()); ++i) {
+        // A copy, as a callback may add to gTweens and move what a reference would point at.
+        // NOLINTNEXTLINE(performance-unnecessary-copy-initialization)
         const std::shared_ptr<TweenState> tween = gTweens[i];
         if (tween->paused || tween->parent) continue;
         const float seconds = tween->realTime ? Time::RealDelta() : Time::Delta();

@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 #include <fmt/core.h>
+#include <vorbis/vorbisfile.h>
 
 #include <map>
 
@@ -12,7 +13,15 @@
 namespace gf {
 namespace {
 
-float MeasureSeconds(const std::string& file) {
+float MeasureVorbis(const std::string& file) {
+    OggVorbis_File vorbis;
+    if (ov_fopen(file.c_str(), &vorbis) != 0) throw AssetError(fmt::format("{}: not an Ogg Vorbis file", file));
+    const double seconds = ov_time_total(&vorbis, -1);
+    ov_clear(&vorbis);
+    return static_cast<float>(seconds);
+}
+
+float MeasureWav(const std::string& file) {
     SDL_AudioSpec format;
     Uint8* samples = nullptr;
     Uint32 bytes = 0;
@@ -22,6 +31,10 @@ float MeasureSeconds(const std::string& file) {
     SDL_FreeWAV(samples);
     const int bytesPerSecond = format.freq * format.channels * SDL_AUDIO_BITSIZE(format.format) / 8;
     return static_cast<float>(bytes) / static_cast<float>(bytesPerSecond);
+}
+
+float MeasureSeconds(const std::string& file) {
+    return file.ends_with(".ogg") ? MeasureVorbis(file) : MeasureWav(file);
 }
 
 }  // namespace

@@ -12,7 +12,7 @@ class Sound {
 public:
     Sound() = default;
 
-    // Empty when there is no such sound. Throws AssetError for a file that is not a WAV.
+    // Empty when there is no such sound. Throws AssetError for a file that is neither an Ogg Vorbis nor a WAV.
     static Sound Load(std::string_view path);
 
     explicit operator bool() const { return mFile != nullptr; }

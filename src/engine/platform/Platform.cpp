@@ -12,6 +12,7 @@
 #include <thread>
 
 #include "engine/Engine.h"
+#include "engine/core/BuildInfo.h"
 #include "engine/render/Window.h"
 #include "engine/ui/Canvas.h"
 
@@ -87,7 +88,7 @@ std::string ConfigFolder() {
 }
 
 std::string ShareFolder() {
-    return fs::canonical("/proc/self/exe").parent_path().parent_path() / "share/goldfeather";
+    return (fs::canonical("/proc/self/exe").parent_path() / BuildInfo::ShareFolderFromProgram()).lexically_normal();
 }
 
 std::string Language() {

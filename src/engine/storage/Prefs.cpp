@@ -192,7 +192,7 @@ bool Holds(const fs::path& path, std::string_view key, const PrefsDatabase::Valu
 std::optional<fs::path> KeptCopyOf(std::string_view stem, std::string_view extension, std::string_view key,
                                    const PrefsDatabase::Value& value) {
     for (int number = 1;; ++number) {
-        const fs::path path = NumberedPath(stem, number, extension);
+        fs::path path = NumberedPath(stem, number, extension);
         if (std::error_code error; !fs::exists(path, error)) return std::nullopt;
         if (Holds(path, key, value)) return path;
     }

@@ -42,7 +42,7 @@ public:
     CockInfo(const CockInfo&) = default;
     CockInfo(CockInfo&&) = default;
     CockInfo& operator=(const CockInfo&) = default;
-    CockInfo& operator=(CockInfo&&) = default;
+    CockInfo& operator=(CockInfo&&) noexcept = default;
     virtual ~CockInfo() = default;
 
     void Describe(Fields& fields);

@@ -29,6 +29,7 @@ void PayDailyTier(const Static_DailyTaskReward_t& reward, int tier) {
         case kGoldTier: return ApiHelper::UpdateProps(Constant::Gold_ID, reward.Gold);
         case kDiamondTier: return ApiHelper::UpdateProps(Constant::Diamond_ID, reward.Diamond);
         case kPropsTier: return GiveProps(reward.PropsIds, reward.PropsNumber);
+        default: break;
     }
 }
 

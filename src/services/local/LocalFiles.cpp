@@ -25,7 +25,7 @@ std::vector<std::string> LineFile::Lines() const {
 
 bool LineFile::Append(std::string_view line) const {
     std::ofstream file(mPath, std::ios::app);
-    return (file << line << std::endl).good();
+    return (file << line << '\n').flush().good();
 }
 
 }  // namespace gf

@@ -72,7 +72,8 @@ public:
             {30, &Monkey::StayAway},    {17, &Monkey::LookAway},   {3, &Monkey::Restart}};
         int roll = mRandom.Range(0, 10000);
         for (const Action& action : kActions) {
-            if ((roll -= action.weight) >= 0) continue;
+            roll -= action.weight;
+            if (roll >= 0) continue;
             (this->*action.run)();
             break;
         }
