@@ -66,6 +66,18 @@ TEST_F(ResourceTest, PreloadingPicksTypesByExtensionAndSkipsWhatLoadsNothing) {
     EXPECT_TRUE(std::any_cast<Sprite>(&loaded.back()));
 }
 
+// Entries that load nothing count toward the batch, so a pause can fall due while they are skipped: it is then taken
+// at the next entry that loads, and after every loaded one while the count stands past the batch.
+TEST_F(ResourceTest, APreloadPausesOnceItsCountHasReachedTheBatchThoughSkippedEntriesPassedIt) {
+    for (const char* name : {"Six/A", "Six/B", "Six/E", "Six/F"}) Assets::AddText(AssetKind::Text, name, "x");
+    Assets::AddText(AssetKind::Text, "Six/resources_list",
+                    "Six/A.txt,Six/B.txt,Other/x.asset, Six/D.txt,Six/E.txt,Six/F.txt");
+    mResources.Init({"Six"}, {{"Data/Skill/", ResourceManager::TypeOf<ProbeRecord>()}});
+    const Preload preload = RunPreload("");
+    EXPECT_EQ(preload.reports, (std::vector<std::pair<int, int>>{{1, 6}, {2, 6}, {5, 6}, {6, 6}}));
+    EXPECT_EQ(preload.pausedAfter, (std::vector<int>{2, 5, 6}));
+}
+
 TEST_F(ResourceTest, EveryEntryThatTheBuildListsLoads) {
     mResources.Init({"CSV", "Names", "Res", "Sound"});
     for (const char* folder : {"CSV", "Names", "Res", "Sound"}) {
@@ -75,18 +87,15 @@ TEST_F(ResourceTest, EveryEntryThatTheBuildListsLoads) {
     }
 }
 
-// Unless it is given a slice of time to work in first.
 TEST_F(ResourceTest, APreloadPausesEachTimeATwentiethOfItsListHasGoneBy) {
     std::vector<int> fortyPauses;
     for (int entry = 3; entry < 40; entry += 2) fortyPauses.push_back(entry);
     const struct {
         int count;
-        float sliceSeconds;
         std::vector<int> pauses;
-    } cases[] = {{0, 0, {}}, {1, 0, {}}, {2, 0, {2}}, {40, 0, fortyPauses}, {40, 60, {}}};
-    for (const auto& [count, sliceSeconds, pauses] : cases) {
+    } cases[] = {{0, {}}, {1, {}}, {2, {2}}, {40, fortyPauses}};
+    for (const auto& [count, pauses] : cases) {
         mResources = {};
-        mResources.mPreloadSliceSeconds = sliceSeconds;
         std::string list;
         for (int i = 0; i < count; ++i) {
             Assets::AddText(AssetKind::Text, fmt::format("Many/Entry{}", i), "x");

@@ -35,8 +35,6 @@ TEST_F(StartUpTest, WaitsForTheSdkAndThenReportsItsStepsInOrder) {
 
 TEST_F(StartUpTest, TheLoadingBarFillsAsThePreloadGoesAndIsSeenFullBeforeTheButton) {
     ResourceManager::Instance() = {};
-    // A pause at every twentieth of the list, however fast it loads.
-    ResourceManager::Instance().mPreloadSliceSeconds = 0;
     Scenes::Load(Constant::StartScene);
     std::vector<int> seen;  // In percent, one a frame.
     for (int frame = 0; frame < 300 && !IsShown("EnterGame"); ++frame) {

@@ -2,8 +2,6 @@
 
 #include <zlib.h>
 
-#include <chrono>
-
 #include "engine/assets/Sprite.h"
 #include "engine/audio/Sound.h"
 #include "engine/core/Log.h"
@@ -108,22 +106,18 @@ Routine ResourceManager::LoadAllResource(std::string path, ProgressCallback prog
     const int total = static_cast<int>(entries.size());
     const int batch = (total + kPreloadSlices - 1) / kPreloadSlices;
     std::vector<ResouceItem> loaded;
-    // Entries since the last chance to pause; the first comes after batch + 1 of them.
+    // Entries since the last pause, loaded or not; the first pause comes after batch + 1 of them. Skipped entries may
+    // carry the count past the batch, and the next entry that loads then pauses.
     int sincePause = 0;
-    auto sliceStart = std::chrono::steady_clock::now();
     for (int i = 0; i < total; ++i) {
         const AssetType type = TypeOfEntry(entries[i]);
         ResouceItem item = type ? LoadResource(entries[i], type) : ResouceItem();
         if (item.has_value()) {
             loaded.push_back(std::move(item));
             if (progressCallback) progressCallback(i + 1, total);
-            if (sincePause == batch) {
+            if (sincePause >= batch) {
                 sincePause = 0;
-                const std::chrono::duration<float> worked = std::chrono::steady_clock::now() - sliceStart;
-                if (worked.count() >= mPreloadSliceSeconds) {
-                    co_await NextFrame{};
-                    sliceStart = std::chrono::steady_clock::now();
-                }
+                co_await NextFrame{};
             }
         }
         ++sincePause;

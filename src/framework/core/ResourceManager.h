@@ -70,15 +70,12 @@ public:
     // `done` counts the entries up to and including the one just loaded, of `total`.
     using ProgressCallback = std::function<void(int done, int total)>;
     using CompleteCallback = std::function<void(std::vector<ResouceItem> loaded)>;
-    // Preloads GetFileList(path), for a component of the caller to run. It reports each entry that loads and may pause
-    // for a frame each time a twentieth of the list has gone by, so that a loading bar is drawn as it fills; an entry
-    // that loads nothing neither reports nor pauses. Then it hands over what loaded.
+    // Preloads GetFileList(path), for a component of the caller to run. It reports each entry that loads and pauses for
+    // a frame at the first one that loads once a twentieth of the list has gone by, so that a loading bar is drawn as
+    // it fills: at most 19 pauses, however long the list. An entry that loads nothing neither reports nor pauses, but
+    // it counts toward the twentieth. Then it hands over what loaded.
     Routine LoadAllResource(std::string path, ProgressCallback progressCallback = {},
                             CompleteCallback completeCallback = {});
-    // The preload pauses only once it has worked this long since the frame began. The whole list loads in about a
-    // frame's time, and a frame at every twentieth would keep the player from the enter button three times as long;
-    // 0 pauses at every twentieth.
-    float mPreloadSliceSeconds = 1.0f / 60;
     // Part of the framework's surface, kept for completeness: nothing in the game calls it.
     // Nothing is ever evicted.
     void ClearCache() {}

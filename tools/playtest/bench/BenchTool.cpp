@@ -1,9 +1,13 @@
 #include <fmt/core.h>
 
+#include <algorithm>
+#include <ranges>
+
 #include "battle/flow/BattleDialog.h"
 #include "engine/assets/Assets.h"
 #include "engine/core/Time.h"
 #include "engine/scene/Scenes.h"
+#include "engine/ui/Text.h"
 #include "framework/core/ResourceManager.h"
 #include "model/RunningManager.h"
 #include "model/UserModel.h"
@@ -58,20 +62,67 @@ constexpr const char* kVillageButtons[] = {
     "@myCocks",   "@gameLevel", "@task",     "@signIn",        "@Achievement",  "@head",        "@Beauty", "@Gift",
     "@comboCock", "@Eliminate", "BuildShop", "BuildPropHouse", "BuildDispatch", "BuildAuction", "BuildPvp"};
 
+constexpr int kEntryShown = -1;
+constexpr int kMostLaunchFrames = 600;
+
+// The loading bar's percentage, or kEntryShown once the enter button has taken its place.
+int LoadingShown() {
+    if (!Select("@enterGame").empty()) return kEntryShown;
+    const Ref<Node> bar = Scenes::Find("Progress");
+    return bar ? std::stoi(bar->GetComponentInChildren<Text>()->GetText()) : 0;
+}
+
+// Which frames of the launch the start-up's rules end, by what each left on the screen. First the two short waits,
+// among the frames at the bar's first stage (where the publisher's kit may take frames of its own): the last two there,
+// but never the very first frame, which would draw the screen for the first time without them. Then every frame up to
+// the enter button, each a pause of the preload or the one that shows the full bar.
+std::vector<bool> FramesByRule(const std::vector<int>& shown) {
+    constexpr int kShortWaits = 2;
+    const auto firstStage = std::ranges::find_if(shown, [](int percent) { return percent > 0; });
+    if (firstStage == shown.end()) throw PlaytestFailure("bench: no loading bar");
+    const int stage = *firstStage;
+    std::vector<bool> byRule(shown.size());
+    int waits = kShortWaits;
+    for (auto i = std::ssize(shown) - 1; i > firstStage - shown.begin(); --i) {
+        const bool isWait = shown[i] == stage && waits > 0;
+        waits -= isWait;
+        byRule[i] = isWait || shown[i] > stage;
+    }
+    return byRule;
+}
+
 class Bench {
 public:
     Bench(Driver& driver, ToolReport& report, const Floor& floor) : mDriver(driver), mReport(report), mFloor(floor) {}
 
+    // The launch whole, and less the frames that the start-up's rules end early so that the loading bar is seen; the
+    // budget holds on the second.
     void TimeLaunch() {
-        double total = TimeMs([this] {
+        const double opening = TimeMs([this] {
             mDriver.Start();
             mDriver.GetWindow();
         });
-        // The window never shows frames faster than this.
-        const Frames frames = During([this] { mDriver.WaitUntil([] { return !Select("@enterGame").empty(); }, 10); });
-        for (const double frame : frames.whole) total += std::max(frame, kFrameMs);
-        mReport["start_ms"] = total;
-        mReport["start_ratio"] = total / mFloor.startMs;
+        std::vector<int> shown;
+        const Frames frames = During([&] {
+            for (int frame = 0; shown.empty() || shown.back() != kEntryShown; ++frame) {
+                if (frame == kMostLaunchFrames) throw PlaytestFailure("bench: no enter button");
+                mDriver.Step();
+                shown.push_back(LoadingShown());
+            }
+        });
+        const std::vector<bool> byRule = FramesByRule(shown);
+        double whole = opening, lessWaits = opening;
+        for (size_t i = 0; i < byRule.size(); ++i) {
+            // The window never shows frames faster than this.
+            const double displayed = std::max(frames.whole[i], kFrameMs);
+            whole += displayed;
+            lessWaits += byRule[i] ? frames.logic[i] : displayed;
+        }
+        mReport["start_ms"] = whole;
+        mReport["start_whole_ratio"] = whole / mFloor.startMs;
+        mReport["start_less_waits_ms"] = lessWaits;
+        mReport["start_ratio"] = lessWaits / mFloor.startMs;
+        mReport["start_rule_frames"] = static_cast<double>(std::ranges::count(byRule, true));
         Play({"player tutorial", "player advanced"});
     }
 

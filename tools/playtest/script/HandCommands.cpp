@@ -69,8 +69,16 @@ DialogValue ReadParameter(std::string_view text) {
     return text;
 }
 
-const ScriptCommand kLaunch("launch", [](Driver& driver, std::string_view firstScene) {
+void StartGame(Driver& driver, std::string_view firstScene) {
     if (!firstScene.empty()) driver.Options().firstScene = firstScene;
+    driver.Start();
+}
+
+// For what shows before the enter button, such as the loading bar as it fills.
+const ScriptCommand kStart("start", StartGame);
+
+const ScriptCommand kLaunch("launch", [](Driver& driver, std::string_view firstScene) {
+    StartGame(driver, firstScene);
     driver.Launch();
 });
 
