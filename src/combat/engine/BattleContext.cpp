@@ -54,7 +54,6 @@ void BattleContext::TearDown() {
     mWorld->Destroy();
     mSelfTeamList.clear();
     mEnemyTeamList.clear();
-    mMissedDeaths.clear();
     mPlayerUnit = nullptr;
     mGameStatus = BattleStatus::None;
 }
@@ -108,20 +107,12 @@ void BattleContext::Delist(UnitEntity& unit) {
 
 void BattleContext::RemoveUnitEntity(UnitEntity& unit) {
     Delist(unit);
-    if (mIsRunning()) {
-        ReportDeath(unit);
-    } else if (mGameStatus == BattleStatus::Pasue && unit.mIsDead) {
-        mMissedDeaths.push_back(&unit);
-    }
+    if (mIsRunning()) ReportDeath(unit);
 }
 
 void BattleContext::WithdrawUnit(UnitEntity& unit) {
     Entity::Destroy(&unit);
     Delist(unit);
-}
-
-void BattleContext::ReportMissedDeaths() {
-    for (UnitEntity* unit : std::exchange(mMissedDeaths, {})) RemoveUnitEntity(*unit);
 }
 
 void BattleContext::ReportDeath(UnitEntity& unit) {

@@ -62,8 +62,6 @@ public:
     void RemoveUnitEntity(UnitEntity& unit);
     // Takes a unit off the field without a result: it is destroyed, and nothing is raised.
     void WithdrawUnit(UnitEntity& unit);
-    // Raises the events of the units that died in a tick which a pause had cut into.
-    void ReportMissedDeaths();
     void RaiseHpChanged(UnitEntity& unit) const;
 
     // The self team, then the enemy team.
@@ -127,7 +125,6 @@ private:
     std::unique_ptr<MasterEntity> mWorld;
     // Torn down, but possibly still on the call stack.
     std::vector<std::unique_ptr<MasterEntity>> mRetiredWorlds;
-    std::vector<UnitEntity*> mMissedDeaths;
     std::optional<float> mHitStopScale;
 };
 

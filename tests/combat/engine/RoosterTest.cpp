@@ -248,17 +248,21 @@ TEST_F(ReviveTest, ThePlayerIsOfferedOneReviveAtHalfHp) {
     EXPECT_EQ(mResults, std::vector{false});
 }
 
-TEST_F(ReviveTest, AnOpponentThatDiedUnderTheOfferIsReportedAfterIt) {
+// Both go down in one exchange; the offer comes up in the very tick that the opponent's last try fails. The
+// opponent was down for good first, so the fight is won whatever the answer.
+TEST_F(ReviveTest, AnOpponentDownForGoodStandsStillUnderTheOfferAndIsCountedAfterIt) {
     for (const bool isReborn : {true, false}) {
         Director().PreBattle();
         mResults.clear();
         StartFight();
         Hit(mSelf, kHp), Hit(mEnemy, kHp);
         ASSERT_TRUE(StepUntil(Offer));
-        EXPECT_TRUE(mEnemy->mIsDead && mResults.empty());
+        StepSeconds(5);
+        EXPECT_EQ(Battle().mEnemyTeamList, std::vector{mEnemy});
+        EXPECT_TRUE(mResults.empty());
         Offer()->Answer(isReborn);
         StepFrames(3);
-        EXPECT_EQ(mResults, std::vector{isReborn});
+        EXPECT_EQ(mResults, std::vector{true});
     }
 }
 

@@ -87,7 +87,8 @@ const ScriptCommand kRevive("revive", [](Driver& driver, std::string_view) {
     if (Select("BattleRebornDialog").empty()) return;
     driver.Tap("BattleRebornDialog > @Reborn");
     driver.WatchVideo();
-    FightHand::Fight(driver);
+    // An opponent that was down for good too is counted as the rooster gets up, and the fight is over.
+    if (FightHand::IsFighting()) FightHand::Fight(driver);
 });
 
 // `win-level`: from the level map, fights the level, taking the revive offer, until it is won, as a player who means

@@ -216,8 +216,6 @@ void ActionExecution_CockAttacked::OnRebornAnswer(bool isReborn) {
                      Truncate(hp + static_cast<float>(Attributes()[AttributeType::MaxHP]) * kReviveHp));
     mGameUnitView()->UpdateFallNum(false);
     StandUp();
-    // The opponent may have died in the very tick that paused the battle for the offer.
-    Battle().ReportMissedDeaths();
 }
 
 // The unit's next tick carries the death out, and ends this reaction.

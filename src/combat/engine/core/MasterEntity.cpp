@@ -1,5 +1,6 @@
 #include "combat/engine/core/MasterEntity.h"
 
+#include "combat/engine/BattleContext.h"
 #include "engine/core/Log.h"
 
 namespace gf::Brav::Combat {
@@ -32,7 +33,11 @@ void MasterEntity::Destroy() {
 }
 
 void MasterEntity::Update(float dt) {
+    // A component that stops the battle (a revive offer, the end of the fight) stops the rest of this pass too: what
+    // is left waits with everything else rather than moving on under the offer.
+    const bool running = mBattle.mIsRunning();
     for (std::size_t index = AllComponents.size(); index-- > 0;) {
+        if (running && !mBattle.mIsRunning()) return;
         Component* component = AllComponents[index];
         if (component->IsDisposed) {
             AllComponents.erase(AllComponents.begin() + static_cast<std::ptrdiff_t>(index));
