@@ -1,5 +1,7 @@
 // Time passes in two ways: second by second while the game runs, and in one step for any longer gap.
 
+#include <algorithm>
+
 #include "model/RunningManager.h"
 #include "model/WorldTimeManager.h"
 #include "model/formulas/Eligibility.h"
@@ -21,6 +23,9 @@ void RunDown(Seconds& countdown, int64_t seconds) {
 // interval rather than the time left, so the next point may come early.
 void Regenerate(int64_t& stock, int64_t& countdown, int64_t seconds, int64_t interval, int64_t maximum) {
     interval = std::max<int64_t>(interval, 1);
+    // A damaged save's stock and countdown can be any number; within their ranges nothing here can overflow.
+    countdown = std::clamp<int64_t>(countdown, 0, interval);
+    stock = std::max<int64_t>(stock, 0);
     const int64_t rest = seconds - countdown;
     stock = std::max<int64_t>(std::min(stock + rest / interval + 1, maximum), 0);
     countdown = rest % interval;
@@ -50,7 +55,9 @@ void UserModel::UpdateReflashTime() {
 
 void UserModel::UpdateOffLineData() {
     if (!WorldTimeManager::Instance->IsWorldTimeSafe()) return;
-    const int64_t seconds = (WorldTimeManager::Instance->TimestampNow() - mLastReflashTime) / 1000;
+    // A damaged save's mark can be any number: one before 1970 counts from then, so that the gap cannot overflow.
+    const int64_t now = WorldTimeManager::Instance->TimestampNow();
+    const int64_t seconds = (now - std::clamp(mLastReflashTime, int64_t{0}, now)) / 1000;
     if (seconds < 1) return;
 
     CatchUpAdsBox(seconds);
