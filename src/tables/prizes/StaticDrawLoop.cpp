@@ -65,7 +65,7 @@ std::vector<DrawnProps> StaticDrawLoop::CountProps(int64_t index, int64_t count)
 
 const StaticDrawLoop::Sequence& StaticDrawLoop::GetSequence() const {
     if (mSequence) return *mSequence;
-    // Not emplace(): clang takes the nested record's default constructor for none while the class is declared.
+    // A bare emplace() does not build under clang, which takes the nested record for one without a default constructor.
     Sequence& sequence = mSequence.emplace(Sequence{});
     const std::vector<int> firstIds = Column(&Row::Id, [](const Row& row) { return row.Id < kLoopDivider; });
     sequence.firstPass = firstIds.empty() ? 0 : firstIds.back();

@@ -121,12 +121,8 @@ const WordActions<CatchDialog>& CatchDialog::GuideSteps() {
          }},
         {{"guide4031"},
          [](CatchDialog& self) {
-             self.ClearAllEgg();
-             self.AddGuideEgg(Constant::Guide_Five_Egg_ID);
-             ApiHelper::UpdateProps(kFirstSlingID, 1);
-             self.ShowSlingCounts();
+             self.GiveGuideEggAndSling(Constant::Guide_Five_Egg_ID, kFirstSlingID);
              self.isNotBrokenEgg = true;
-             self.mIsHasGuide = true;
          }},
         {{"guide4043"},
          [](CatchDialog& self) {
@@ -143,13 +139,9 @@ const WordActions<CatchDialog>& CatchDialog::GuideSteps() {
          }},
         {{"guide6050"},
          [](CatchDialog& self) {
-             self.ClearAllEgg();
-             self.AddGuideEgg(Constant::Guide_Four_Egg_ID);
-             ApiHelper::UpdateProps(kThirdSlingID, 1);
              // The gift shows in its own slot: relabelling the bamboo slot with it would show two alike.
-             self.ShowSlingCounts();
+             self.GiveGuideEggAndSling(Constant::Guide_Four_Egg_ID, kThirdSlingID);
              self.SlingItemClick(kThirdSlingID);
-             self.mIsHasGuide = true;
          }},
     };
     return steps;
@@ -158,6 +150,14 @@ const WordActions<CatchDialog>& CatchDialog::GuideSteps() {
 void CatchDialog::ShowGuideEgg(int eggID) {
     AddGuideEgg(eggID);
     mButtonAdsEgg->SetActive(false);
+    mIsHasGuide = true;
+}
+
+void CatchDialog::GiveGuideEggAndSling(int eggID, int slingID) {
+    ClearAllEgg();
+    AddGuideEgg(eggID);
+    ApiHelper::UpdateProps(slingID, 1);
+    ShowSlingCounts();
     mIsHasGuide = true;
 }
 

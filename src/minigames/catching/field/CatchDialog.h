@@ -67,6 +67,8 @@ private:
     static const WordActions<CatchDialog>& GuideSteps();
     // A lesson's egg, with the ad egg's button hidden.
     void ShowGuideEgg(int eggID);
+    // A lesson's only egg, with one slingshot given to shoot it.
+    void GiveGuideEggAndSling(int eggID, int slingID);
     void Update() override;
 
     CatchModel& CurrentMode() const;
