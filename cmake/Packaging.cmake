@@ -19,3 +19,10 @@ foreach(size 16 22 24 32 48 64 128 256 512)
   list(APPEND pngs ${folder}/goldfeather.png)
 endforeach()
 add_custom_target(gf_icons ALL DEPENDS ${pngs})
+
+# What a distribution ships beside the game: its licence and the README. The documentation folder is named after the
+# program, as the manual page and the data folder are.
+if(CMAKE_INSTALL_DOCDIR STREQUAL "${CMAKE_INSTALL_DATAROOTDIR}/doc/${PROJECT_NAME}")
+  set(CMAKE_INSTALL_DOCDIR ${CMAKE_INSTALL_DATAROOTDIR}/doc/goldfeather)
+endif()
+install(FILES ${PROJECT_SOURCE_DIR}/README.md ${PROJECT_SOURCE_DIR}/LICENSE DESTINATION ${CMAKE_INSTALL_DOCDIR})

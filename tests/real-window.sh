@@ -75,6 +75,17 @@ fight() {
 }
 
 cmake --install "$1" --prefix "$work/prefix" >/dev/null
+
+# Started from a launcher without its files, the game says so in a box on the desktop, and the box ends with it.
+mkdir -p "$work/lone/bin" && cp "$game" "$work/lone/bin/"
+setsid "$work/lone/bin/goldfeather" --data-dir "$save" </dev/null >/dev/null 2>"$work/lone.log" &
+lone=$!
+timeout 20 xdotool search --sync --onlyvisible --name Goldfeather >/dev/null || fail "no box told that the files are missing"
+grep -q "files are missing" "$work/lone.log" || fail "the game did not say why it stopped"
+kill -TERM "$lone"
+wait "$lone" 2>/dev/null || true
+for _ in $(seq 50); do xdotool search --onlyvisible --name Goldfeather >/dev/null || break; sleep 0.1; done
+! xdotool search --onlyvisible --name Goldfeather >/dev/null || fail "the box outlived the game"
 script "$save" launch "player tutorial" "player gold 500" "player rooster 1401 6"
 
 start_game

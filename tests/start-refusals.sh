@@ -100,4 +100,39 @@ rm -f "$work/box.pid"
 script -qec "$game --data-dir $work/save" /dev/null >"$work/terminal.log" && fail "the game started"
 grep -q "time-server" "$work/terminal.log" || fail "the terminal was not told why"
 [[ ! -e $work/box.pid ]] || fail "a box was shown beside the terminal"
+# With no dialog tool and no display no box can be shown, and the reason goes to the system log. That is /dev/log,
+# which a mount namespace of the test's own replaces with a socket that it reads.
+if unshare -m true 2>/dev/null; then
+    mkdir "$work/nobox" "$work/host-dev"
+    python3 -c '
+import socket, sys
+log = socket.socket(socket.AF_UNIX, socket.SOCK_DGRAM)
+log.bind(sys.argv[1])
+log.settimeout(30)
+try:
+    open(sys.argv[2], "wb").write(log.recv(65536))
+except socket.timeout:
+    pass' "$work/log.sock" "$work/syslog.text" &
+    listener=$!
+    wait_for 5 "the log's socket was not made" test -S "$work/log.sock"
+    # shellcheck disable=SC2016
+    unshare -m bash -c '
+        mount --make-rprivate / && mount --rbind /dev "$1/host-dev" && mount -t tmpfs tmpfs /dev
+        for entry in "$1"/host-dev/*; do
+            name=/dev/${entry##*/}
+            if [[ -L $entry ]]; then cp -P "$entry" "$name"; continue; fi
+            if [[ -d $entry ]]; then mkdir "$name"; else touch "$name"; fi
+            mount --rbind "$entry" "$name"
+        done
+        touch /dev/log && mount --bind "$1/log.sock" /dev/log
+        cd "$1/cwd" && exec env PATH="$1/nobox" "${@:2}"' - "$work" "$game" --data-dir "$work/save" \
+        </dev/null 2>"$work/nobox.log" && fail "the game started"
+    wait "$listener" || true
+    grep -qF "time-server" "$work/nobox.log" || fail "the terminal was not told why"
+    grep -qF "设置有误" "$work/syslog.text" 2>/dev/null || fail "with no box, the system log was not told why"
+    echo "with no box, the reason is in the system log"
+else
+    echo "no mount namespace can be made here, so the system log's fallback is not tried"
+fi
+
 echo "the refusals are told, and their box neither waits nor outlives the game"

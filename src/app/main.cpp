@@ -4,6 +4,7 @@
 #include <random>
 #include <set>
 
+#include "app/CommandLine.h"
 #include "app/Game.h"
 #include "engine/audio/Audio.h"
 #include "engine/core/BuildInfo.h"
@@ -15,23 +16,6 @@
 
 namespace gf {
 namespace {
-
-void DescribeSettings(CLI::App& command, Settings& settings) {
-    settings.ForEachKey([&command](const char* key, auto& value, const char* help) {
-        command.add_option(fmt::format("--{}", key), value, help)
-            ->group("Settings (also as name = \"value\" in the TOML settings file)")
-            ->check([key](const std::string& text) { return Settings::Refusal(key, text); });
-    });
-}
-
-void DescribeOptions(CLI::App& command, Game::Options& options, std::string& settingsFile) {
-    command.set_version_flag("--version", fmt::format("Goldfeather {}", BuildInfo::Version()));
-    command.add_option("--settings", settingsFile, "The settings file")->capture_default_str();
-    command.add_option("--data-dir", options.dataFolder, "Keep the save in this folder");
-    command.add_option("--seed", options.seed, "Seed of all chance");
-    command.add_option("--scene", options.firstScene, "The first scene; TestSkill leads to the skill bench");
-    DescribeSettings(command, options.settings);
-}
 
 // What the command line gave wins over the file.
 void ReadSettingsFile(const CLI::App& command, const std::string& file, Settings& settings) {
@@ -75,7 +59,7 @@ int main(int argc, char** argv) try {
     gf::Game::Options options{.seed = std::random_device()()};
     const std::string configFolder = gf::Platform::ConfigFolder();
     std::string settingsFile = configFolder.empty() ? "" : configFolder + "/settings.toml";
-    gf::DescribeOptions(command, options, settingsFile);
+    gf::DescribeCommandLine(command, options, settingsFile);
     try {
         command.parse(argc, argv);
     } catch (const CLI::ParseError& error) {

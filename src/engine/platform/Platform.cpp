@@ -4,6 +4,7 @@
 #include <spawn.h>
 #include <sys/prctl.h>
 #include <sys/wait.h>
+#include <syslog.h>
 #include <unistd.h>
 
 #include <csignal>
@@ -60,7 +61,12 @@ bool IsOnDesktop() {
     if (::getppid() != game) ::_exit(0);
     // Nothing of the game's lives on in the box: no lock on the save, no connection.
     ::close_range(3, ~0U, 0);
-    SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, title.c_str(), message.c_str(), nullptr);
+    // SDL asks zenity for the box, then draws one of its own on X11, which needs the server's core fonts. Where neither
+    // can be had the reason still reaches the player's system log, since a launcher shows no terminal.
+    if (SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, title.c_str(), message.c_str(), nullptr) != 0) {
+        ::openlog("goldfeather", LOG_PID, LOG_USER);
+        ::syslog(LOG_ERR, "%s: %s", title.c_str(), message.c_str());
+    }
     ::_exit(0);
 }
 
