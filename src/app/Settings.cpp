@@ -69,7 +69,7 @@ bool IsServerAddress(std::string_view text) {
 }
 
 bool HasControlCharacter(std::string_view text) {
-    return std::ranges::any_of(text, [](char c) { return static_cast<unsigned char>(c) < 0x20 || c == 0x7f; });
+    return std::ranges::any_of(Strings::Decode(text), Strings::IsControl);
 }
 
 const char* KindOf(mode_t mode) {

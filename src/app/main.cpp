@@ -8,6 +8,7 @@
 #include "engine/audio/Audio.h"
 #include "engine/core/BuildInfo.h"
 #include "engine/core/Log.h"
+#include "engine/core/Strings.h"
 #include "engine/platform/Platform.h"
 #include "engine/platform/Signals.h"
 #include "engine/render/Window.h"
@@ -24,7 +25,16 @@ void DescribeSettings(CLI::App& command, Settings& settings) {
     });
 }
 
+// Whatever a file, the command line or the system said goes to the terminal escaped, so that it can neither clear the
+// screen nor retitle the window.
+void Tell(std::string_view text) {
+    fmt::print(stderr, "goldfeather: {}\n", Strings::Printable(text));
+}
+
 void DescribeOptions(CLI::App& command, Game::Options& options, std::string& settingsFile) {
+    command.failure_message([](const CLI::App*, const CLI::Error& error) {
+        return fmt::format("{}\nRun with --help for more information.\n", Strings::Printable(error.what()));
+    });
     command.set_version_flag("--version", fmt::format("Goldfeather {}", BuildInfo::Version()));
     command.add_option("--settings", settingsFile, "The settings file")->capture_default_str();
     command.add_option("--data-dir", options.dataFolder, "Keep the save in this folder");
@@ -40,7 +50,7 @@ void ReadSettingsFile(const CLI::App& command, const std::string& file, Settings
         if (command.count(fmt::format("--{}", key)) > 0) given.insert(key);
     });
     try {
-        for (const std::string& warning : settings.Read(file, given)) fmt::print(stderr, "goldfeather: {}\n", warning);
+        for (const std::string& warning : settings.Read(file, given)) Tell(warning);
     } catch (const std::runtime_error& error) {
         // The reason names the file, the line and the key, which the player needs to mend it.
         throw Game::Refusal(error.what(), fmt::format("设置有误，游戏没有启动：\n{}", error.what()));
@@ -50,7 +60,7 @@ void ReadSettingsFile(const CLI::App& command, const std::string& file, Settings
 // Started from a launcher, the game has no terminal to print to, so the player is also told in a box. The store's lock
 // goes first, so that the next start is not told that this one is still running.
 void Refuse(const std::string& reason, const std::string& forPlayer) {
-    fmt::print(stderr, "goldfeather: {}\n", reason);
+    Tell(reason);
     Prefs::Close();
     Platform::ShowErrorBox("金羽村 Goldfeather", forPlayer);
 }
