@@ -118,11 +118,46 @@ std::optional<std::string> ReadRegularFile(const std::string& path) {
     return text;
 }
 
+// The text of the key that a key-value pair or a table header begins with, up to its "=" or "]".
+std::string_view KeyText(std::string_view line) {
+    line = Strings::Trim(line);
+    const bool isHeader = line.starts_with('[');
+    line.remove_prefix(line.starts_with("[[") ? 2 : isHeader ? 1 : 0);
+    for (size_t at = 0; at < line.size(); ++at) {
+        const char c = line[at];
+        if (c == (isHeader ? ']' : '=')) return line.substr(0, at);
+        if (c == '\'') at = std::min(line.find('\'', at + 1), line.size());
+        if (c != '"') continue;
+        while (++at < line.size() && line[at] != '"') at += line[at] == '\\';
+    }
+    return {};
+}
+
+// The key that the line of `text` begins with, dotted, as TOML reads it; empty when there is none.
+std::string KeyOnLine(std::string_view text, size_t line) {
+    const std::vector<std::string_view> lines = Strings::Split(text, '\n');
+    if (line < 1 || line > lines.size()) return {};
+    try {
+        const toml::table alone = toml::parse(fmt::format("{} = 0", KeyText(lines[line - 1])));
+        std::string key;
+        for (const toml::table* table = &alone; table && table->size() == 1; table = table->begin()->second.as_table())
+            key += (key.empty() ? "" : ".") + std::string(table->begin()->first.str());
+        return key;
+    } catch (const toml::parse_error&) {
+        return {};
+    }
+}
+
 toml::table ParseToml(const std::string& text, const std::string& path) {
     try {
         return toml::parse(text, path);
     } catch (const toml::parse_error& error) {
-        throw std::runtime_error(fmt::format("{}:{}: {}", path, error.source().begin.line, error.description()));
+        const size_t line = error.source().begin.line;
+        // The library's message spells such a key wrongly.
+        if (const std::string key = KeyOnLine(text, line);
+            !key.empty() && error.description().find("cannot redefine existing") != std::string_view::npos)
+            throw std::runtime_error(fmt::format("{}:{}: {}: given twice", path, line, key));
+        throw std::runtime_error(fmt::format("{}:{}: {}", path, line, error.description()));
     }
 }
 

@@ -124,20 +124,31 @@ TEST_F(SettingsTest, TextThatIsNoTomlIsRefusedWithItsLine) {
         std::string text;
         const char* line;
     } cases[] = {
-        {"server = http://a", ":1: "},
-        {"ios-ad-id = \"a\"\nios-ad-id = \"b\"", ":2: "},
-        {"\njust words", ":2: "},
-        {"ios-ad-id = \"unclosed\n", ":1: "},
-        {"ios-ad-id = \"a\" trailing", ":1: "},
-        {"ios-ad-id = \"\xC0\xAF\"", ":1: "},
-        {"ios-ad-id = \"\xED\xA0\x80\"", ":1: "},
-        {"ios-ad-id = \"\xFF\"", ":1: "},
-        {std::string("ios-ad-id = \"a\0b\"", 17), ":1: "},
+        {"server = http://a", ":1: "},        {"\njust words", ":2: "},
+        {"ios-ad-id = \"unclosed\n", ":1: "}, {"ios-ad-id = \"a\" trailing", ":1: "},
+        {"ios-ad-id = \"\xC0\xAF\"", ":1: "}, {"ios-ad-id = \"\xED\xA0\x80\"", ":1: "},
+        {"ios-ad-id = \"\xFF\"", ":1: "},     {std::string("ios-ad-id = \"a\0b\"", 17), ":1: "},
     };
     for (const auto& bad : cases) {
         EXPECT_THAT(RefusalOfText(bad.text), StartsWith(File() + bad.line)) << bad.text;
     }
     EXPECT_EQ(settings.iosAdId, "");
+}
+
+TEST_F(SettingsTest, AKeyGivenTwiceIsRefusedByItsName) {
+    const struct {
+        const char* text;
+        const char* refusal;
+    } cases[] = {
+        {"ios-ad-id = \"a\"\nios-ad-id = \"b\"", ":2: ios-ad-id: given twice"},
+        {"server = \"http://a\"\n\"seserver\" = \"x\"\n  \"seserver\" = \"y\"", ":3: seserver: given twice"},
+        {"'a.b' = 1\n\"a.b\"=2", ":2: a.b: given twice"},
+        {"x.\"y\" = 1\nx . 'y' = [\n2]", ":2: x.y: given twice"},
+        {"\"=\\\"\" = 1\n\"=\\\"\" = 1", ":2: =\": given twice"},
+        {"[extra]\n[extra]", ":2: extra: given twice"},
+        {"extra = 1\n[[extra]]", ":2: extra: given twice"},
+    };
+    for (const auto& bad : cases) EXPECT_EQ(RefusalOfText(bad.text), File() + bad.refusal) << bad.text;
 }
 
 TEST_F(SettingsTest, OnlyARegularFileOfModestSizeIsRead) {
