@@ -1,6 +1,6 @@
 #include "app/Settings.h"
 
-#include <arpa/inet.h>
+#include <curl/curl.h>
 #include <fcntl.h>
 #include <fmt/format.h>
 #include <sys/stat.h>
@@ -8,8 +8,8 @@
 
 #include <toml++/toml.h>
 #include <cerrno>
-#include <charconv>
 #include <cstring>
+#include <memory>
 #include <ranges>
 #include <stdexcept>
 
@@ -23,8 +23,9 @@ namespace {
 // A settings file is a few lines; anything much bigger is not one.
 constexpr ssize_t kMostBytes = 64 * 1024;
 
+// Letters and digits in any script, since the transfer turns a name such as 金羽.example into its ASCII form itself.
 bool IsLabelCharacter(char c) {
-    return std::isalnum(static_cast<unsigned char>(c)) || c == '-' || c == '_';
+    return std::isalnum(static_cast<unsigned char>(c)) || c == '-' || c == '_' || static_cast<unsigned char>(c) >= 0x80;
 }
 
 // Dot-separated labels, none empty and none beginning or ending with a hyphen; an IPv4 address is one too.
@@ -35,37 +36,51 @@ bool IsHostName(std::string_view name) {
     });
 }
 
-bool IsIpv6Address(std::string_view text) {
-    in6_addr address;
-    return inet_pton(AF_INET6, std::string(text).c_str(), &address) == 1;
+using CurlText = std::unique_ptr<char, decltype(&curl_free)>;
+
+// One part of a parsed address; nothing when it has none.
+std::optional<std::string> PartOf(CURLU* address, CURLUPart part) {
+    char* text = nullptr;
+    if (curl_url_get(address, part, &text, 0) != CURLUE_OK) return std::nullopt;
+    return std::string(CurlText(text, curl_free).get());
 }
 
-// A name or an IPv4 address, or an IPv6 address in brackets, then an optional port.
-bool IsHostAndPort(std::string_view text) {
-    std::string_view rest;
-    if (text.starts_with('[')) {
-        const size_t close = text.find(']');
-        if (close == std::string_view::npos || !IsIpv6Address(text.substr(1, close - 1))) return false;
-        rest = text.substr(close + 1);
-    } else {
-        const size_t colon = std::min(text.find(':'), text.size());
-        if (!IsHostName(text.substr(0, colon))) return false;
-        rest = text.substr(colon);
-    }
-    if (rest.empty()) return true;
-    if (rest.front() != ':' || rest.size() == 1) return false;
-    int port = 0;
-    const auto [end, error] = std::from_chars(rest.data() + 1, rest.data() + rest.size(), port);
-    return error == std::errc() && end == rest.data() + rest.size() && port >= 1 && port <= 65535;
+struct Address {
+    std::string scheme, host;
+    std::optional<std::string> port, user, query, fragment;
+    std::string path;
+};
+
+// `text` split as the transfer reads it, with a scheme of any name; nothing when it cannot be read. An IPv6 host comes
+// in its brackets, and the transfer has checked it.
+std::optional<Address> ParseAddress(const std::string& text) {
+    const std::unique_ptr<CURLU, decltype(&curl_url_cleanup)> address(curl_url(), curl_url_cleanup);
+    if (!address || curl_url_set(address.get(), CURLUPART_URL, text.c_str(), CURLU_NON_SUPPORT_SCHEME) != CURLUE_OK)
+        return std::nullopt;
+    return Address{.scheme = PartOf(address.get(), CURLUPART_SCHEME).value_or(""),
+                   .host = PartOf(address.get(), CURLUPART_HOST).value_or(""),
+                   .port = PartOf(address.get(), CURLUPART_PORT),
+                   .user = PartOf(address.get(), CURLUPART_USER),
+                   .query = PartOf(address.get(), CURLUPART_QUERY),
+                   .fragment = PartOf(address.get(), CURLUPART_FRAGMENT),
+                   .path = PartOf(address.get(), CURLUPART_PATH).value_or("")};
 }
 
-bool IsServerAddress(std::string_view text) {
-    for (const std::string_view scheme : {"http://", "https://"}) {
-        if (!text.starts_with(scheme)) continue;
-        const std::string_view rest = text.substr(scheme.size());
-        return IsHostAndPort(rest.substr(0, rest.find_first_of("/?#")));
-    }
-    return false;
+// A name or an IPv4 address, or an IPv6 address in brackets, and a port from 1 when one is given.
+bool HasHostAndPort(const Address& address) {
+    return (address.host.starts_with('[') || IsHostName(address.host)) && address.port != "0";
+}
+
+bool IsServerAddress(const std::string& text) {
+    const std::optional<Address> address = ParseAddress(text);
+    return address && (address->scheme == "http" || address->scheme == "https") && HasHostAndPort(*address);
+}
+
+// Nothing but the host and the port.
+bool IsHostAndPort(const std::string& text) {
+    const std::optional<Address> address = ParseAddress("ntp://" + text);
+    return address && HasHostAndPort(*address) && address->path == "/" && !address->user && !address->query &&
+           !address->fragment;
 }
 
 bool HasControlCharacter(std::string_view text) {
@@ -211,9 +226,9 @@ void Assign(std::vector<std::string>& field, const Texts& texts) {
 
 std::string Settings::Refusal(std::string_view key, std::string_view value) {
     if (HasControlCharacter(value)) return "holds a control character";
-    if (key == "server" && !value.empty() && !IsServerAddress(value))
+    if (key == "server" && !value.empty() && !IsServerAddress(std::string(value)))
         return fmt::format("\"{}\" is not an http:// or https:// address with a host", value);
-    if (key == "time-server" && !IsHostAndPort(value))
+    if (key == "time-server" && !IsHostAndPort(std::string(value)))
         return fmt::format("\"{}\" is not a host with an optional :port", value);
     return {};
 }

@@ -110,6 +110,9 @@ TEST_F(SettingsTest, ABadValueIsRefusedWithItsFileLineAndKey) {
          ":3: time-server: \"h:99999\" is not a host with an optional :port"},
         {"time-server = \"udp://h\"", ":1: time-server: \"udp://h\" is not a host with an optional :port"},
         {"time-server = \"a..b\"", ":1: time-server: \"a..b\" is not a host with an optional :port"},
+        {"time-server = \"ntp.org/x\"", ":1: time-server: \"ntp.org/x\" is not a host with an optional :port"},
+        {"time-server = \"u@ntp.org\"", ":1: time-server: \"u@ntp.org\" is not a host with an optional :port"},
+        {"time-server = \"[::1\"", ":1: time-server: \"[::1\" is not a host with an optional :port"},
         {"community-key = \"a\\u0000b\"", ":1: community-key: holds a control character"},
         {"server = \"http://a\\nb\"", ":1: server: holds a control character"},
     };
@@ -191,9 +194,10 @@ TEST_F(SettingsTest, AnUnreadableFileIsRefused) {
 }
 
 TEST(SettingsRefusal, AcceptsAddressesThatArePlainlyOnes) {
-    for (const char* good : {"", "http://127.0.0.1:8080/api?x#y", "https://[::1]:9/", "http://a-b.c_d.org"})
+    for (const char* good : {"", "http://127.0.0.1:8080/api?x#y", "https://[::1]:9/", "http://a-b.c_d.org",
+                             "http://金羽.example/", "HTTPS://Game.Example:443"})
         EXPECT_EQ(Settings::Refusal("server", good), "") << good;
-    for (const char* good : {"ntp.org", "[2001:db8::1]:123", "10.0.0.1:1"})
+    for (const char* good : {"ntp.org", "[2001:db8::1]:123", "10.0.0.1:1", "时间.example:123"})
         EXPECT_EQ(Settings::Refusal("time-server", good), "") << good;
 }
 

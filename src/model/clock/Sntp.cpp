@@ -47,7 +47,8 @@ AddressList Resolve(const std::string& server) {
     const auto [host, port] = SplitHostAndPort(server);
     addrinfo hints{};
     hints.ai_socktype = SOCK_DGRAM;
-    hints.ai_flags = AI_NUMERICSERV;
+    // A name in another script is looked up in its ASCII form, as the settings accept it.
+    hints.ai_flags = AI_NUMERICSERV | AI_IDN;
     addrinfo* found = nullptr;
     return {getaddrinfo(host.c_str(), port.c_str(), &hints, &found) == 0 ? found : nullptr, freeaddrinfo};
 }
