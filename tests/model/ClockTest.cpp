@@ -26,12 +26,25 @@ using Packet = std::vector<uint8_t>;
 
 constexpr int64_t kHourMs = 3'600'000, kDayMs = 24 * kHourMs, kYearMs = 365 * kDayMs;
 
-Packet Reply(int64_t time, uint8_t header = 0x1C, uint8_t stratum = 2) {
+constexpr uint64_t kSent = 0x0123'4567'89ab'cdef;
+
+void Put(Packet& packet, size_t at, uint64_t stamp) {
+    for (size_t i = 0; i < 8; ++i) packet[at + i] = static_cast<uint8_t>(stamp >> (56 - 8 * i));
+}
+
+uint64_t Get(const Packet& packet, size_t at) {
+    uint64_t stamp = 0;
+    for (size_t i = 0; i < 8; ++i) stamp = stamp << 8 | packet[at + i];
+    return stamp;
+}
+
+// A reply to the request whose transmit time stamp was `sent`.
+Packet Reply(int64_t time, uint8_t header = 0x1C, uint8_t stratum = 2, uint64_t sent = kSent) {
     Packet packet(48);
     packet[0] = header;
     packet[1] = stratum;
-    const uint64_t stamp = uint64_t(time / 1000 + 2'208'988'800) << 32 | (uint64_t(time % 1000) << 32) / 1000;
-    for (int i = 0; i < 8; ++i) packet[40 + i] = static_cast<uint8_t>(stamp >> (56 - 8 * i));
+    Put(packet, 24, sent);
+    Put(packet, 40, uint64_t(time / 1000 + 2'208'988'800) << 32 | (uint64_t(time % 1000) << 32) / 1000);
     return packet;
 }
 
@@ -52,23 +65,38 @@ public:
         return poll(&waiting, 1, 8000) == 1;
     }
 
-    // Answers the oldest request, waiting for it if need be.
-    void Answer(const Packet& reply) {
-        ASSERT_TRUE(AwaitRequest());
+    // Takes the oldest request, waiting for it if need be, and answers the transmit time stamp that it carried: a
+    // client's own, never 0.
+    uint64_t Receive() {
+        EXPECT_TRUE(AwaitRequest());
         Packet request(64);
-        sockaddr client{};
-        socklen_t size = sizeof client;
-        request.resize(recvfrom(mSocket, request.data(), request.size(), 0, &client, &size));
-        Packet expected(48);
-        expected[0] = 0x1B;
-        EXPECT_EQ(request, expected);
-        sendto(mSocket, reply.data(), reply.size(), 0, &client, size);
+        mClientSize = sizeof mClient;
+        request.resize(
+            std::max<ssize_t>(recvfrom(mSocket, request.data(), request.size(), 0, &mClient, &mClientSize), 0));
+        EXPECT_EQ(request.size(), 48u);
+        if (request.size() != 48) return 0;
+        EXPECT_EQ(request[0], 0x1B);
+        EXPECT_EQ(Packet(request.begin() + 1, request.begin() + 40), Packet(39));
+        const uint64_t sent = Get(request, 40);
+        EXPECT_NE(sent, 0u);
+        return sent;
     }
+
+    // Sends `reply` to the last client, as an answer to the request that sent `sent`.
+    void Send(Packet reply, uint64_t sent) {
+        Put(reply, 24, sent);
+        sendto(mSocket, reply.data(), reply.size(), 0, &mClient, mClientSize);
+    }
+
+    // Answers the oldest request, as a server does.
+    void Answer(const Packet& reply) { Send(reply, Receive()); }
 
     std::string name;
 
 private:
     int mSocket = socket(AF_INET, SOCK_DGRAM, 0);
+    sockaddr mClient{};
+    socklen_t mClientSize = 0;
 };
 
 // Needs nothing of the model but the clock, so that it also builds alone under ThreadSanitizer.
@@ -130,23 +158,25 @@ protected:
     std::function<void()> mConfirm;
 };
 
-TEST(SntpTest, AcceptsOnlyASynchronisedServersReply) {
+TEST(SntpTest, AcceptsOnlyASynchronisedServersReplyToOurRequest) {
     constexpr int64_t kTime = 1'893'981'600'500;
-    EXPECT_EQ(Sntp::ParseReply(Reply(kTime)), kTime);
+    EXPECT_EQ(Sntp::ParseReply(Reply(kTime), kSent), kTime);
     Packet cutShort = Reply(kTime);
     cutShort.pop_back();
-    for (const Packet& bad : {cutShort, Reply(kTime, 0x1B), Reply(kTime, 0xDC), Reply(kTime, 0x1C, 0),
-                              Reply(kTime, 0x1C, 16), Reply(-2'208'988'800'000)})
-        EXPECT_EQ(Sntp::ParseReply(bad), std::nullopt);
+    for (const Packet& bad :
+         {cutShort, Reply(kTime, 0x1B), Reply(kTime, 0xDC), Reply(kTime, 0x1C, 0), Reply(kTime, 0x1C, 16),
+          Reply(-2'208'988'800'000), Reply(kTime, 0x1C, 2, 0), Reply(kTime, 0x1C, 2, kSent + 1)})
+        EXPECT_EQ(Sntp::ParseReply(bad, kSent), std::nullopt);
+    EXPECT_EQ(Sntp::ParseReply(Reply(kTime, 0x1C, 2, 0), 0), std::nullopt);
 }
 
 TEST(SntpTest, ReadsBothErasAndRefusesImplausibleTimes) {
     constexpr int64_t kEraTurn = 2'085'978'496'000;
     const int64_t built = BuildInfo::BuildTime();
     for (const int64_t time : {built + 500, kEraTurn - 500, kEraTurn + 500, kEraTurn + 4 * kYearMs})
-        EXPECT_EQ(Sntp::ParseReply(Reply(time)), time) << time;
+        EXPECT_EQ(Sntp::ParseReply(Reply(time), kSent), time) << time;
     for (const int64_t time : {int64_t{631'152'000'000}, built - kDayMs, built + 25 * kYearMs})
-        EXPECT_EQ(Sntp::ParseReply(Reply(time)), std::nullopt) << time;
+        EXPECT_EQ(Sntp::ParseReply(Reply(time), kSent), std::nullopt) << time;
 }
 
 TEST_F(ClockTest, AnAnswerCountsWhenAnotherServerAgrees) {
@@ -181,6 +211,21 @@ TEST_F(ClockTest, ALoneAnswerFarFromTheDeviceClockWaitsForTheNextToAgree) {
         EXPECT_EQ(Clock().IsWorldTimeSafe(), away != 10 * kYearMs && away != 2 * kYearMs) << away;
     }
     EXPECT_NEAR(Offset(), 2 * kYearMs, 8000);
+}
+
+// A reply that does not echo what our request sent answers someone else's, or none: it would have moved the clock by
+// an hour. The query waits on for the real one, as it does past a packet from another port.
+TEST_F(ClockTest, AReplyThatDoesNotEchoOurRequestIsPassedOver) {
+    WorldTimeManager::SetTimeServers({mServers[0].name});
+    Query();
+    const uint64_t sent = mServers[0].Receive();
+    for (const uint64_t echoed : {uint64_t{0}, sent + 1, sent ^ (uint64_t{1} << 63)}) {
+        mServers[0].Send(Reply(mNow + kHourMs), echoed);
+        EXPECT_FALSE(Await([] { return Clock().IsWorldTimeSafe(); }, 100ms)) << echoed;
+    }
+    mServers[0].Send(Reply(mNow + 2 * kHourMs), sent);
+    ASSERT_TRUE(AwaitResult());
+    EXPECT_NEAR(Offset(), 2 * kHourMs, 8000);
 }
 
 TEST_F(ClockTest, SmallDriftIsIgnoredAndEveryFocusGainAsksAgain) {
