@@ -1,22 +1,29 @@
 #include <arpa/inet.h>
+#include <fcntl.h>
 #include <fmt/format.h>
 #include <poll.h>
+#include <signal.h>
+#include <spawn.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <array>
 #include <chrono>
+#include <filesystem>
 #include <fstream>
 #include <string>
 #include <thread>
 
 #include "engine/Engine.h"
 #include "engine/core/BuildInfo.h"
+#include "engine/core/Strings.h"
 #include "engine/core/Time.h"
 #include "framework/core/CommonEventType.h"
 #include "model/Presenter.h"
 #include "model/WorldTimeManager.h"
 #include "model/clock/Sntp.h"
 #include "support/EngineTest.h"
+#include "support/TemporaryFolder.h"
 
 namespace gf {
 namespace {
@@ -177,6 +184,68 @@ TEST(SntpTest, ReadsBothErasAndRefusesImplausibleTimes) {
         EXPECT_EQ(Sntp::ParseReply(Reply(time), kSent), time) << time;
     for (const int64_t time : {int64_t{631'152'000'000}, built - kDayMs, built + 25 * kYearMs})
         EXPECT_EQ(Sntp::ParseReply(Reply(time), kSent), std::nullopt) << time;
+}
+
+std::string Chronyd() {
+    const std::string folders = fmt::format("{}:/usr/sbin:/sbin", getenv("PATH") ? getenv("PATH") : "");
+    for (const std::string_view folder : Strings::Split(folders, ':')) {
+        const std::string path = std::string(folder) + "/chronyd";
+        if (!folder.empty() && access(path.c_str(), X_OK) == 0) return path;
+    }
+    return {};
+}
+
+// A UDP port of the loopback interface that nothing uses at the moment.
+int FreePort() {
+    const int handle = socket(AF_INET, SOCK_DGRAM, 0);
+    sockaddr_in address{.sin_family = AF_INET, .sin_addr = {htonl(INADDR_LOOPBACK)}};
+    socklen_t size = sizeof address;
+    bind(handle, reinterpret_cast<sockaddr*>(&address), size);
+    getsockname(handle, reinterpret_cast<sockaddr*>(&address), &size);
+    close(handle);
+    return ntohs(address.sin_port);
+}
+
+// A real server, which answered a request of zero time stamps with an originate time stamp of 0. It serves its own
+// clock on the loopback interface and never sets the machine's (-x).
+TEST(SntpTest, ARealServerEchoesTheRequest) {
+    const std::string chronyd = Chronyd();
+    if (chronyd.empty()) GTEST_SKIP() << "chronyd is not installed (Debian package chrony): no real server to ask";
+    const TemporaryFolder folder;
+    const int port = FreePort();
+    const std::string config = folder.Path() + "/chrony.conf";
+    std::ofstream(config) << fmt::format(
+        "local stratum 8\nport {}\ncmdport 0\nbindaddress 127.0.0.1\nallow 127.0.0.1\npidfile {}/chronyd.pid\n", port,
+        folder.Path());
+    // As the superuser it would turn into a user that only its package makes; as another it would refuse to run.
+    std::vector<std::string> words{chronyd, "-x", "-d", "-f", config};
+    if (geteuid() == 0)
+        words.insert(words.end(), {"-u", "nobody"});
+    else
+        words.emplace_back("-U");
+    std::vector<char*> arguments;
+    for (std::string& word : words) arguments.push_back(word.data());
+    arguments.push_back(nullptr);
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    const std::string log = folder.Path() + "/chronyd.log";
+    posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, log.c_str(), O_WRONLY | O_CREAT, 0600);
+    pid_t server = 0;
+    ASSERT_EQ(posix_spawn(&server, chronyd.c_str(), &actions, nullptr, arguments.data(), environ), 0);
+    posix_spawn_file_actions_destroy(&actions);
+
+    std::optional<int64_t> time;
+    const auto start = std::chrono::steady_clock::now();
+    while (!time && std::chrono::steady_clock::now() - start < 10s && waitpid(server, nullptr, WNOHANG) == 0)
+        time = Sntp::Query(fmt::format("127.0.0.1:{}", port), 500ms);
+    const int64_t now =
+        std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::system_clock::now().time_since_epoch())
+            .count();
+    kill(server, SIGTERM);
+    waitpid(server, nullptr, 0);
+    std::ifstream said(log);
+    ASSERT_TRUE(time) << std::string(std::istreambuf_iterator<char>(said), {});
+    EXPECT_NEAR(static_cast<double>(*time), static_cast<double>(now), 2000);
 }
 
 TEST_F(ClockTest, AnAnswerCountsWhenAnotherServerAgrees) {
