@@ -32,8 +32,8 @@ install_packages() {
     # These are wanted as programs that a test starts, never as the machine's own service: installing one starts its
     # daemon, which would set the clock. With systemd its unit is masked first; without, it is installed only where a
     # policy-rc.d forbids starting services (as in a container).
-    local daemon
-    for daemon in chrony; do
+    local daemon services=(chrony)
+    for daemon in "${services[@]}"; do
         [[ " ${missing[*]} " == *" $daemon "* ]] || continue
         if [[ -d /run/systemd/system ]]; then
             "${as_root[@]}" systemctl mask "$daemon.service" >&2
