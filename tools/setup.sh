@@ -3,6 +3,14 @@
 
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 
+# services_are_held NAME: whether Debian's policy-rc.d keeps the service NAME from being started.
+services_are_held() {
+    local status=0
+    [[ -x /usr/sbin/policy-rc.d ]] || return 1
+    /usr/sbin/policy-rc.d "$1" start >/dev/null 2>&1 || status=$?
+    ((status == 101))
+}
+
 # install_packages LIST...: installs what is missing of tools/packages-LIST.txt (game: building and playing; tests: what
 # test.sh needs beyond that; ci: the checks of .ci/run). Where that cannot be done it lists them, and the build may still
 # succeed.
@@ -20,8 +28,23 @@ install_packages() {
         dpkg-query -W -f '${db:Status-Status} ${Package}\n' | sed -n 's/^installed //p'))
     ((${#missing[@]} > 0)) || return 0
 
-    echo "Missing packages: ${missing[*]}" >&2
     ((EUID == 0)) || as_root=(sudo)
+    # These are wanted as programs that a test starts, never as the machine's own service: installing one starts its
+    # daemon, which would set the clock. With systemd its unit is masked first; without, it is installed only where a
+    # policy-rc.d forbids starting services (as in a container).
+    local daemon services=(chrony)
+    for daemon in "${services[@]}"; do
+        [[ " ${missing[*]} " == *" $daemon "* ]] || continue
+        if [[ -d /run/systemd/system ]]; then
+            "${as_root[@]}" systemctl mask "$daemon.service" >&2
+        elif ! services_are_held "$daemon"; then
+            echo "Not installing $daemon, which would start as a service; its tests will be skipped." >&2
+            mapfile -t missing < <(printf '%s\n' "${missing[@]}" | grep -vxF "$daemon")
+        fi
+    done
+    ((${#missing[@]} > 0)) || return 0
+
+    echo "Missing packages: ${missing[*]}" >&2
     # One unreachable source fails the update, though the others may have all that is needed.
     "${as_root[@]}" apt-get update >&2 || true
     "${as_root[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y --no-install-recommends "${missing[@]}" >&2 ||

@@ -5,6 +5,7 @@
 #include <CLI/CLI.hpp>
 
 #include "engine/core/BuildInfo.h"
+#include "engine/core/Strings.h"
 
 namespace gf {
 namespace {
@@ -20,6 +21,9 @@ void DescribeSettings(CLI::App& command, Settings& settings) {
 }  // namespace
 
 void DescribeCommandLine(CLI::App& command, Game::Options& options, std::string& settingsFile) {
+    command.failure_message([](const CLI::App*, const CLI::Error& error) {
+        return fmt::format("{}\nRun with --help for more information.\n", Strings::Printable(error.what()));
+    });
     command.set_version_flag("--version", fmt::format("Goldfeather {}", BuildInfo::Version()));
     command.add_option("--settings", settingsFile, "The settings file")->capture_default_str();
     command.add_option("--data-dir", options.dataFolder, "Keep the save in this folder");

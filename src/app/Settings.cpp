@@ -1,6 +1,6 @@
 #include "app/Settings.h"
 
-#include <arpa/inet.h>
+#include <curl/curl.h>
 #include <fcntl.h>
 #include <fmt/format.h>
 #include <sys/stat.h>
@@ -8,8 +8,8 @@
 
 #include <toml++/toml.h>
 #include <cerrno>
-#include <charconv>
 #include <cstring>
+#include <memory>
 #include <ranges>
 #include <stdexcept>
 
@@ -23,8 +23,9 @@ namespace {
 // A settings file is a few lines; anything much bigger is not one.
 constexpr ssize_t kMostBytes = 64 * 1024;
 
+// Letters and digits in any script, since the transfer turns a name such as 金羽.example into its ASCII form itself.
 bool IsLabelCharacter(char c) {
-    return std::isalnum(static_cast<unsigned char>(c)) || c == '-' || c == '_';
+    return std::isalnum(static_cast<unsigned char>(c)) || c == '-' || c == '_' || static_cast<unsigned char>(c) >= 0x80;
 }
 
 // Dot-separated labels, none empty and none beginning or ending with a hyphen; an IPv4 address is one too.
@@ -35,41 +36,55 @@ bool IsHostName(std::string_view name) {
     });
 }
 
-bool IsIpv6Address(std::string_view text) {
-    in6_addr address;
-    return inet_pton(AF_INET6, std::string(text).c_str(), &address) == 1;
+using CurlText = std::unique_ptr<char, decltype(&curl_free)>;
+
+// One part of a parsed address; nothing when it has none.
+std::optional<std::string> PartOf(CURLU* address, CURLUPart part) {
+    char* text = nullptr;
+    if (curl_url_get(address, part, &text, 0) != CURLUE_OK) return std::nullopt;
+    return std::string(CurlText(text, curl_free).get());
 }
 
-// A name or an IPv4 address, or an IPv6 address in brackets, then an optional port.
-bool IsHostAndPort(std::string_view text) {
-    std::string_view rest;
-    if (text.starts_with('[')) {
-        const size_t close = text.find(']');
-        if (close == std::string_view::npos || !IsIpv6Address(text.substr(1, close - 1))) return false;
-        rest = text.substr(close + 1);
-    } else {
-        const size_t colon = std::min(text.find(':'), text.size());
-        if (!IsHostName(text.substr(0, colon))) return false;
-        rest = text.substr(colon);
-    }
-    if (rest.empty()) return true;
-    if (rest.front() != ':' || rest.size() == 1) return false;
-    int port = 0;
-    const auto [end, error] = std::from_chars(rest.data() + 1, rest.data() + rest.size(), port);
-    return error == std::errc() && end == rest.data() + rest.size() && port >= 1 && port <= 65535;
+struct Address {
+    std::string scheme, host;
+    std::optional<std::string> port, user, query, fragment;
+    std::string path;
+};
+
+// `text` split as the transfer reads it, with a scheme of any name; nothing when it cannot be read. An IPv6 host comes
+// in its brackets, and the transfer has checked it.
+std::optional<Address> ParseAddress(const std::string& text) {
+    const std::unique_ptr<CURLU, decltype(&curl_url_cleanup)> address(curl_url(), curl_url_cleanup);
+    if (!address || curl_url_set(address.get(), CURLUPART_URL, text.c_str(), CURLU_NON_SUPPORT_SCHEME) != CURLUE_OK)
+        return std::nullopt;
+    return Address{.scheme = PartOf(address.get(), CURLUPART_SCHEME).value_or(""),
+                   .host = PartOf(address.get(), CURLUPART_HOST).value_or(""),
+                   .port = PartOf(address.get(), CURLUPART_PORT),
+                   .user = PartOf(address.get(), CURLUPART_USER),
+                   .query = PartOf(address.get(), CURLUPART_QUERY),
+                   .fragment = PartOf(address.get(), CURLUPART_FRAGMENT),
+                   .path = PartOf(address.get(), CURLUPART_PATH).value_or("")};
 }
 
-bool IsServerAddress(std::string_view text) {
-    for (const std::string_view scheme : {"http://", "https://"}) {
-        if (!text.starts_with(scheme)) continue;
-        const std::string_view rest = text.substr(scheme.size());
-        return IsHostAndPort(rest.substr(0, rest.find_first_of("/?#")));
-    }
-    return false;
+// A name or an IPv4 address, or an IPv6 address in brackets, and a port from 1 when one is given.
+bool HasHostAndPort(const Address& address) {
+    return (address.host.starts_with('[') || IsHostName(address.host)) && address.port != "0";
+}
+
+bool IsServerAddress(const std::string& text) {
+    const std::optional<Address> address = ParseAddress(text);
+    return address && (address->scheme == "http" || address->scheme == "https") && HasHostAndPort(*address);
+}
+
+// Nothing but the host and the port.
+bool IsHostAndPort(const std::string& text) {
+    const std::optional<Address> address = ParseAddress("ntp://" + text);
+    return address && HasHostAndPort(*address) && address->path == "/" && !address->user && !address->query &&
+           !address->fragment;
 }
 
 bool HasControlCharacter(std::string_view text) {
-    return std::ranges::any_of(text, [](char c) { return static_cast<unsigned char>(c) < 0x20 || c == 0x7f; });
+    return std::ranges::any_of(Strings::Decode(text), Strings::IsControl);
 }
 
 const char* KindOf(mode_t mode) {
@@ -118,11 +133,46 @@ std::optional<std::string> ReadRegularFile(const std::string& path) {
     return text;
 }
 
+// The text of the key that a key-value pair or a table header begins with, up to its "=" or "]".
+std::string_view KeyText(std::string_view line) {
+    line = Strings::Trim(line);
+    const bool isHeader = line.starts_with('[');
+    line.remove_prefix(line.starts_with("[[") ? 2 : isHeader ? 1 : 0);
+    for (size_t at = 0; at < line.size(); ++at) {
+        const char c = line[at];
+        if (c == (isHeader ? ']' : '=')) return line.substr(0, at);
+        if (c == '\'') at = std::min(line.find('\'', at + 1), line.size());
+        if (c != '"') continue;
+        while (++at < line.size() && line[at] != '"') at += line[at] == '\\';
+    }
+    return {};
+}
+
+// The key that the line of `text` begins with, dotted, as TOML reads it; empty when there is none.
+std::string KeyOnLine(std::string_view text, size_t line) {
+    const std::vector<std::string_view> lines = Strings::Split(text, '\n');
+    if (line < 1 || line > lines.size()) return {};
+    try {
+        const toml::table alone = toml::parse(fmt::format("{} = 0", KeyText(lines[line - 1])));
+        std::string key;
+        for (const toml::table* table = &alone; table && table->size() == 1; table = table->begin()->second.as_table())
+            key += (key.empty() ? "" : ".") + std::string(table->begin()->first.str());
+        return key;
+    } catch (const toml::parse_error&) {
+        return {};
+    }
+}
+
 toml::table ParseToml(const std::string& text, const std::string& path) {
     try {
         return toml::parse(text, path);
     } catch (const toml::parse_error& error) {
-        throw std::runtime_error(fmt::format("{}:{}: {}", path, error.source().begin.line, error.description()));
+        const size_t line = error.source().begin.line;
+        // The library's message spells such a key wrongly.
+        if (const std::string key = KeyOnLine(text, line);
+            !key.empty() && error.description().find("cannot redefine existing") != std::string_view::npos)
+            throw std::runtime_error(fmt::format("{}:{}: {}: given twice", path, line, key));
+        throw std::runtime_error(fmt::format("{}:{}: {}", path, line, error.description()));
     }
 }
 
@@ -176,9 +226,9 @@ void Assign(std::vector<std::string>& field, const Texts& texts) {
 
 std::string Settings::Refusal(std::string_view key, std::string_view value) {
     if (HasControlCharacter(value)) return "holds a control character";
-    if (key == "server" && !value.empty() && !IsServerAddress(value))
+    if (key == "server" && !value.empty() && !IsServerAddress(std::string(value)))
         return fmt::format("\"{}\" is not an http:// or https:// address with a host", value);
-    if (key == "time-server" && !IsHostAndPort(value))
+    if (key == "time-server" && !IsHostAndPort(std::string(value)))
         return fmt::format("\"{}\" is not a host with an optional :port", value);
     return {};
 }

@@ -9,6 +9,7 @@
 #include "engine/audio/Audio.h"
 #include "engine/core/BuildInfo.h"
 #include "engine/core/Log.h"
+#include "engine/core/Strings.h"
 #include "engine/platform/Platform.h"
 #include "engine/platform/Signals.h"
 #include "engine/render/Window.h"
@@ -17,6 +18,12 @@
 namespace gf {
 namespace {
 
+// Whatever a file, the command line or the system said goes to the terminal escaped, so that it can neither clear the
+// screen nor retitle the window.
+void Tell(std::string_view text) {
+    fmt::print(stderr, "goldfeather: {}\n", Strings::Printable(text));
+}
+
 // What the command line gave wins over the file.
 void ReadSettingsFile(const CLI::App& command, const std::string& file, Settings& settings) {
     std::set<std::string> given;
@@ -24,7 +31,7 @@ void ReadSettingsFile(const CLI::App& command, const std::string& file, Settings
         if (command.count(fmt::format("--{}", key)) > 0) given.insert(key);
     });
     try {
-        for (const std::string& warning : settings.Read(file, given)) fmt::print(stderr, "goldfeather: {}\n", warning);
+        for (const std::string& warning : settings.Read(file, given)) Tell(warning);
     } catch (const std::runtime_error& error) {
         // The reason names the file, the line and the key, which the player needs to mend it.
         throw Game::Refusal(error.what(), fmt::format("设置有误，游戏没有启动：\n{}", error.what()));
@@ -34,7 +41,7 @@ void ReadSettingsFile(const CLI::App& command, const std::string& file, Settings
 // Started from a launcher, the game has no terminal to print to, so the player is also told in a box. The store's lock
 // goes first, so that the next start is not told that this one is still running.
 void Refuse(const std::string& reason, const std::string& forPlayer) {
-    fmt::print(stderr, "goldfeather: {}\n", reason);
+    Tell(reason);
     Prefs::Close();
     Platform::ShowErrorBox("金羽村 Goldfeather", forPlayer);
 }

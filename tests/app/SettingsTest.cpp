@@ -110,6 +110,9 @@ TEST_F(SettingsTest, ABadValueIsRefusedWithItsFileLineAndKey) {
          ":3: time-server: \"h:99999\" is not a host with an optional :port"},
         {"time-server = \"udp://h\"", ":1: time-server: \"udp://h\" is not a host with an optional :port"},
         {"time-server = \"a..b\"", ":1: time-server: \"a..b\" is not a host with an optional :port"},
+        {"time-server = \"ntp.org/x\"", ":1: time-server: \"ntp.org/x\" is not a host with an optional :port"},
+        {"time-server = \"u@ntp.org\"", ":1: time-server: \"u@ntp.org\" is not a host with an optional :port"},
+        {"time-server = \"[::1\"", ":1: time-server: \"[::1\" is not a host with an optional :port"},
         {"community-key = \"a\\u0000b\"", ":1: community-key: holds a control character"},
         {"server = \"http://a\\nb\"", ":1: server: holds a control character"},
     };
@@ -124,20 +127,31 @@ TEST_F(SettingsTest, TextThatIsNoTomlIsRefusedWithItsLine) {
         std::string text;
         const char* line;
     } cases[] = {
-        {"server = http://a", ":1: "},
-        {"ios-ad-id = \"a\"\nios-ad-id = \"b\"", ":2: "},
-        {"\njust words", ":2: "},
-        {"ios-ad-id = \"unclosed\n", ":1: "},
-        {"ios-ad-id = \"a\" trailing", ":1: "},
-        {"ios-ad-id = \"\xC0\xAF\"", ":1: "},
-        {"ios-ad-id = \"\xED\xA0\x80\"", ":1: "},
-        {"ios-ad-id = \"\xFF\"", ":1: "},
-        {std::string("ios-ad-id = \"a\0b\"", 17), ":1: "},
+        {"server = http://a", ":1: "},        {"\njust words", ":2: "},
+        {"ios-ad-id = \"unclosed\n", ":1: "}, {"ios-ad-id = \"a\" trailing", ":1: "},
+        {"ios-ad-id = \"\xC0\xAF\"", ":1: "}, {"ios-ad-id = \"\xED\xA0\x80\"", ":1: "},
+        {"ios-ad-id = \"\xFF\"", ":1: "},     {std::string("ios-ad-id = \"a\0b\"", 17), ":1: "},
     };
     for (const auto& bad : cases) {
         EXPECT_THAT(RefusalOfText(bad.text), StartsWith(File() + bad.line)) << bad.text;
     }
     EXPECT_EQ(settings.iosAdId, "");
+}
+
+TEST_F(SettingsTest, AKeyGivenTwiceIsRefusedByItsName) {
+    const struct {
+        const char* text;
+        const char* refusal;
+    } cases[] = {
+        {"ios-ad-id = \"a\"\nios-ad-id = \"b\"", ":2: ios-ad-id: given twice"},
+        {"server = \"http://a\"\n\"seserver\" = \"x\"\n  \"seserver\" = \"y\"", ":3: seserver: given twice"},
+        {"'a.b' = 1\n\"a.b\"=2", ":2: a.b: given twice"},
+        {"x.\"y\" = 1\nx . 'y' = [\n2]", ":2: x.y: given twice"},
+        {"\"=\\\"\" = 1\n\"=\\\"\" = 1", ":2: =\": given twice"},
+        {"[extra]\n[extra]", ":2: extra: given twice"},
+        {"extra = 1\n[[extra]]", ":2: extra: given twice"},
+    };
+    for (const auto& bad : cases) EXPECT_EQ(RefusalOfText(bad.text), File() + bad.refusal) << bad.text;
 }
 
 TEST_F(SettingsTest, OnlyARegularFileOfModestSizeIsRead) {
@@ -180,9 +194,10 @@ TEST_F(SettingsTest, AnUnreadableFileIsRefused) {
 }
 
 TEST(SettingsRefusal, AcceptsAddressesThatArePlainlyOnes) {
-    for (const char* good : {"", "http://127.0.0.1:8080/api?x#y", "https://[::1]:9/", "http://a-b.c_d.org"})
+    for (const char* good : {"", "http://127.0.0.1:8080/api?x#y", "https://[::1]:9/", "http://a-b.c_d.org",
+                             "http://金羽.example/", "HTTPS://Game.Example:443"})
         EXPECT_EQ(Settings::Refusal("server", good), "") << good;
-    for (const char* good : {"ntp.org", "[2001:db8::1]:123", "10.0.0.1:1"})
+    for (const char* good : {"ntp.org", "[2001:db8::1]:123", "10.0.0.1:1", "时间.example:123"})
         EXPECT_EQ(Settings::Refusal("time-server", good), "") << good;
 }
 

@@ -3,6 +3,8 @@
 #include <bit>
 #include <charconv>
 
+#include <fmt/format.h>
+
 namespace gf::Strings {
 namespace {
 
@@ -25,6 +27,16 @@ char32_t TakeCharacter(std::string_view& text) {
     constexpr char32_t kSmallest[] = {0, 0, 0x80, 0x800, 0x10000};
     const bool isSurrogate = code >= 0xd800 && code <= 0xdfff;
     return code < kSmallest[length] || code > 0x10ffff || isSurrogate ? kReplacement : code;
+}
+
+// Calls `visit(code, bytes)` for each character, where a malformed one is U+FFFD and `bytes` what it was made of.
+template <typename Visit>
+void ForEachCharacter(std::string_view utf8, Visit&& visit) {
+    while (!utf8.empty()) {
+        const std::string_view rest = utf8;
+        const char32_t code = TakeCharacter(utf8);
+        visit(code, rest.substr(0, rest.size() - utf8.size()));
+    }
 }
 
 template <typename Number>
@@ -97,6 +109,33 @@ std::string ReplaceAll(std::string_view text, std::string_view what, std::string
         result.append(text.substr(0, at)).append(with);
     }
     return result.append(text);
+}
+
+bool IsControl(char32_t code) {
+    return code < 0x20 || (code >= 0x7f && code < 0xa0);
+}
+
+std::string WithoutControls(std::string_view utf8) {
+    std::string text;
+    ForEachCharacter(utf8, [&text](char32_t code, std::string_view bytes) {
+        if (!IsControl(code)) text += bytes;
+    });
+    return text;
+}
+
+std::string Printable(std::string_view utf8) {
+    constexpr std::string_view kReplacementBytes = "\xEF\xBF\xBD";
+    std::string text;
+    ForEachCharacter(utf8, [&text](char32_t code, std::string_view bytes) {
+        if (IsControl(code)) {
+            text += fmt::format("\\u{:04x}", static_cast<uint32_t>(code));
+        } else if (code == kReplacement && bytes != kReplacementBytes) {
+            for (const char byte : bytes) text += fmt::format("\\x{:02x}", static_cast<unsigned char>(byte));
+        } else {
+            text += bytes;
+        }
+    });
+    return text;
 }
 
 std::optional<long long> ToInteger(std::string_view text) {

@@ -22,6 +22,13 @@ std::vector<std::string_view> Split(std::string_view text, char separator);
 std::vector<std::string_view> Words(std::string_view text);
 std::string ReplaceAll(std::string_view text, std::string_view what, std::string_view with);
 
+// C0 and C1 control characters and DEL: what can end a line, move a terminal's cursor or retitle its window.
+bool IsControl(char32_t code);
+// The text less its control characters. Malformed bytes stay as they are.
+std::string WithoutControls(std::string_view utf8);
+// The text as a terminal may print it: each control character as \u001b, each malformed byte as \xff.
+std::string Printable(std::string_view utf8);
+
 // The whole text as a number, or nothing.
 std::optional<long long> ToInteger(std::string_view text);
 std::optional<double> ToReal(std::string_view text);

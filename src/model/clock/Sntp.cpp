@@ -1,11 +1,13 @@
 #include "model/clock/Sntp.h"
 
 #include <netdb.h>
+#include <poll.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
 #include <array>
 #include <memory>
+#include <random>
 #include <utility>
 
 #include "engine/core/BuildInfo.h"
@@ -15,6 +17,7 @@ namespace {
 
 constexpr const char* kDefaultPort = "123";
 constexpr size_t kPacketSize = 48;
+constexpr size_t kOriginateTimeOffset = 24;
 constexpr size_t kTransmitTimeOffset = 40;
 constexpr uint8_t kVersion3ClientHeader = 0x1B;
 constexpr int kServerMode = 4;
@@ -47,9 +50,23 @@ AddressList Resolve(const std::string& server) {
     const auto [host, port] = SplitHostAndPort(server);
     addrinfo hints{};
     hints.ai_socktype = SOCK_DGRAM;
-    hints.ai_flags = AI_NUMERICSERV;
+    // A name in another script is looked up in its ASCII form, as the settings accept it.
+    hints.ai_flags = AI_NUMERICSERV | AI_IDN;
     addrinfo* found = nullptr;
     return {getaddrinfo(host.c_str(), port.c_str(), &hints, &found) == 0 ? found : nullptr, freeaddrinfo};
+}
+
+// The request's transmit time stamp, which the reply must echo: random bits, which, unlike the time, a forger off the
+// path cannot guess.
+uint64_t Nonce() {
+    std::random_device device;
+    uint64_t nonce = 0;
+    while (nonce == 0) nonce = uint64_t{device()} << 32 | device();
+    return nonce;
+}
+
+bool IsReplyTo(std::span<const uint8_t> reply, uint64_t sent) {
+    return sent != 0 && reply.size() >= kPacketSize && ReadBigEndian(reply.subspan(kOriginateTimeOffset, 8)) == sent;
 }
 
 class UdpSocket {
@@ -61,14 +78,28 @@ public:
     UdpSocket(const UdpSocket&) = delete;
     UdpSocket& operator=(const UdpSocket&) = delete;
 
-    // Sends `packet` and reads the reply over it. The reply is empty after any failure.
-    std::span<uint8_t> Exchange(const addrinfo& peer, std::span<uint8_t> packet, std::chrono::milliseconds timeout) {
-        const timeval limit{timeout.count() / 1000, timeout.count() % 1000 * 1000};
-        const bool isSent = setsockopt(mHandle, SOL_SOCKET, SO_RCVTIMEO, &limit, sizeof limit) == 0 &&
-                            connect(mHandle, peer.ai_addr, peer.ai_addrlen) == 0 &&
-                            send(mHandle, packet.data(), packet.size(), 0) == std::ssize(packet);
-        const ssize_t received = isSent ? recv(mHandle, packet.data(), packet.size(), 0) : 0;
-        return packet.first(received > 0 ? received : 0);
+    // Sends a request and reads the time from the first reply to it, waiting no longer than `timeout` in all.
+    std::optional<int64_t> Ask(const addrinfo& peer, std::chrono::milliseconds timeout) {
+        const uint64_t nonce = Nonce();
+        std::array<uint8_t, kPacketSize> request{kVersion3ClientHeader};
+        for (size_t i = 0; i < 8; ++i) request[kTransmitTimeOffset + i] = static_cast<uint8_t>(nonce >> (56 - 8 * i));
+        if (connect(mHandle, peer.ai_addr, peer.ai_addrlen) != 0 ||
+            send(mHandle, request.data(), request.size(), 0) != std::ssize(request))
+            return std::nullopt;
+
+        const auto deadline = std::chrono::steady_clock::now() + timeout;
+        // Room for extension fields, so that a longer reply is not cut to look like a short one.
+        std::array<uint8_t, 4 * kPacketSize> reply{};
+        for (;;) {
+            const auto left =
+                std::chrono::ceil<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now()).count();
+            pollfd waiting{mHandle, POLLIN, 0};
+            if (left <= 0 || poll(&waiting, 1, static_cast<int>(left)) != 1) return std::nullopt;
+            const ssize_t received = recv(mHandle, reply.data(), reply.size(), 0);
+            if (received < 0) return std::nullopt;
+            const auto packet = std::span(reply).first(received);
+            if (IsReplyTo(packet, nonce)) return ParseReply(packet, nonce);
+        }
     }
 
 private:
@@ -77,8 +108,8 @@ private:
 
 }  // namespace
 
-std::optional<int64_t> ParseReply(std::span<const uint8_t> reply) {
-    if (reply.size() < kPacketSize) return std::nullopt;
+std::optional<int64_t> ParseReply(std::span<const uint8_t> reply, uint64_t sent) {
+    if (!IsReplyTo(reply, sent)) return std::nullopt;
     const int leap = reply[0] >> 6;
     const int mode = reply[0] & 7;
     const int stratum = reply[1];
@@ -99,8 +130,7 @@ std::optional<int64_t> ParseReply(std::span<const uint8_t> reply) {
 std::optional<int64_t> Query(const std::string& server, std::chrono::milliseconds timeout) {
     const AddressList address = Resolve(server);
     if (!address) return std::nullopt;
-    std::array<uint8_t, kPacketSize> packet{kVersion3ClientHeader};
-    return ParseReply(UdpSocket(address->ai_family).Exchange(*address, packet, timeout));
+    return UdpSocket(address->ai_family).Ask(*address, timeout);
 }
 
 }  // namespace gf::Sntp

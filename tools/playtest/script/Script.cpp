@@ -2,6 +2,8 @@
 
 #include <fmt/core.h>
 
+#include <limits>
+
 #include "engine/core/Strings.h"
 
 namespace gf {
@@ -33,7 +35,16 @@ std::string_view TakeWord(std::string_view& text) {
 }
 
 int TakeInteger(std::string_view& text) {
-    return static_cast<int>(ReadNumber(TakeWord(text)));
+    const int64_t number = TakeInteger64(text);
+    if (number < std::numeric_limits<int>::min() || number > std::numeric_limits<int>::max())
+        throw PlaytestFailure(fmt::format("{} does not fit in 32 bits", number));
+    return static_cast<int>(number);
+}
+
+int64_t TakeInteger64(std::string_view& text) {
+    const std::string_view word = TakeWord(text);
+    if (const std::optional<long long> number = Strings::ToInteger(word)) return *number;
+    throw PlaytestFailure(fmt::format("\"{}\" is not a whole number", word));
 }
 
 double ReadNumber(std::string_view text) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <string>
 #include <string_view>
@@ -21,8 +22,10 @@ void RunScriptLine(Driver& driver, std::string_view line);
 
 // Takes the first word off the text.
 std::string_view TakeWord(std::string_view& text);
-// Takes the first word off the text, as a number; throws if it is none.
+// Takes the first word off the text, as a whole number; throws if it is none, or if it does not fit an int.
 int TakeInteger(std::string_view& text);
+// The same for any 64-bit number.
+int64_t TakeInteger64(std::string_view& text);
 // The whole text as a number; throws otherwise.
 double ReadNumber(std::string_view text);
 

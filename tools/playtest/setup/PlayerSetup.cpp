@@ -50,6 +50,7 @@ public:
     bool AtEnd() const { return mRest.find_first_not_of(' ') == mRest.npos; }
     std::string Next() { return std::string(TakeWord(mRest)); }
     int Number() { return TakeInteger(mRest); }
+    int64_t Number64() { return TakeInteger64(mRest); }
     int NumberOr(int fallback) { return AtEnd() ? fallback : Number(); }
 
 private:
@@ -80,7 +81,9 @@ void SetField(Words& words) {
     if (field && field->type->kind == FieldKind::Bool) {
         field->As<bool>() = words.Number() != 0;
     } else if (field && field->type->kind == FieldKind::Integer) {
-        field->type->setInteger(field->value, words.Number());
+        const int64_t number = words.Number64();
+        if (!field->type->setInteger(field->value, number))
+            throw PlaytestFailure(fmt::format("player: {} cannot hold {}", name, number));
     } else {
         throw PlaytestFailure(fmt::format("player: {} is no number or flag of the player", name));
     }
