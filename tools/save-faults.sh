@@ -116,13 +116,14 @@ first_start_on_a_full_disk() {
     echo "first start on a full disk: refused with the reason, and no damaged save after it"
 }
 
-# A save written by a newer build, with a field that this one does not know: kept aside before it is saved over.
+# A save written by a newer build, with a field that this one does not know: kept aside before it is saved over. The
+# player state's record counts one more field, which comes first.
 newer_build() {
     local save=$work/newer
     make_save "$save"
     sqlite3 "$save/prefs.db" "SELECT writefile('$work/newer.txt', value) FROM prefs WHERE key = '$key'" >/dev/null
-    perl -MMIME::Base64 -0777 -pi -e '$_ = encode_base64(decode_base64($_) =~ s/mSampleRewardID/xSampleRewardID/r, "")' \
-        "$work/newer.txt"
+    perl -MMIME::Base64 -0777 -pi -e '$_ = encode_base64(decode_base64($_) =~
+        s/^(GFB1\x09UserModel\x09)(.)/$1 . chr(ord($2) + 1) . "\x0bmNewerField\x03\x0a"/ser, "")' "$work/newer.txt"
     sqlite3 "$save/prefs.db" "UPDATE prefs SET value = CAST(readfile('$work/newer.txt') AS TEXT) WHERE key = '$key'"
     play "$save" "scene StartScene" "wait for \"存档来自更新的版本\" within 5" "tap @ok" "expect mCocks.size > 1000" \
         "player gold 7" "unfocus" || fail "newer build: the player was not told: $(tail -3 "$work/play.log")"
