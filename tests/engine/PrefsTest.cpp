@@ -159,7 +159,8 @@ TEST_F(PrefsTest, AFullDiskFailsTheFlushAndSparesTheLastSave) {
         Prefs::SetString("save", "good");
         if (!Prefs::Flush() || setrlimit(RLIMIT_FSIZE, &tight) != 0) return false;
         Prefs::SetString("save", std::string(500'000, 'n'));
-        if (Prefs::Flush()) return false;
+        // The system answers EFBIG, a full disk as far as the player can tell.
+        if (Prefs::Flush() || Prefs::LastFailure() != Prefs::Failure::DiskFull) return false;
         return !thenFreeIt || (setrlimit(RLIMIT_FSIZE, &limit) == 0 && Prefs::Flush());
     };
     for (const bool thenFreeIt : {false, true}) {

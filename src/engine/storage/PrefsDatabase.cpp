@@ -9,6 +9,10 @@ namespace {
 
 int SystemErrorOf(sqlite3* connection) {
     if (const int error = sqlite3_system_errno(connection); error != 0) return error;
+    // A write that fails as the database flushes its pages leaves the system's answer, such as EFBIG, with the file.
+    if (int error = 0;
+        sqlite3_file_control(connection, "main", SQLITE_FCNTL_LAST_ERRNO, &error) == SQLITE_OK && error != 0)
+        return error;
     switch (sqlite3_errcode(connection)) {
         case SQLITE_FULL: return ENOSPC;
         case SQLITE_READONLY: return EROFS;
