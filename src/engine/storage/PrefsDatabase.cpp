@@ -92,7 +92,9 @@ void Store(sqlite3* connection, const std::string& key, const PrefsDatabase::Val
 
 PrefsDatabase::PrefsDatabase(const std::string& file) : mConnection(nullptr, sqlite3_close) {
     sqlite3* connection = nullptr;
-    const int result = sqlite3_open(file.c_str(), &connection);
+    // Neither the file nor its journal is opened through a link.
+    const int result = sqlite3_open_v2(file.c_str(), &connection,
+                                       SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOFOLLOW, nullptr);
     mConnection.reset(connection);
     if (result != SQLITE_OK)
         throw Refused(file + ": " + sqlite3_errstr(result), connection ? SystemErrorOf(connection) : ENOMEM);
