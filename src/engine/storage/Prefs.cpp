@@ -266,8 +266,8 @@ OpenStatus Open(const std::string& folder) {
         fs::create_directories(folder);
         store.lock = std::make_unique<Descriptor>(folder, O_RDONLY | O_DIRECTORY);
         if (store.lock->Handle() < 0) throw std::system_error(errno, std::generic_category(), folder);
-        if (std::string distrust = SaveFolder::Distrust(store.lock->Handle()); !distrust.empty())
-            throw PrefsDatabase::Refused(std::move(distrust), EACCES);
+        if (const std::string distrust = SaveFolder::Distrust(store.lock->Handle()); !distrust.empty())
+            throw PrefsDatabase::Refused(distrust, EACCES);
         // A file system without locks is still better than no saves.
         if (::flock(store.lock->Handle(), LOCK_EX | LOCK_NB) != 0 && errno == EWOULDBLOCK) {
             Fail(folder + " is in use by another copy of the game");
