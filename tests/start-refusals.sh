@@ -82,6 +82,16 @@ kill -TERM "$pid"
 wait_for 5 "SIGTERM did not end the game" gone "$pid"
 wait_for 5 "the box outlived the game's SIGTERM" gone "$box"
 
+# Another user who can write in the save folder could put anything where a save should be.
+mkdir "$work/shared"
+chmod 0777 "$work/shared"
+start_refused shared "$game" --data-dir "$work/shared"
+box_says "进度无法保存在 $work/shared"
+grep -q "other users can write in the folder" "$work/shared.log" || fail "the terminal was not told why"
+kill -TERM "$pid"
+wait_for 5 "SIGTERM did not end the game" gone "$pid"
+[[ -z $(ls -A "$work/shared") ]] || fail "the game wrote into a folder that it refused"
+
 # Left alone, the box closes by itself, so that a script goes on.
 mkdir -p "$work/config/goldfeather"
 echo 'time-server = 5' >"$work/config/goldfeather/settings.toml"

@@ -116,13 +116,14 @@ first_start_on_a_full_disk() {
     echo "first start on a full disk: refused with the reason, and no damaged save after it"
 }
 
-# A save written by a newer build, with a field that this one does not know: kept aside before it is saved over.
+# A save written by a newer build, with a field that this one does not know: kept aside before it is saved over. The
+# player state's record counts one more field, which comes first.
 newer_build() {
     local save=$work/newer
     make_save "$save"
     sqlite3 "$save/prefs.db" "SELECT writefile('$work/newer.txt', value) FROM prefs WHERE key = '$key'" >/dev/null
-    perl -MMIME::Base64 -0777 -pi -e '$_ = encode_base64(decode_base64($_) =~ s/mSampleRewardID/xSampleRewardID/r, "")' \
-        "$work/newer.txt"
+    perl -MMIME::Base64 -0777 -pi -e '$_ = encode_base64(decode_base64($_) =~
+        s/^(GFB1\x09UserModel\x09)(.)/$1 . chr(ord($2) + 1) . "\x0bmNewerField\x03\x0a"/ser, "")' "$work/newer.txt"
     sqlite3 "$save/prefs.db" "UPDATE prefs SET value = CAST(readfile('$work/newer.txt') AS TEXT) WHERE key = '$key'"
     play "$save" "scene StartScene" "wait for \"存档来自更新的版本\" within 5" "tap @ok" "expect mCocks.size > 1000" \
         "player gold 7" "unfocus" || fail "newer build: the player was not told: $(tail -3 "$work/play.log")"
@@ -134,6 +135,68 @@ newer_build() {
         fail "newer build, once saved: $(tail -3 "$work/play.log")"
     [[ $(kept_files "$save") == "$kept" ]] || fail "newer build, once saved: kept $(kept_files "$save")"
     echo "save from a newer build: kept aside, told once, played on"
+}
+
+# A limit on the size of files, above the store's, cuts a save short with EFBIG: a full disk, as far as the player is
+# concerned.
+size_limit() {
+    local save=$work/limited
+    make_save "$save"
+    trap '' XFSZ
+    limit=(prlimit --fsize=$(($(stat -c %s "$save/prefs.db") + 4096)))
+    play_limited "$save" "launch" "player roosters 1000" "unfocus" "wait for \"磁盘空间不足\" within 2" ||
+        fail "a size limit was not shown as a full disk: $(grep -o '进度未能保存：[^。]*' "$work/play.log" | head -1)"
+    trap - XFSZ
+    limit=()
+    play "$save" "launch" "expect mGold == 1000" "expect mCocks.size > 1000" "expect mCocks.size < 2000" ||
+        fail "a size limit cost the last save: $(tail -3 "$work/play.log")"
+    echo "a size limit: shown as a full disk, last save whole"
+}
+
+# A link where a file of the save should be is never read or written through: a copy of what it points to is kept,
+# and the player is told. A save folder that another user could write is refused.
+links() {
+    local save=$work/linked outside=$work/outside before kept
+    make_save "$outside"
+    printf '%04000d\n' 0 >"$work/long.txt"
+    before=$(sha256sum "$outside/prefs.db" "$work/long.txt")
+    make_save "$save"
+    rm -f "$save/prefs.db" "$save/device-id.txt"
+    ln -s "$outside/prefs.db" "$save/prefs.db"
+    ln -s "$work/long.txt" "$save/device-id.txt"
+    play "$save" "scene StartScene" "wait for \"指向别处的链接\" within 5" "tap @ok" "player tutorial" "player gold 7" \
+        "unfocus" ||
+        fail "links: the player was not told: $(tail -3 "$work/play.log")"
+    [[ $(sha256sum "$outside/prefs.db" "$work/long.txt") == "$before" ]] || fail "links: a file was written through"
+    [[ ! -L $save/prefs.db && ! -L $save/device-id.txt ]] || fail "links: a link is still used"
+    kept=$(kept_files "$save")
+    [[ -n $kept && ! -L $kept ]] && cmp -s "$kept" "$outside/prefs.db" || fail "links: kept ${kept:-nothing}"
+    grep -qxE '[A-HJKMNP-TW-Za-fh-kmnpr-tw-z2-8]{16}' "$save/device-id.txt" || fail "links: the device id is no id"
+    play "$save" "launch" "expect mGold == 7" "expect no \"指向别处的链接\"" || fail "links, once saved: $(tail -3 "$work/play.log")"
+
+    make_save "$save"
+    ln -s "$work/long.txt" "$save/prefs.db-journal"
+    play "$save" "scene StartScene" "wait for \"指向别处的链接\" within 5" ||
+        fail "a link for the journal: $(tail -3 "$work/play.log")"
+    [[ $(sha256sum "$outside/prefs.db" "$work/long.txt") == "$before" ]] || fail "links: the journal was written through"
+    echo "links in the save folder: never written through, a copy kept, the player told"
+
+    make_save "$save"
+    before=$(sha256sum "$save/prefs.db")
+    local owner
+    for owner in "0777 $EUID" "0755 65534"; do
+        ((EUID == 0)) || [[ $owner == *" $EUID" ]] || continue
+        chmod "${owner% *}" "$save"
+        chown "${owner#* }" "$save"
+        ! play "$save" "launch" || fail "the game started in a folder that another user can write ($owner)"
+        grep -qE "progress cannot be saved in .*(other users can write|belongs to another user)" "$work/play.log" ||
+            fail "a folder that another user can write ($owner): $(tail -3 "$work/play.log")"
+    done
+    chmod 0755 "$save"
+    chown "$EUID" "$save"
+    [[ $(sha256sum "$save/prefs.db") == "$before" ]] || fail "a refused folder's save was changed"
+    play "$save" "launch" "expect mGold == 1000" || fail "the folder of the player's own: $(tail -3 "$work/play.log")"
+    echo "a save folder that another user can write: refused with the reason"
 }
 
 # damage NAME COMMAND: damages a fresh save with COMMAND (run in its folder) and checks what the game makes of it.
@@ -195,4 +258,6 @@ kill_loop
 full_disk
 first_start_on_a_full_disk
 newer_build
+size_limit
+links
 damaged_saves

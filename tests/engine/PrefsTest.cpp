@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -128,6 +129,82 @@ TEST_F(PrefsTest, ADamagedStoreIsKeptAsideUnchanged) {
     }
 }
 
+// A link where a file of the folder should be is a damaged file: nothing is written through it, what it points to is
+// kept as a copy of the folder's own, and a new store takes its place.
+TEST_F(PrefsTest, ALinkInTheFolderIsKeptAsACopyAndNeverWrittenThrough) {
+    const TemporaryFolder outside;
+    ASSERT_EQ(Prefs::Open(outside.Path()), OpenStatus::Opened);
+    Prefs::SetString("save", "outside");
+    ASSERT_TRUE(Prefs::Flush());
+    Prefs::Close();
+    const std::string otherStore = outside.Path() + "/prefs.db", notAStore = outside.Path() + "/notes.txt";
+    std::ofstream(notAStore) << "no save";
+
+    const struct {
+        const char* link;
+        std::string target;
+    } links[] = {{"prefs.db", otherStore}, {"prefs.db", notAStore}, {"prefs.db-journal", notAStore}};
+    for (const auto& [link, target] : links) {
+        std::filesystem::remove_all(mFolder.Path());
+        Reopen();
+        Prefs::SetString("save", "inside");
+        ASSERT_TRUE(Prefs::Flush());
+        Prefs::Close();
+        const std::string path = mFolder.Path() + "/" + link, store = Contents(StoreFile()), before = Contents(target);
+        std::filesystem::remove(path);
+        std::filesystem::create_symlink(target, path);
+
+        Reopen();
+        EXPECT_FALSE(Prefs::HasKey("save")) << link;
+        Prefs::SetString("save", "new");
+        ASSERT_TRUE(Prefs::Flush());
+        ASSERT_EQ(Prefs::KeptFiles().size(), 1u);
+        const std::string kept = Prefs::KeptFiles()[0];
+        Prefs::Close();
+        EXPECT_TRUE(Contents(target) == before) << link << " was written through";
+        EXPECT_FALSE(std::filesystem::is_symlink(path)) << link;
+        EXPECT_FALSE(std::filesystem::is_symlink(kept)) << link;
+        EXPECT_TRUE(Contents(kept) == (path == StoreFile() ? before : store)) << link;
+        if (path != StoreFile()) {
+            EXPECT_TRUE(Contents(kept + "-journal") == before);
+        }
+        Reopen();
+        EXPECT_EQ(Prefs::GetString("save"), "new") << link;
+        Prefs::Close();
+    }
+}
+
+// Another user who could write in the folder could put a link there, or anything else.
+TEST_F(PrefsTest, AFolderThatAnotherUserCanWriteIsRefused) {
+    Reopen();
+    Prefs::SetString("save", "good");
+    ASSERT_TRUE(Prefs::Flush());
+    Prefs::Close();
+    const std::string good = Contents(StoreFile());
+    const uid_t me = geteuid(), someoneElse = 65534;
+    const struct {
+        mode_t mode;
+        uid_t owner;
+        bool opens;
+    } folders[] = {
+        {0700, me, true}, {0755, me, true}, {0777, me, false}, {0753, me, false}, {0755, someoneElse, false}};
+    for (const auto& [mode, owner, opens] : folders) {
+        if (owner != me && me != 0) continue;
+        ASSERT_EQ(chown(mFolder.Path().c_str(), owner, static_cast<gid_t>(-1)), 0);
+        ASSERT_EQ(chmod(mFolder.Path().c_str(), mode), 0);
+        EXPECT_EQ(Prefs::Open(mFolder.Path()), opens ? OpenStatus::Opened : OpenStatus::Unwritable) << std::oct << mode;
+        if (!opens) {
+            EXPECT_THAT(Prefs::LastError(), testing::HasSubstr(owner == me ? "other users can write" : "another user"));
+            Prefs::SetString("save", "bad");
+            EXPECT_FALSE(Prefs::Flush());
+        }
+        Prefs::Close();
+        EXPECT_TRUE(Contents(StoreFile()) == good);
+    }
+    ASSERT_EQ(chown(mFolder.Path().c_str(), me, static_cast<gid_t>(-1)), 0);
+    ASSERT_EQ(chmod(mFolder.Path().c_str(), 0700), 0);
+}
+
 TEST_F(PrefsTest, AnUnreadableValueIsKeptInsideTheFolder) {
     Reopen();
     Prefs::SetString("../save", "garbled");
@@ -159,7 +236,8 @@ TEST_F(PrefsTest, AFullDiskFailsTheFlushAndSparesTheLastSave) {
         Prefs::SetString("save", "good");
         if (!Prefs::Flush() || setrlimit(RLIMIT_FSIZE, &tight) != 0) return false;
         Prefs::SetString("save", std::string(500'000, 'n'));
-        if (Prefs::Flush()) return false;
+        // The system answers EFBIG, a full disk as far as the player can tell.
+        if (Prefs::Flush() || Prefs::LastFailure() != Prefs::Failure::DiskFull) return false;
         return !thenFreeIt || (setrlimit(RLIMIT_FSIZE, &limit) == 0 && Prefs::Flush());
     };
     for (const bool thenFreeIt : {false, true}) {

@@ -2,6 +2,7 @@
 #include <fstream>
 
 #include "engine/Engine.h"
+#include "engine/core/Random.h"
 #include "engine/data/Base64.h"
 #include "engine/data/BinaryForm.h"
 #include "engine/platform/Signals.h"
@@ -9,6 +10,7 @@
 #include "framework/core/CommonEvent.h"
 #include "framework/core/CommonEventType.h"
 #include "framework/storage/PrefsEx.h"
+#include "framework/storage/SerializeHelper.h"
 #include "framework/util/FileHelper.h"
 #include "framework/util/IdGenerater.h"
 #include "model/ModelTest.h"
@@ -104,10 +106,10 @@ TEST_F(SaveTest, SaveThatLacksFieldsLoadsAndIsRepaired) {
     FinishOpening();
     User().mGameGroupID = 7;
     SaveDataComponent::SaveGameData();
-    // A field under a name that the game does not know is as good as absent.
+    // A field under a name that the game does not know, as one that this build dropped, is as good as absent.
     std::string bytes = BinaryForm::Write(User());
-    for (const char* name : {"mPvpInfo", "mGuideTaskInfo", "mUserID", "mShopItemInfos"})
-        bytes.at(bytes.find(name)) = 'x';
+    for (const std::string name : {"mPvpInfo", "mGuideTaskInfo", "mUserID", "mShopItemInfos"})
+        bytes.replace(bytes.find(name), name.size(), name.size(), 'x');
     PrefsEx::SetString(Constant::KEY_USER_SAVE_DATA, Base64::Encode(bytes));
     ASSERT_FALSE(UserModel::Load()->mPvpInfo);
     PrefsEx::Save();
@@ -150,16 +152,23 @@ TEST_F(SaveTest, RepairShelvesUnknownSpeciesEndsTheirJobsAndSettlesAnOpenFight) 
     EXPECT_THAT(Keys(User().mShelvedCocks), ElementsAre(team[2]));
 }
 
+// The player state as a newer build writes it, with a field beside those that this build knows: the record's count of
+// fields, just after the class name, has one more.
+std::string WithAFieldOfANewerBuild(std::string bytes) {
+    const size_t count = bytes.find("UserModel") + std::string_view("UserModel").size() + 1;
+    EXPECT_LT(static_cast<uint8_t>(bytes.at(count)), 0x7f);
+    ++bytes.at(count);
+    bytes.insert(count + 1, "\x0bmNewerField\x03\x0a");
+    return bytes;
+}
+
 TEST_F(SaveTest, SaveFromANewerBuildIsKeptAsideAndNothingOfItIsLost) {
     FinishOpening();
     const auto team = GainTeam();
     const int64_t newSpecies = Gain()->UID;
     User().FindCock(newSpecies)->ID = 4242;
     User().mDispatchInfos[4242] = {.ID = 4242, .cocks = team, .downTime = 50};
-    // A field that only a newer build knows.
-    std::string bytes = BinaryForm::Write(User());
-    bytes.at(bytes.find("mSampleRewardID")) = 'x';
-    const std::string saved = Base64::Encode(bytes);
+    const std::string saved = Base64::Encode(WithAFieldOfANewerBuild(BinaryForm::Write(User())));
     PrefsEx::SetString(Constant::KEY_USER_SAVE_DATA, saved);
     PrefsEx::Save();
 
@@ -183,6 +192,53 @@ TEST_F(SaveTest, SaveFromANewerBuildIsKeptAsideAndNothingOfItIsLost) {
     EXPECT_TRUE(Prefs::KeptFiles().empty());
     EXPECT_THAT(Shown(), IsEmpty());
     EXPECT_TRUE(User().mShelvedCocks.contains(newSpecies));
+}
+
+// Where each field name of `fields` stands in `bytes`, as the binary form writes it: its length, then its bytes.
+void FindNames(const std::string& bytes, const Fields& fields, std::set<size_t>& at) {
+    for (const Field& field : fields.All()) {
+        const std::string written = static_cast<char>(field.name.size()) + std::string(field.name);
+        for (size_t found = bytes.find(written); found != std::string::npos; found = bytes.find(written, found + 1))
+            for (size_t i = 1; i < written.size(); ++i) at.insert(found + i);
+    }
+}
+
+// A disk that changes one character of the stored text changes a byte or two of the save. Inside a field's name that
+// is damage, never the field of a newer build.
+TEST_F(SaveTest, DamageInAFieldsNameIsDamage) {
+    FinishOpening();
+    GainTeam();
+    const std::string bytes = BinaryForm::Write(User()), text = Base64::Encode(bytes);
+    std::set<size_t> names;
+    FindNames(bytes, Fields::Of(User()), names);
+    FindNames(bytes, Fields::Of(*User().mCocks.front().second), names);
+    const std::vector<size_t> nameBytes(names.begin(), names.end());
+    constexpr std::string_view kDigits = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
+
+    int damaged = 0, refused = 0, toldNewer = 0;
+    for (const uint64_t seed : {1, 2, 3}) {
+        Random random(seed);
+        for (int round = 0; round < 200; ++round) {
+            const size_t at = nameBytes[random.Range(0, static_cast<int>(nameBytes.size()))];
+            const size_t digit = (at * 8 + random.Range(0, 8)) / 6;
+            std::string changed = text;
+            changed[digit] = kDigits[(kDigits.find(text[digit]) + random.Range(1, 64)) % 64];
+            if (Base64::Decode(changed).value_or(bytes)[at] == bytes[at]) continue;
+            ++damaged;
+            UserModel loaded;
+            BinaryForm::UnknownFields unknown;
+            if (!SerializeHelper::detail::FromBase64(changed, SerializeHelper::detail::Of(loaded), unknown)) {
+                ++refused;
+            } else if (!unknown.empty()) {
+                ++toldNewer;
+            }
+        }
+    }
+    RecordProperty("damaged", damaged);
+    RecordProperty("told_newer", toldNewer);
+    EXPECT_GT(damaged, 300);
+    EXPECT_EQ(toldNewer, 0);
+    EXPECT_EQ(refused, damaged);
 }
 
 TEST_F(SaveTest, RepairCallsBackATeamTooSmallToHaveSetOut) {

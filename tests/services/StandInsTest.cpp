@@ -1,3 +1,6 @@
+#include <filesystem>
+#include <fstream>
+
 #include "engine/platform/Http.h"
 #include "engine/platform/Platform.h"
 #include "engine/scene/Scenes.h"
@@ -87,6 +90,34 @@ TEST_F(StandIns, ServerKeepsFeedbackButNoAddressAndHasNoPrizeOrOpponent) {
     std::string kept;
     for (const std::string& file : files) kept += FileHelper::ReadAll(file);
     EXPECT_THAT(kept, testing::AllOf(HasSubstr("第一条"), HasSubstr("第二条"), testing::Not(HasSubstr("张三"))));
+}
+
+// The device id goes to the server, so only one of the form that the game makes is used. Neither it nor the feedback
+// is read or written through a link.
+TEST_F(StandIns, TheDeviceIdAndTheFeedbackAreFilesOfTheGamesOwn) {
+    const TemporaryFolder outside;
+    const std::string elsewhere = outside.Path() + "/elsewhere.txt", text = "someone else's\n";
+    std::ofstream(elsewhere) << text;
+    const std::string folder = Platform::DataFolder(), idFile = folder + "/device-id.txt";
+    for (const std::string& found : {std::string(4000, 'A'), std::string("ABCDEFGHJKMNPQR!"), std::string()}) {
+        std::filesystem::remove(idFile);
+        if (found.empty()) {
+            std::filesystem::create_symlink(elsewhere, idFile);
+        } else {
+            std::ofstream(idFile) << found << '\n';
+        }
+        const std::string id = Launch();
+        EXPECT_THAT(id, testing::MatchesRegex("[A-HJKMNP-TW-Za-fh-kmnpr-tw-z2-8]{16}")) << found.substr(0, 20);
+        EXPECT_EQ(Launch(), id) << found.substr(0, 20);
+    }
+
+    const std::string feedback = folder + "/feedback.jsonl";
+    std::filesystem::create_symlink(elsewhere, feedback);
+    NetAPI::commitIssue("第三条");
+    StepFrames(2);
+    EXPECT_EQ(FileHelper::ReadAll(elsewhere), text);
+    EXPECT_FALSE(std::filesystem::is_symlink(feedback));
+    EXPECT_THAT(FileHelper::ReadAll(feedback), HasSubstr("第三条"));
 }
 
 TEST_F(StandIns, WordCheckSeesThroughCaseAndSpaces) {

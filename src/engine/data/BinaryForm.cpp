@@ -2,9 +2,12 @@
 
 #include <fmt/core.h>
 
+#include <algorithm>
 #include <bit>
 #include <cstring>
 #include <map>
+#include <span>
+#include <vector>
 
 #include "engine/data/FormSupport.h"
 
@@ -145,6 +148,32 @@ private:
     int mDepth = 0;
 };
 
+bool IsIdentifier(std::string_view name) {
+    const auto isLetter = [](char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || c == '_'; };
+    return !name.empty() && isLetter(name[0]) &&
+           std::ranges::all_of(name, [&](char c) { return isLetter(c) || (c >= '0' && c <= '9'); });
+}
+
+// Differs in one byte, or in two side by side: all that a disk changes when it garbles a character of Base64.
+bool IsSlipOf(std::string_view name, std::string_view known) {
+    if (name.size() != known.size() || name == known) return false;
+    const size_t first = std::ranges::mismatch(name, known).in1 - name.begin();
+    size_t last = name.size() - 1;
+    while (name[last] == known[last]) --last;
+    return last - first <= 1;
+}
+
+// A build writes each field under its name as the code spells it, and a newer one adds fields beside those of this
+// one. An unknown name that no code spells, or that is a slip of a field that the record lacks, is that field's name
+// damaged, and not a newer build's field.
+bool IsDamagedName(std::string_view name, std::span<const Field> fields, const std::vector<char>& present) {
+    if (!IsIdentifier(name)) return true;
+    for (size_t i = 0; i < fields.size(); ++i) {
+        if (!present[i] && IsSlipOf(name, fields[i].name)) return true;
+    }
+    return false;
+}
+
 void Zero(const Field& field) {
     if (field.type->kind == FieldKind::Record) {
         const Fields fields = Fields::OfRecord(field);
@@ -226,16 +255,21 @@ private:
         const Fields fields = Fields::OfRecord(record);
         const std::span<const Field> all = fields.All();
         std::vector<char> present(all.size());
+        std::vector<std::string_view> unknown;
         for (size_t i = 0, count = Count(); i < count; ++i) {
             const std::string_view name = Text();
             const Field* field = i < all.size() && all[i].name == name ? &all[i] : fields.Find(name);
             if (!field) {
-                mUnknown.emplace(name);
+                unknown.push_back(name);
                 Skip();
                 continue;
             }
             if (std::exchange(present[field - all.data()], true)) Refuse(*field, "saved twice");
             Value(*field);
+        }
+        for (const std::string_view name : unknown) {
+            if (IsDamagedName(name, all, present)) throw FormError("the name of a saved field is damaged");
+            mUnknown.emplace(name);
         }
         for (size_t i = 0; i < all.size(); ++i) {
             if (!present[i]) Zero(all[i]);

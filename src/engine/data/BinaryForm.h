@@ -16,7 +16,8 @@
 // FormError, in time and memory proportional to their length.
 namespace gf::BinaryForm {
 
-// The names of saved fields that the reader did not know, and skipped: what a newer build wrote, as a rule.
+// The names of saved fields that the reader did not know, and skipped: what a newer build wrote, or an older one had.
+// A name that is a garbled copy of a field that the record lacks is damage, and fails the read.
 using UnknownFields = std::set<std::string, std::less<>>;
 
 // The class name of `type` is written with the value, and reading checks it.

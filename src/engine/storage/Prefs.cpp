@@ -8,15 +8,14 @@
 #include <cerrno>
 #include <cstring>
 #include <filesystem>
-#include <fstream>
 #include <iterator>
 #include <memory>
 #include <optional>
 #include <set>
-#include <sstream>
 
 #include "engine/core/Log.h"
 #include "engine/storage/PrefsDatabase.h"
+#include "engine/storage/SaveFolder.h"
 
 namespace gf::Prefs {
 namespace {
@@ -85,20 +84,45 @@ fs::path NumberedPath(std::string_view stem, int number, std::string_view extens
     return fs::path(TheStore().folder) / fmt::format("{}-{}{}", stem, number, extension);
 }
 
+// A link counts, even one that leads nowhere.
+bool IsTaken(const fs::path& path) {
+    std::error_code error;
+    return fs::symlink_status(path, error).type() != fs::file_type::not_found;
+}
+
 fs::path UnusedPath(std::string_view stem, std::string_view extension) {
     for (int number = 1;; ++number) {
         fs::path path = NumberedPath(stem, number, extension);
-        if (std::error_code error; !fs::exists(path, error)) return path;
+        if (!IsTaken(path)) return path;
     }
+}
+
+// A link is no file of the folder's: what it points to is copied, and the link goes. Answers whether there is
+// something at `to` now.
+bool MoveAside(const fs::path& from, const fs::path& to) {
+    if (!SaveFolder::IsLink(from)) {
+        fs::rename(from, to);
+        return true;
+    }
+    const std::optional<std::string> bytes = SaveFolder::ReadThroughLink(from);
+    if (bytes && !SaveFolder::WriteNew(to, *bytes))
+        throw std::system_error(errno, std::generic_category(),
+                                "cannot keep a copy of what " + from.string() + " links to");
+    SaveFolder::RemoveLink(from);
+    return bytes.has_value();
 }
 
 void MoveDamagedAside(const fs::path& file) {
     const fs::path kept = UnusedPath("damaged", ".db");
     // The journal goes first: left behind, it would be played into the new store.
-    std::error_code noJournal;
-    fs::rename(file.string() + "-journal", kept.string() + "-journal", noJournal);
-    fs::rename(file, kept);
-    TheStore().keptFiles.push_back(kept);
+    if (const fs::path journal = file.string() + "-journal"; IsTaken(journal)) {
+        try {
+            MoveAside(journal, kept.string() + "-journal");
+        } catch (const std::system_error& error) {
+            Log::Error("preferences: {}", error.what());
+        }
+    }
+    if (MoveAside(file, kept)) TheStore().keptFiles.push_back(kept);
 }
 
 void LoadFile(const fs::path& file) {
@@ -131,6 +155,8 @@ void LoadOrReplace(const fs::path& file) {
     try {
         // The database takes an empty file for an empty store, but ours are committed before they take their name, so
         // an empty one has lost its contents. Unless a journal shows that an older build's first write was cut short.
+        if (SaveFolder::IsLink(file) || SaveFolder::IsLink(file.string() + "-journal"))
+            throw PrefsDatabase::Damaged("a link stands where a file of the store should be");
         std::error_code error;
         if (fs::is_regular_file(file, error) && fs::file_size(file, error) == 0 &&
             !fs::exists(file.string() + "-journal", error))
@@ -143,41 +169,13 @@ void LoadOrReplace(const fs::path& file) {
     }
 }
 
-// A short write says nothing of why: only the write after it tells, as on a disk that is full.
-bool WriteAll(int handle, std::string_view bytes) {
-    while (!bytes.empty()) {
-        const ssize_t written = ::write(handle, bytes.data(), bytes.size());
-        if (written < 0 && errno == EINTR) continue;
-        if (written <= 0) return false;
-        bytes.remove_prefix(written);
-    }
-    return true;
-}
-
-bool WriteNewFile(const fs::path& path, std::string_view text) {
-    const Descriptor file(path, O_WRONLY | O_CREAT | O_EXCL);
-    if (file.Handle() < 0) return false;
-    if (WriteAll(file.Handle(), text) && ::fsync(file.Handle()) == 0) return true;
-    const int error = errno;
-    ::unlink(path.c_str());
-    errno = error;
-    return false;
-}
-
-std::optional<std::string> ReadFile(const fs::path& path) {
-    std::ifstream file(path, std::ios::binary);
-    std::ostringstream bytes;
-    bytes << file.rdbuf();
-    if (!file) return std::nullopt;
-    return std::move(bytes).str();
-}
-
 // Whether the copy at `path` holds `value`: as its text, or under `key` in a copy of the store file, whose other keys
 // may have changed since.
 bool Holds(const fs::path& path, std::string_view key, const PrefsDatabase::Value& value) {
+    if (SaveFolder::RemoveLink(path)) return false;
     if (const std::string* text = std::get_if<std::string>(&value)) {
         std::error_code error;
-        return fs::file_size(path, error) == text->size() && ReadFile(path) == *text;
+        return fs::file_size(path, error) == text->size() && SaveFolder::Read(path) == *text;
     }
     try {
         const PrefsDatabase::Values kept = PrefsDatabase(path).ReadAll();
@@ -193,7 +191,7 @@ std::optional<fs::path> KeptCopyOf(std::string_view stem, std::string_view exten
                                    const PrefsDatabase::Value& value) {
     for (int number = 1;; ++number) {
         fs::path path = NumberedPath(stem, number, extension);
-        if (std::error_code error; !fs::exists(path, error)) return std::nullopt;
+        if (!IsTaken(path)) return std::nullopt;
         if (Holds(path, key, value)) return path;
     }
 }
@@ -207,8 +205,8 @@ std::string CopyAside(std::string_view key, const PrefsDatabase::Value& value) {
     const std::string_view extension = text ? ".txt" : ".db";
     if (const auto kept = KeptCopyOf(stem, extension, key, value)) return TheStore().keptFiles.emplace_back(*kept);
     const fs::path path = UnusedPath(stem, extension);
-    const std::optional<std::string> bytes = text ? *text : ReadFile(fs::path(TheStore().folder) / kStoreName);
-    if (bytes && WriteNewFile(path, *bytes)) return TheStore().keptFiles.emplace_back(path);
+    const std::optional<std::string> bytes = text ? *text : SaveFolder::Read(fs::path(TheStore().folder) / kStoreName);
+    if (bytes && SaveFolder::WriteNew(path, *bytes)) return TheStore().keptFiles.emplace_back(path);
     const int error = errno;
     Fail(fmt::format("cannot keep the unreadable {} in {}: {}", key, path.string(), std::strerror(error)), error);
     return {};
@@ -261,19 +259,22 @@ void Set(std::string_view key, PrefsDatabase::Value value) {
 
 OpenStatus Open(const std::string& folder) {
     Close();
+    SaveFolder::ForgetLinks();
     Store& store = TheStore();
     store.folder = folder;
     try {
         fs::create_directories(folder);
         store.lock = std::make_unique<Descriptor>(folder, O_RDONLY | O_DIRECTORY);
         if (store.lock->Handle() < 0) throw std::system_error(errno, std::generic_category(), folder);
+        if (const std::string distrust = SaveFolder::Distrust(store.lock->Handle()); !distrust.empty())
+            throw PrefsDatabase::Refused(distrust, EACCES);
         // A file system without locks is still better than no saves.
         if (::flock(store.lock->Handle(), LOCK_EX | LOCK_NB) != 0 && errno == EWOULDBLOCK) {
             Fail(folder + " is in use by another copy of the game");
             return OpenStatus::InUse;
         }
         const fs::path file = fs::path(folder) / kStoreName;
-        if (std::error_code noFile; !fs::exists(file, noFile)) CreateStore(file);
+        if (!IsTaken(file)) CreateStore(file);
         LoadOrReplace(file);
         if (::access(folder.c_str(), W_OK) != 0 || store.database->IsReadOnly()) {
             throw PrefsDatabase::Refused(folder + " is read-only", EROFS);

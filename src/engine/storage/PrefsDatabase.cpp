@@ -9,6 +9,10 @@ namespace {
 
 int SystemErrorOf(sqlite3* connection) {
     if (const int error = sqlite3_system_errno(connection); error != 0) return error;
+    // A write that fails as the database flushes its pages leaves the system's answer, such as EFBIG, with the file.
+    if (int error = 0;
+        sqlite3_file_control(connection, "main", SQLITE_FCNTL_LAST_ERRNO, &error) == SQLITE_OK && error != 0)
+        return error;
     switch (sqlite3_errcode(connection)) {
         case SQLITE_FULL: return ENOSPC;
         case SQLITE_READONLY: return EROFS;
@@ -88,7 +92,9 @@ void Store(sqlite3* connection, const std::string& key, const PrefsDatabase::Val
 
 PrefsDatabase::PrefsDatabase(const std::string& file) : mConnection(nullptr, sqlite3_close) {
     sqlite3* connection = nullptr;
-    const int result = sqlite3_open(file.c_str(), &connection);
+    // Neither the file nor its journal is opened through a link.
+    const int result = sqlite3_open_v2(file.c_str(), &connection,
+                                       SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOFOLLOW, nullptr);
     mConnection.reset(connection);
     if (result != SQLITE_OK)
         throw Refused(file + ": " + sqlite3_errstr(result), connection ? SystemErrorOf(connection) : ENOMEM);

@@ -132,6 +132,11 @@ std::string RandomString(int len) {
     return text;
 }
 
+bool IsRandomString(std::string_view text, int len) {
+    return std::ssize(text) == len &&
+           std::ranges::all_of(text, [](char c) { return kRandomAlphabet.find(c) != std::string_view::npos; });
+}
+
 std::string MD5(std::string_view input) {
     if (input.empty()) return {};
     std::string ascii;

@@ -52,6 +52,8 @@ std::string GetTimeHMS(int64_t t);
 
 // Random letters and digits, leaving out those that are easily mistaken for each other.
 std::string RandomString(int len);
+// Whether `text` could have come from RandomString(len).
+bool IsRandomString(std::string_view text, int len);
 
 // Upper-case hexadecimal digest of the text as ASCII, other characters counting as "?"; empty for an empty text.
 std::string MD5(std::string_view input);

@@ -4,6 +4,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/storage/Prefs.h"
+#include "engine/storage/SaveFolder.h"
 #include "framework/core/CommonEventType.h"
 #include "framework/util/Utils.h"
 #include "model/Presenter.h"
@@ -49,11 +50,17 @@ std::vector<std::string> NotUnderstood(const UserModel& user, const BinaryForm::
     return found;
 }
 
-// Copies of saves that this build could not read, or not fully use, were kept: the player is told where.
+// Copies of saves that this build could not read, or not fully use, were kept: the player is told where, and of the
+// links that stood where files of the save should be.
 void ReportKeptSaves(const std::string& notUnderstoodCopy) {
     std::vector<std::string> unreadable = Prefs::KeptFiles();
     std::erase(unreadable, notUnderstoodCopy);
     std::vector<std::string> paragraphs;
+    std::vector<std::string> links;
+    for (const auto& [file, target] : SaveFolder::FoundLinks()) links.push_back(fmt::format("{} → {}", file, target));
+    if (!links.empty())
+        paragraphs.push_back(fmt::format("存档文件夹里有指向别处的链接。游戏不经链接读写，已换上自己的文件：\n{}",
+                                         fmt::join(links, "\n")));
     if (!notUnderstoodCopy.empty())
         paragraphs.push_back(
             fmt::format("存档来自更新的版本，有些内容本版本无法识别，原存档已保留在：\n{}", notUnderstoodCopy));

@@ -2,11 +2,10 @@
 
 #include <fmt/format.h>
 
-#include <fstream>
-
 #include "engine/assets/Assets.h"
 #include "engine/core/Strings.h"
 #include "engine/platform/Platform.h"
+#include "engine/storage/SaveFolder.h"
 
 namespace gf {
 
@@ -18,14 +17,20 @@ LineFile::LineFile(std::string_view fileName) : mPath(fmt::format("{}/{}", Platf
 
 std::vector<std::string> LineFile::Lines() const {
     std::vector<std::string> lines;
-    std::ifstream file(mPath);
-    for (std::string line; std::getline(file, line);) lines.push_back(line);
+    const std::optional<std::string> text = SaveFolder::Read(mPath);
+    if (!text || text->empty()) return lines;
+    for (std::string_view line : Strings::Split(*text, '\n')) lines.emplace_back(line);
+    // The last line ends as the others do.
+    if (text->ends_with('\n')) lines.pop_back();
     return lines;
 }
 
 bool LineFile::Append(std::string_view line) const {
-    std::ofstream file(mPath, std::ios::app);
-    return (file << line << '\n').flush().good();
+    return SaveFolder::Append(mPath, fmt::format("{}\n", line));
+}
+
+bool LineFile::Replace(std::string_view line) const {
+    return SaveFolder::Replace(mPath, fmt::format("{}\n", line));
 }
 
 }  // namespace gf

@@ -9,7 +9,8 @@ namespace gf {
 // A text that ships in assets/Services; empty when it is missing.
 std::string ServiceText(std::string_view name);
 
-// A file of lines that a stand-in keeps in the game's data folder, beside the save.
+// A file of lines that a stand-in keeps in the game's data folder, beside the save. As every file there, it is never
+// read or written through a link.
 class LineFile {
 public:
     explicit LineFile(std::string_view fileName);
@@ -18,6 +19,8 @@ public:
     std::vector<std::string> Lines() const;
     // False when it could not be written.
     [[nodiscard]] bool Append(std::string_view line) const;
+    // Leaves `line` alone in the file.
+    [[nodiscard]] bool Replace(std::string_view line) const;
 
 private:
     std::string mPath;

@@ -13,13 +13,16 @@
 namespace gf {
 namespace {
 
-// A random id, which tells nothing about the machine.
+// A random id, which tells nothing about the machine. It goes to the server, so a file that holds anything else is no
+// id of the game's.
 std::string LoadOrCreateDeviceId() {
     constexpr int kLength = 16;
     const LineFile file("device-id.txt");
-    if (const std::vector<std::string> lines = file.Lines(); !lines.empty()) return lines.front();
+    const std::vector<std::string> lines = file.Lines();
+    if (lines.size() == 1 && Utils::IsRandomString(lines.front(), kLength)) return lines.front();
+    if (!lines.empty()) Log::Warn("The device id file holds no id of the game's; a new one replaces it");
     std::string id = Utils::RandomString(kLength);
-    if (!file.Append(id)) Log::Warn("The device id could not be saved");
+    if (!file.Replace(id)) Log::Warn("The device id could not be saved");
     return id;
 }
 
