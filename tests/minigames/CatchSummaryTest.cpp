@@ -1,3 +1,4 @@
+#include "engine/ui/Image.h"
 #include "engine/ui/OpacityGroup.h"
 #include "minigames/catching/dialogs/CatchCockInfoDialog.h"
 #include "support/ScreenTest.h"
@@ -45,6 +46,34 @@ TEST_F(CatchSummaryTest, TheThirdCatchMakesRoomForTheOtherTwoOnScreen) {
         EXPECT_EQ(card.Intersection(screen), card) << i;
         for (size_t j = 0; j < i; ++j) EXPECT_TRUE(card.Intersection(cards[j]->GetNode().ScreenRect()).IsEmpty());
     }
+}
+
+// The summary of three only brings the two earlier catches in beside the third: the panel and the badge still tell of
+// the third, and a tap on a card changes nothing.
+TEST_F(CatchSummaryTest, TheSummaryOfThreeLeavesThePanelToTheThirdCatch) {
+    constexpr int kVariant = 1507;
+    std::vector<int64_t> hunt;
+    for (const int species : {1501, 1502, kVariant}) hunt.push_back(AddCock(species).UID);
+    const auto dialog = OpenOnCatch(hunt);
+    StepSeconds(4);
+    const auto panel = [&] {
+        std::string shown;
+        for (const char* value : {"mCockHpGrowing", "mCockAttckGrowing", "mCockDefenseGrowing", "mCockMomentumGrowing"})
+            shown += Label(*dialog, value).GetText() + " ";
+        return shown;
+    };
+    const std::string third = panel();
+    const auto badge = Part(*dialog, "mQuality").GetComponent<Image>();
+    ASSERT_EQ(badge->Alpha(), 1);
+
+    dialog->ButtonClick("ok");
+    StepSeconds(0.6f);
+    const auto cards = dialog->GetNode().GetComponentsInChildren<SampleCockItem>();
+    Tap(cards.front()->GetNode());
+    StepSeconds(0.1f);
+    EXPECT_EQ(panel(), third);
+    EXPECT_EQ(badge->Alpha(), 1);
+    for (const auto& card : cards) EXPECT_FALSE(Part(*card, "mSelectFrame").IsActive());
 }
 
 }  // namespace

@@ -115,6 +115,23 @@ TEST_F(CatchingTest, APausedForbiddenAreaStandsStillWeatherClockIncluded) {
     EXPECT_EQ(clock.GetText(), "20:34");
 }
 
+TEST_F(CatchingTest, AForbiddenAreaHeldByALessonLeavesItsWeatherClockAlone) {
+    SetStage(12003);
+    Enter(Constant::CatchScene);
+    The<CatchDialog>()->mIsHasGuide = true;
+    The<CatchMainUI>()->ButtonClick("entry2");
+    StepSeconds(1);
+    MessageManager::Instance().EmitMessage(Constant::MSG_NOTIFY_REFRESH_WEATHER);
+    StepFrames();
+    const Text& clock = *Scenes::Find("mWeatherDownTime")->GetComponent<Text>();
+    EXPECT_EQ(clock.GetText(), "");
+
+    The<CatchDialog>()->mIsHasGuide = false;
+    User().mWeatherDownTime = 1234;
+    StepFrames();
+    EXPECT_EQ(clock.GetText(), "20:34");
+}
+
 TEST_F(CatchingTest, TheSlingshotLessonMissesOnceAndThenCatches) {
     EnterWildWith("guide4031");
     const int slings = User().GetPropsCount(9001);

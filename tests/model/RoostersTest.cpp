@@ -139,11 +139,14 @@ TEST_F(RoostersTest, WhatIsNotFoodIsRefusedAndKept) {
     EXPECT_EQ(std::tuple(cock->level, cock->curExp), std::tuple(1, 0.f));
 }
 
-TEST_F(RoostersTest, MissingRowsOfTheGroundsAndTheHillAreRefusals) {
+// No play reaches a level that the tables lack, so these are refused without a tip.
+TEST_F(RoostersTest, MissingRowsOfTheGroundsAndTheHillAreSilentRefusals) {
     const auto cock = Gain();
     ApiHelper::PutOnTrainCock(0, cock->UID);
     User().mTrainLevel = 9;
-    EXPECT_REFUSED(ApiHelper::ReceiveTrainCockExp(cock->UID, Answer()), "训练场数据不存在：9");
+    Shown();
+    ApiHelper::ReceiveTrainCockExp(cock->UID, Answer());
+    EXPECT_THAT(Shown(), ElementsAre("= 10"));
     User().mCatchLevel = 9;
     ApiHelper::ReceiveCatchCock(kPlain, 0, GainCockPath::Catch, CockKindType::None, -1, Answer());
     EXPECT_THAT(Shown(), ElementsAre("= 10"));

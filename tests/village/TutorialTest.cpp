@@ -115,6 +115,19 @@ TEST_F(TutorialTest, ABeginStepStartsItsGroupOnlyWhenTheFirstStepIsNotOffered) {
     EXPECT_EQ(Current(), "7.2");
 }
 
+// Also in the middle of its group, where it follows the step before it.
+TEST_F(TutorialTest, ABeginStepStartsALittleAfterItIsAccepted) {
+    Stage({Step(7, 1), Step(7, 2, [](Row& row) { row.IsBegin = true; })}, R"(
+        <Item mGuideID="7.1" mClickImage="#a"/>
+        <Item mGuideID="7.2" mGuideType="Custom"/>)");
+    TapOn("b");
+    ASSERT_EQ(Current(), "7.1");
+    TapOn("a");
+    EXPECT_EQ(Current(), "");
+    StepSeconds(0.06f);
+    EXPECT_EQ(Current(), "7.2");
+}
+
 TEST_F(TutorialTest, ATriggerExpiresAndOnlyTheStepsOwnCommandEndsIt) {
     Stage({Step(7, 1, [](Row& row) { row.RequireLevel = 2; })},
           R"(<Item mGuideID="7.1" mGuideType="Dialogue" mTriggerCommand="StandUp" mFinishedCommand="NickName"/>)");

@@ -94,8 +94,7 @@ void ShowPrizePicture(int rewardType, const std::vector<Sprite>& sprites, Image&
 
 void GashaphonDialog::Describe(Fields& fields) {
     BaseDialog::Describe(fields);
-    GF_FIELDS(fields, mAdvertisementTxt, mLuckDrawCount, mSpin_1, mSpin_2, mBlackPanel, mGifeShow, mActiveTime,
-              mAdvertisementLabel);
+    GF_FIELDS(fields, mAdvertisementTxt, mLuckDrawCount, mSpin_1, mSpin_2, mBlackPanel, mGifeShow, mActiveTime);
     GF_FIELDS(fields, mRewardIcon, mRewardName, mRewardIconSprites, mRewardNameSprites, mLunckDrawObj,
               mAdvertisementObj, mAddressObj);
     GF_QUIET_HANDLER(fields, ButtonClick, "return", "luckDraw", "rule", "address", "hideReward", "advertisement");
@@ -112,8 +111,6 @@ void GashaphonDialog::Init() {
     const bool canDraw = !isOverForToday && User().mLottryCount >= NextDrawCost();
     mLunckDrawObj->SetActive(canDraw);
     mAdvertisementObj->SetActive(!canDraw);
-    // "0/0" after "watched" would read as a draw that needs no video; it counts the draws left today.
-    mAdvertisementLabel->SetText(isOverForToday ? "今日剩余" : "已看视频");
     if (isOverForToday) return mAdvertisementTxt->SetText("0/0");
 
     mAdvertisementTxt->SetText(fmt::format("{}/{}", User().mLottryCount, NextDrawCost()));

@@ -35,8 +35,6 @@ private:
 
     Ref<Node> mAdvertisementObj, mLunckDrawObj;  // The roll progress and the draw button; one shows at a time.
     Ref<Text> mAdvertisementTxt, mLuckDrawCount, mActiveTime;
-    // What the progress counts: videos watched, or, once the day is over, the draws left.
-    Ref<Text> mAdvertisementLabel;
     Ref<Node> mAddressObj;
     Ref<Animator> mSpin_1, mSpin_2;  // The machine; the capsule that bursts in front of it.
     Ref<Image> mBlackPanel;

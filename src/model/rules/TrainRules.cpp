@@ -56,7 +56,8 @@ void ApiHelper::ReceiveTrainCockExp(int64_t cockUID, const ResultCallback<float>
     if (!slot) return Refuse(callback, fmt::format("训练场：不存在的斗鸡id{}", cockUID));
     if (StaticDataInterface::CockLevel.IsCockMaxLevel(cock->level)) return Refuse(callback, kMaxLevelTip);
     const auto* ground = StaticDataInterface::Train.GetTrain(user.mTrainLevel);
-    if (!ground) return Refuse(callback, fmt::format("训练场数据不存在：{}", user.mTrainLevel));
+    // The ground starts at a level of the table and is never upgraded past its last row.
+    if (!ground) return Refuse(callback);
     if (cock->level >= ground->CockMaxLevel) return Refuse(callback, "已达到最大训练等级");
 
     const auto seconds = static_cast<float>(user.mTrainCocks[*slot].normalSpeedTime);

@@ -1,7 +1,6 @@
 #include "village/guide/GuideCtrl.h"
 
 #include "engine/data/Fields.h"
-#include "model/UserModel.h"
 #include "tables/tutorial/StaticGuide.h"
 #include "village/guide/GuidanceCut.h"
 #include "village/guide/GuideManager.h"
@@ -29,8 +28,7 @@ void GuideCtrl::Update() {
     for (const GuideItem& item : mGuideList) {
         if (!MayStart(item)) continue;
         const Static_Guide_t& row = *item.GetGuideData();
-        // Within a group there is no start to yield, and a pause would let a tap through to the screen.
-        if (row.Index == 1 || UserModel::Instance().mGuideGroupID != 0) {
+        if (!row.IsBegin || row.Index == 1) {
             GuideManager::Instance->AddGuide(item);
             continue;
         }

@@ -1,7 +1,5 @@
 #include "village/signin/SignInDialog.h"
 
-#include <algorithm>
-
 #include "engine/data/Fields.h"
 #include "model/UserModel.h"
 #include "tables/tasks/StaticSignIn.h"
@@ -15,10 +13,9 @@ void SignInDialog::Describe(Fields& fields) {
 }
 
 void SignInDialog::Start() {
-    // A claim moves the index on at once, yet a finished cycle stays on the page until tomorrow.
-    const UserModel& user = UserModel::Instance();
-    const int today = user.mIsSignIn ? std::max(1, user.mSignInDayIndex - 1) : user.mSignInDayIndex;
-    int day = today - (today - 1) % StaticDataInterface::SignIn.GetCount();
+    // The cycle of the day to be received next: once the last day of a cycle is claimed, the page shows the next one.
+    const int next = UserModel::Instance().mSignInDayIndex;
+    int day = next - (next - 1) % StaticDataInterface::SignIn.GetCount();
     for (const Ref<SignInDayItem>& item : mSignInDays) item->InitItem(day++);
 }
 

@@ -1,5 +1,6 @@
 #include "combat/actions/SkillTest.h"
 #include "combat/actions/motions/SkillMotions.h"
+#include "combat/actions/skills/VolleySkills.h"
 #include "tables/AllTables.h"
 
 // The paths of the templates and actions that none of the game's skills takes.
@@ -116,14 +117,21 @@ TEST_F(SkillTest, AnInterruptedVolleyBuildsNoMoreButItsBulletsFlyOn) {
     EXPECT_EQ(HpLost(mTarget), kAttack);
 }
 
+// Its record takes the other volleys' settings of motion and ticks, which change nothing of a blast.
 TEST_F(SkillTest, ABlastHitsAfterItsDelayAndAgainWhenItDetonates) {
-    Face(true, 0);
-    CastTemplate("CommonBullet",
-                 fmt::format(R"({} mDamageRange="4" mDamageDelay="0.1" mDetonationTime="0.5")", kBullet),
-                 "<mBullets><Item/></mBullets>");
-    StepSeconds(4);
-    EXPECT_EQ(HpLost(mTarget), 2 * kAttack);
-    EXPECT_EQ(Leftovers(), "");
+    const SkillConfig_CommonBullet fresh;
+    EXPECT_EQ(std::tuple(fresh.mMoveSpeed, fresh.mMaxMoveLen, fresh.mAttackedDestroy, fresh.mDamageInterval),
+              std::tuple(0.0f, 0.0f, false, 0.2f));
+    for (const char* motion :
+         {"", R"(mMoveSpeed="8" mMaxMoveLen="3" mAttackedDestroy="true" mDamageInterval="0.05")"}) {
+        Face(true, 0);
+        CastTemplate("CommonBullet",
+                     fmt::format(R"({} mDamageRange="4" mDamageDelay="0.1" mDetonationTime="0.5" {})", kBullet, motion),
+                     "<mBullets><Item/></mBullets>");
+        StepSeconds(4);
+        EXPECT_EQ(HpLost(mTarget), 2 * kAttack) << motion;
+        EXPECT_EQ(Leftovers(), "");
+    }
 }
 
 TEST_F(SkillTest, ATwoStageBulletWithASetLengthHurtsOnceOnTheWayAndBurstsAtItsEnd) {

@@ -244,8 +244,8 @@ SkillExecution& SkillConfig_RangeDamage::CreateExecution(SkillAbilityEntity& abi
 
 void SkillConfig_CommonBullet::Describe(Fields& fields) {
     BulletVolleyConfig::Describe(fields);
-    GF_FIELDS(fields, mDamageDelay, mDamageRange, mSustainTime, mDetonationTime, mIsFollow, mRepelChange,
-              mTargetPointEffect, mBullets);
+    GF_FIELDS(fields, mMoveSpeed, mMaxMoveLen, mDamageDelay, mDamageInterval, mDamageRange, mSustainTime,
+              mDetonationTime, mIsFollow, mRepelChange, mAttackedDestroy, mBullets, mTargetPointEffect);
 }
 
 SkillExecution& SkillConfig_CommonBullet::CreateExecution(SkillAbilityEntity& ability) const {

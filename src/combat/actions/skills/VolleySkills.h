@@ -73,6 +73,11 @@ struct SkillConfig_CommonBullet : BulletVolleyConfig {
     float mRepelChange = 0;
     EffectConfig mTargetPointEffect;
     std::vector<BulletSustainConfig> mBullets;
+    // A record may set these as for the other volleys, but a blast neither moves nor ticks, so nothing reads them.
+    float mMoveSpeed = 0;
+    float mMaxMoveLen = 0;
+    bool mAttackedDestroy = false;
+    float mDamageInterval = 0.2f;
 };
 
 // Pellets, from half a unit above the caster's feet.

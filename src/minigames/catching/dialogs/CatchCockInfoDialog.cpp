@@ -40,10 +40,10 @@ Ref<OpacityGroup> OpacityOf(const SampleCockItem& card) {
     return card.GetComponent<OpacityGroup>();
 }
 
-void FillCard(SampleCockItem& card, int64_t cockUID, SampleCockItem::Callback onTap = {}) {
+void FillCard(SampleCockItem& card, int64_t cockUID) {
     const auto cock = UserModel::Instance().FindCock(cockUID);
     if (!cock) return;
-    card.InitItem(cock->ID, 0, std::move(onTap));
+    card.InitItem(cock->ID);
     card.ShowChildIndex(*cock);
     card.ShowNewFlag();
 }
@@ -160,27 +160,10 @@ void CatchCockInfoDialog::InitAllCock(const std::vector<int64_t>& cocks) {
         return;
     }
 
-    // The third catch is already there, in the middle, and makes room.
+    // The third catch is already there, in the middle, and makes room; the panel below goes on telling of it.
     Node& third = mSampleCockItems.back()->GetNode();
     Tween::LocalMoveX(&third, kTrioX, kSummarySeconds).SetEase(Ease::InOutBack);
     for (SampleCockItem* card : {&left, &middle}) Tween::Fade(OpacityOf(*card), 1, kSummarySeconds);
-    Tween::Fade(mQuality, 0, kSummarySeconds);
-
-    mCardUIDs = {cocks.at(0), cocks.at(1), cocks.back()};
-    for (size_t i = 0; i < mCardUIDs.size(); ++i) {
-        SampleCockItem& card = *mSampleCockItems.at(i);
-        FillCard(card, mCardUIDs[i], [this, i](int) { ShowCatch(i); });
-        OpacityOf(card)->SetPassPointer(false);
-    }
-    ShowCatch(mCardUIDs.size() - 1);
-}
-
-void CatchCockInfoDialog::ShowCatch(size_t card) {
-    const auto cock = UserModel::Instance().FindCock(mCardUIDs.at(card));
-    if (!cock) return;
-    for (size_t i = 0; i < mCardUIDs.size(); ++i) mSampleCockItems.at(i)->ShowSelect(i == card ? cock->ID : 0);
-    ShowGrowth(*cock);
-    TalentWidget::ShowTalents(mCockTalentInfos, cock->talents);
 }
 
 void CatchCockInfoDialog::ButtonClick(const std::string& parameter) {

@@ -50,8 +50,6 @@ private:
     void FlyEggIn(int quality);
     void AnimCallBack();
     void InitAllCock(const std::vector<int64_t>& cocks);
-    // In the summary of three, the panel below tells of the card last tapped, which is framed.
-    void ShowCatch(size_t card);
     void CallBackEvent();
 
     Ref<OpacityGroup> mButtonOkCanvas;
@@ -72,7 +70,6 @@ private:
     std::function<void()> mCallBack;
     bool mIsCanClose = false;
     int mCockID = 0;
-    std::vector<int64_t> mCardUIDs;  // By card, once the summary of three shows.
     OkAction mEventIndx = OkAction::Finish;
 };
 

@@ -54,7 +54,7 @@ void CatchModelTwo::Update() {
     CatchModel::Update();
     const CatchProgressType progress = Catching::Progress();
     if (progress == CatchProgressType::Pause || progress == CatchProgressType::End || mCatchDialog->mIsHasGuide) return;
-    ShowWeatherTime();
+    mWeatherDownTime->SetText(Utils::GetTime(UserModel::Instance().mWeatherDownTime));
 
     // The opening carriers wear their own eggs, even where the tutorial has granted ad eggs before them.
     if (std::exchange(mIsBornEgg, false)) {
@@ -161,13 +161,7 @@ void CatchModelTwo::OfferWeatherChange() {
     });
 }
 
-void CatchModelTwo::ShowWeatherTime() {
-    mWeatherDownTime->SetText(Utils::GetTime(UserModel::Instance().mWeatherDownTime));
-}
-
-// Also shows the time left, which a field held by a lesson would otherwise leave blank.
 void CatchModelTwo::ShowWeather() {
-    ShowWeatherTime();
     const int weather = Catching::WeatherIndex();
     mWeatherIcon->SetSprite(mWeatherIconSprites.at(weather));
     for (int i = 0; i < std::ssize(mWeatherEffects); ++i) mWeatherEffects[i]->SetActive(i == weather);

@@ -47,7 +47,6 @@ private:
 
     static void OfferWeatherChange();
     void ShowWeather();
-    void ShowWeatherTime();
     // Keeps the image circling: clockwise for a direction of 1, the other way for 0.
     static void LoopRotate(Image& image, int direction);
 
