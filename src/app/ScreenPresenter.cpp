@@ -39,16 +39,16 @@ void ScreenPresenter::ShowQuestFinished(const std::string& description) {
     ShowFinishedEffectComponent::ShowEffect(description);
 }
 
-void ScreenPresenter::ShowGoldGet(int64_t gold) {
-    if (ShowRewardComponent::Instance) ShowRewardComponent::Instance->ShowGoldGet(gold);
+void ScreenPresenter::ShowGoldGet(int64_t gold, std::optional<Vec2> from) {
+    if (ShowRewardComponent::Instance) ShowRewardComponent::Instance->ShowGoldGet(gold, from);
 }
 
-void ScreenPresenter::ShowDiamondGet(int64_t diamond) {
-    if (ShowRewardComponent::Instance) ShowRewardComponent::Instance->ShowDiamondGet(diamond);
+void ScreenPresenter::ShowDiamondGet(int64_t diamond, std::optional<Vec2> from) {
+    if (ShowRewardComponent::Instance) ShowRewardComponent::Instance->ShowDiamondGet(diamond, from);
 }
 
-void ScreenPresenter::ShowGetPropNumber(int propsID, int count) {
-    if (ShowRewardComponent::Instance) ShowRewardComponent::Instance->ShowGetPropNumber(propsID, count);
+void ScreenPresenter::ShowGetPropNumber(int propsID, int count, std::optional<Vec2> from) {
+    if (ShowRewardComponent::Instance) ShowRewardComponent::Instance->ShowGetPropNumber(propsID, count, from);
 }
 
 }  // namespace gf

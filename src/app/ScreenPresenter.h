@@ -15,9 +15,9 @@ public:
     void ShowAdOffer(const std::string& tittleName, const std::string& adPosition, std::function<void()> confirm,
                      std::function<void()> cancel) override;
     void ShowQuestFinished(const std::string& description) override;
-    void ShowGoldGet(int64_t gold) override;
-    void ShowDiamondGet(int64_t diamond) override;
-    void ShowGetPropNumber(int propsID, int count) override;
+    void ShowGoldGet(int64_t gold, std::optional<Vec2> from) override;
+    void ShowDiamondGet(int64_t diamond, std::optional<Vec2> from) override;
+    void ShowGetPropNumber(int propsID, int count, std::optional<Vec2> from) override;
 };
 
 }  // namespace gf

@@ -8,7 +8,7 @@ namespace {
 // Stands in for the presenter: notes the gain displays and hands on everything else.
 class GainRecorder final : public Presenter {
 public:
-    GainRecorder(Presenter& next, std::vector<std::function<void(Presenter&)>>& shows) : mNext(next), mShows(shows) {}
+    GainRecorder(Presenter& next, HeldGains::Shows& shows) : mNext(next), mShows(shows) {}
 
     void ShowTip(const std::string& text) override { mNext.ShowTip(text); }
     void ShowNotice(const std::string& text, std::function<void()> onConfirm) override {
@@ -25,19 +25,22 @@ public:
     }
     void ShowQuestFinished(const std::string& description) override { mNext.ShowQuestFinished(description); }
 
-    void ShowGoldGet(int64_t gold) override {
-        mShows.push_back([gold](Presenter& presenter) { presenter.ShowGoldGet(gold); });
+    void ShowGoldGet(int64_t gold, std::optional<Vec2> /*from*/) override {
+        mShows.push_back([gold](Presenter& presenter, std::optional<Vec2> from) { presenter.ShowGoldGet(gold, from); });
     }
-    void ShowDiamondGet(int64_t diamond) override {
-        mShows.push_back([diamond](Presenter& presenter) { presenter.ShowDiamondGet(diamond); });
+    void ShowDiamondGet(int64_t diamond, std::optional<Vec2> /*from*/) override {
+        mShows.push_back(
+            [diamond](Presenter& presenter, std::optional<Vec2> from) { presenter.ShowDiamondGet(diamond, from); });
     }
-    void ShowGetPropNumber(int propsID, int count) override {
-        mShows.push_back([propsID, count](Presenter& presenter) { presenter.ShowGetPropNumber(propsID, count); });
+    void ShowGetPropNumber(int propsID, int count, std::optional<Vec2> /*from*/) override {
+        mShows.push_back([propsID, count](Presenter& presenter, std::optional<Vec2> from) {
+            presenter.ShowGetPropNumber(propsID, count, from);
+        });
     }
 
 private:
     Presenter& mNext;
-    std::vector<std::function<void(Presenter&)>>& mShows;
+    HeldGains::Shows& mShows;
 };
 
 }  // namespace
@@ -55,8 +58,8 @@ HeldGains HeldGains::Hold(const std::function<void()>& pay) {
     return held;
 }
 
-void HeldGains::Show() const {
-    for (const auto& show : mShows) show(Presenter::Current());
+void HeldGains::Show(std::optional<Vec2> from) const {
+    for (const auto& show : mShows) show(Presenter::Current(), from);
 }
 
 }  // namespace gf

@@ -1,7 +1,10 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 #include <vector>
+
+#include "engine/core/Math.h"
 
 namespace gf {
 
@@ -14,11 +17,13 @@ public:
     // in the meantime passes on at once.
     static HeldGains Hold(const std::function<void()>& pay);
 
-    // Shows the gains held, on the presenter of the moment.
-    void Show() const;
+    // Shows the gains held, on the presenter of the moment; from `from`, a point of the interface, when given.
+    void Show(std::optional<Vec2> from = {}) const;
+
+    using Shows = std::vector<std::function<void(Presenter&, std::optional<Vec2>)>>;
 
 private:
-    std::vector<std::function<void(Presenter&)>> mShows;
+    Shows mShows;
 };
 
 }  // namespace gf

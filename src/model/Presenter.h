@@ -2,8 +2,10 @@
 
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <string>
 
+#include "engine/core/Math.h"
 #include "tables/GameEnums.h"
 
 namespace gf {
@@ -32,10 +34,10 @@ public:
     // The banner of a completed main-quest task.
     virtual void ShowQuestFinished(const std::string& /*description*/) {}
 
-    // The animated gain displays.
-    virtual void ShowGoldGet(int64_t /*gold*/) {}
-    virtual void ShowDiamondGet(int64_t /*diamond*/) {}
-    virtual void ShowGetPropNumber(int /*propsID*/, int /*count*/) {}
+    // The animated gain displays; they start at their own places unless `from`, a point of the interface, is given.
+    virtual void ShowGoldGet(int64_t /*gold*/, std::optional<Vec2> /*from*/) {}
+    virtual void ShowDiamondGet(int64_t /*diamond*/, std::optional<Vec2> /*from*/) {}
+    virtual void ShowGetPropNumber(int /*propsID*/, int /*count*/, std::optional<Vec2> /*from*/) {}
 };
 
 }  // namespace gf

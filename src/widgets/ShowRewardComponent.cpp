@@ -18,7 +18,7 @@ namespace {
 
 constexpr int kScatter = 100;
 constexpr float kStaggerSeconds = 0.03f, kHoverSeconds = 0.5f, kFlightSpeed = 2000, kLandingDistance = 1;
-// A label rises at full strength and is gone once it stands this high above the template.
+// A label rises at full strength and is gone once it stands this high above where it was put.
 constexpr float kRiseSpeed = 350, kRiseHeight = 500;
 
 void Raise(Node& label, float height) {
@@ -33,12 +33,12 @@ void ShowRewardComponent::Describe(Fields& fields) {
               mRewardNumberPrefab);
 }
 
-void ShowRewardComponent::ShowGoldGet(int64_t count) {
-    ShowGet(mGoldImage, *mGoldDefaultEndPosition, count);
+void ShowRewardComponent::ShowGoldGet(int64_t count, std::optional<Vec2> startPosition) {
+    ShowGet(mGoldImage, *mGoldDefaultEndPosition, count, startPosition);
 }
 
-void ShowRewardComponent::ShowDiamondGet(int64_t count) {
-    ShowGet(mDiamondImage, *mDiamondDefaultEndPosition, count);
+void ShowRewardComponent::ShowDiamondGet(int64_t count, std::optional<Vec2> startPosition) {
+    ShowGet(mDiamondImage, *mDiamondDefaultEndPosition, count, startPosition);
 }
 
 int ShowRewardComponent::GetShowCount(int64_t count) {
@@ -47,9 +47,10 @@ int ShowRewardComponent::GetShowCount(int64_t count) {
     return count < 2000 ? 10 : 15;
 }
 
-void ShowRewardComponent::ShowGet(Ref<Node> picture, const Node& counter, int64_t count) {
+void ShowRewardComponent::ShowGet(Ref<Node> picture, const Node& counter, int64_t count,
+                                  std::optional<Vec2> startPosition) {
     for (int index = 0; index < GetShowCount(count); ++index) {
-        Vec2 start(picture->WorldPosition());
+        Vec2 start = startPosition.value_or(Vec2(picture->WorldPosition()));
         start.x += static_cast<float>(RandomHelper::RandomRange(-kScatter, kScatter));
         start.y += static_cast<float>(RandomHelper::RandomRange(-kScatter, kScatter));
         StartRoutine(CreateOne(picture, start, Vec2(counter.WorldPosition()), index));
@@ -94,26 +95,25 @@ void ShowRewardComponent::ShowGetNumber(const std::string& iconPath, Vec2 start,
     label->SetWorldPosition(start);
     EngineHelper::UpdateSprite(iconPath, label->Find("PropsIcon")->GetComponent<Image>());
     label->Find("PropsIcon/Count")->GetComponent<Text>()->SetText(count);
-    mRewardNumberPrefabObjects.push_back(label);
+    mRewardNumberPrefabObjects.push_back({label, label->LocalPosition().y + kRiseHeight});
     SetOffPosition();
 }
 
 void ShowRewardComponent::SetOffPosition() {
     const auto& labels = mRewardNumberPrefabObjects;
     if (labels.size() < 2) return;
-    const float gap = labels[labels.size() - 2]->LocalPosition().y - labels.back()->LocalPosition().y;
+    const float gap = labels[labels.size() - 2].node->LocalPosition().y - labels.back().node->LocalPosition().y;
     const float missing = mRewardNumberPrefab->Size().y - gap;
     if (missing <= 0) return;
-    for (size_t i = 0; i + 1 < labels.size(); ++i) Raise(*labels[i], missing);
+    for (size_t i = 0; i + 1 < labels.size(); ++i) Raise(*labels[i].node, missing);
 }
 
 void ShowRewardComponent::Update() {
-    const float top = mRewardNumberPrefab->LocalPosition().y + kRiseHeight;
-    for (const Ref<Node>& label : mRewardNumberPrefabObjects) {
-        Raise(*label, kRiseSpeed * Time::Delta());
-        if (label->LocalPosition().y >= top) label->Destroy();
+    for (const Label& label : mRewardNumberPrefabObjects) {
+        Raise(*label.node, kRiseSpeed * Time::Delta());
+        if (label.node->LocalPosition().y >= label.top) label.node->Destroy();
     }
-    std::erase_if(mRewardNumberPrefabObjects, [](const Ref<Node>& label) { return label->IsDying(); });
+    std::erase_if(mRewardNumberPrefabObjects, [](const Label& label) { return label.node->IsDying(); });
 }
 
 }  // namespace gf

@@ -17,8 +17,9 @@ public:
 
     void Describe(Fields& fields) override;
 
-    void ShowGoldGet(int64_t count);
-    void ShowDiamondGet(int64_t count);
+    // The pictures start about the hidden one that they copy unless a point is given.
+    void ShowGoldGet(int64_t count, std::optional<Vec2> startPosition = {});
+    void ShowDiamondGet(int64_t count, std::optional<Vec2> startPosition = {});
 
     // The label starts at this component's origin unless a point is given. An unknown item shows nothing.
     void ShowGetPropNumber(int propId, int64_t count, std::optional<Vec2> startPosition = {});
@@ -34,7 +35,7 @@ private:
 
     void Update() override;
 
-    void ShowGet(Ref<Node> picture, const Node& counter, int64_t count);
+    void ShowGet(Ref<Node> picture, const Node& counter, int64_t count, std::optional<Vec2> startPosition);
     Routine CreateOne(Ref<Node> picture, Vec2 start, Vec2 end, int index);
     void ShowGetNumber(const std::string& iconPath, Vec2 start, int64_t count);
     // Pushes the older labels up until the newest has room.
@@ -44,7 +45,11 @@ private:
     Ref<Node> mGoldDefaultEndPosition, mDiamondDefaultEndPosition;
     Ref<Node> mRewardNumberPrefab;
 
-    std::vector<Ref<Node>> mRewardNumberPrefabObjects;  // Oldest first.
+    struct Label {
+        Ref<Node> node;
+        float top;  // The local height at which it is gone.
+    };
+    std::vector<Label> mRewardNumberPrefabObjects;  // Oldest first.
 };
 
 }  // namespace gf

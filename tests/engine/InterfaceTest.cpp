@@ -123,6 +123,17 @@ TEST_F(InterfaceTest, TextWrapsBeforeItShrinksAndTagsTakeNoRoom) {
     EXPECT_GT(Get<Text>("rich")->Bounds().Size().x, 120);
 }
 
+TEST_F(InterfaceTest, ARowClosesUpOverAHiddenChildUnlessItKeepsItsPlace) {
+    Show(
+        R"(<Row name="closing" justify="End" size="300 100"><Node name="a" size="100 100"/><Node name="b" size="100 100"/>
+              <Node name="c" size="100 100"/></Row>
+            <Row name="keeping" justify="End" keep="true" size="300 100"><Node name="a" size="100 100"/>
+              <Node name="b" size="100 100"/><Node name="c" size="100 100"/></Row>)");
+    for (const char* row : {"closing", "keeping"}) mCanvas->Find(row)->Find("b")->SetActive(false);
+    StepFrames();
+    EXPECT_EQ(mCanvas->Find("closing")->Find("a")->LocalPosition().x, 0);
+    EXPECT_EQ(mCanvas->Find("keeping")->Find("a")->LocalPosition().x, -100);
+}
 TEST_F(InterfaceTest, TheWindowDrawsTheWorldByDepthUnderTheInterfaceAndFitsTheScreen) {
     Build(R"(<Node><Camera background="#00ff00"/><SpriteRenderer solid="true" color="#ff0000" size="8 8" z="-1"/>
              <SpriteRenderer solid="true" color="#000000" size="8 8"/></Node>)");

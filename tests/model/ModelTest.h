@@ -52,9 +52,15 @@ public:
     }
     void ShowShortage(PropsType type) override { shown.push_back(fmt::format("short of {}", Code(type))); }
     void ShowQuestFinished(const std::string& text) override { shown.push_back("quest " + text); }
-    void ShowGoldGet(int64_t gold) override { shown.push_back(fmt::format("+{} gold", gold)); }
-    void ShowDiamondGet(int64_t diamond) override { shown.push_back(fmt::format("+{} diamonds", diamond)); }
-    void ShowGetPropNumber(int id, int count) override { shown.push_back(fmt::format("+{} of {}", count, id)); }
+    void ShowGoldGet(int64_t gold, std::optional<Vec2> /*from*/) override {
+        shown.push_back(fmt::format("+{} gold", gold));
+    }
+    void ShowDiamondGet(int64_t diamond, std::optional<Vec2> /*from*/) override {
+        shown.push_back(fmt::format("+{} diamonds", diamond));
+    }
+    void ShowGetPropNumber(int id, int count, std::optional<Vec2> /*from*/) override {
+        shown.push_back(fmt::format("+{} of {}", count, id));
+    }
 
     std::vector<std::string> shown;
     std::function<void()> confirm;

@@ -97,6 +97,7 @@ void GashaphonDialog::Describe(Fields& fields) {
     GF_FIELDS(fields, mAdvertisementTxt, mLuckDrawCount, mSpin_1, mSpin_2, mBlackPanel, mGifeShow, mActiveTime);
     GF_FIELDS(fields, mRewardIcon, mRewardName, mRewardIconSprites, mRewardNameSprites, mLunckDrawObj,
               mAdvertisementObj, mAddressObj);
+    GF_FIELDS(fields, mGainsFrom);
     GF_QUIET_HANDLER(fields, ButtonClick, "return", "luckDraw", "rule", "address", "hideReward", "advertisement");
 }
 
@@ -178,7 +179,8 @@ Routine GashaphonDialog::Present(int rewardType, RewardInfo paid, HeldGains gain
         co_return;
     }
     HideShow();
-    gains.Show();
+    // The reward pop-up shows the amounts; the gains start above it, so as to cover none of them.
+    gains.Show(Vec2(mGainsFrom->WorldPosition()));
     if (!paid.propsIDs.empty() || !paid.cockIDs.empty())
         DialogManager::Instance->CreateDialog(Constant::ReceiveRewardDialog, {{"rewardInfo", paid}});
 }

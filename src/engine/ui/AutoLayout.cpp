@@ -34,13 +34,13 @@ Rect BoundsOf(const Node& node) {
 }  // namespace
 
 void AutoLayout::Describe(Fields& fields) {
-    fields.AddAll("justify, cross, padding, grow", mJustify, mCross, mPadding, mGrow);
+    fields.AddAll("justify, cross, padding, grow, keep", mJustify, mCross, mPadding, mGrow, mKeep);
 }
 
 void AutoLayout::Apply() {
     std::vector<Cell> cells;
     for (Node* child : GetNode().Children()) {
-        if (!child->IsActive() || child->IsDying() || child->GetComponent<Floating>()) continue;
+        if ((!child->IsActive() && !mKeep) || child->IsDying() || child->GetComponent<Floating>()) continue;
         // A growing layout's size is known only after its own pass.
         if (AutoLayout* inner = child->GetComponent<AutoLayout>(); inner && inner->mGrow) inner->Apply();
         cells.push_back({child, BoundsOf(*child)});

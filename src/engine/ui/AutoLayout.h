@@ -13,7 +13,8 @@ GF_ENUM(Justify, Start, Center, End);
 
 // Places the node's active children, every frame, by their scaled sizes; a text without a size counts as what it
 // covers. Layout fields: justify (along the flow; center), cross (across it; center), padding ("x y"),
-// grow (the node takes the size of its content along the flow: for the content of a ScrollView).
+// grow (the node takes the size of its content along the flow: for the content of a ScrollView), keep (a hidden child
+// keeps its place, so that buttons stay under the finger while a neighbour comes and goes).
 class AutoLayout : public Component {
 public:
     void Describe(Fields& fields) override;
@@ -40,6 +41,7 @@ private:
 
     Vec2 mPadding;
     bool mGrow = false;
+    bool mKeep = false;
 };
 
 // Left to right. Layout field: gap.

@@ -50,7 +50,7 @@ bool ApiHelper::GoldIsEnough(int64_t gold, bool isShowTip) {
 void ApiHelper::UpdateGold(int64_t gold, const ResultCallback<>& callback) {
     if (!GoldIsEnough(gold, true)) return Refuse(callback);
     User().UpdateGold(gold);
-    if (gold > 0) Presenter::Current().ShowGoldGet(gold);
+    if (gold > 0) Presenter::Current().ShowGoldGet(gold, {});
     Done(callback);
     MessageManager::Instance().EmitMessage(Constant::MSG_UPDATE_GOLD);
 }
@@ -62,7 +62,7 @@ bool ApiHelper::DiamondIsEnough(int64_t diamond, bool isShowTip) {
 void ApiHelper::UpdateDiamond(int64_t diamond, const ResultCallback<>& callback) {
     if (!DiamondIsEnough(diamond, true)) return Refuse(callback);
     User().UpdateDiamond(diamond);
-    if (diamond > 0) Presenter::Current().ShowDiamondGet(diamond);
+    if (diamond > 0) Presenter::Current().ShowDiamondGet(diamond, {});
     Done(callback);
     MessageManager::Instance().EmitMessage(Constant::MSG_UPDATE_DIAMOND);
 }
@@ -86,7 +86,7 @@ bool ApiHelper::PropsIsEnough(int propsID, int64_t count, bool isShowTip) {
 }
 
 void ApiHelper::UpdateProps(int propsID, int count, const ResultCallback<>& callback) {
-    if (count > 0) Presenter::Current().ShowGetPropNumber(propsID, count);
+    if (count > 0) Presenter::Current().ShowGetPropNumber(propsID, count, {});
     if (propsID == Constant::Gold_ID) return UpdateGold(count, callback);
     if (propsID == Constant::Diamond_ID) return UpdateDiamond(count, callback);
 

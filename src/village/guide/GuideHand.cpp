@@ -18,23 +18,28 @@ namespace {
 constexpr float kPressSeconds = 0.6f;
 constexpr float kLiftSeconds = 0.2f;
 constexpr float kDragSpeed = 1000;  // Pixels a second.
-// Where on a target the fingertip rests, from its middle in parts of its size: off the label that is usually there.
-constexpr Vec2 kOffMiddle{0.28f, 0.3f};
+// Where on a target the fingertip may rest, from its middle in parts of its size, in the order they are liked: the
+// second nearer the edge, clear of a wide button's label.
+constexpr Vec2 kOffMiddle[] = {{0.28f, 0.3f}, {0.42f, 0.3f}};
 // How far the hand, as drawn and while it taps, reaches from its fingertip sideways and down (measured at most 216
 // and 253 through its tapping loop).
 constexpr Vec2 kReach{220, 256};
 // How far the ring around the fingertip reaches behind it.
 constexpr float kRingRadius = 75;
+// The hand's sizes, in the order they are liked: a smaller one only where the whole one cannot keep clear of the
+// words, as by a button in a corner whose label is under its icon.
+constexpr float kSizes[] = {1, 0.7f, 0.5f};
 
-// Where the hand is drawn with its fingertip there, mirrored on either axis by -1.
+// Where the hand is drawn with its fingertip there, mirrored on either axis by a negative scale.
 Rect Footprint(Vec2 tip, Vec2 mirror) {
     const Vec2 reach = tip + Vec2(kReach.x, -kReach.y) * mirror;
     const Vec2 behind = tip - Vec2(kRingRadius, -kRingRadius) * mirror;
     return {glm::min(reach, behind), glm::max(reach, behind)};
 }
 
-// A word that is read together with the hand's target: one of the dialog that holds the target, other than the
-// target's own label. Those of the group that holds the target, such as a note beside a button, count first.
+// A word that is read together with the hand's target: the target's own label, which says what the tap does, and
+// the words of the dialog that holds the target. The label and those of the group that holds the target, such as a
+// note beside a button, count first.
 struct Word {
     Rect rect;
     bool isBeside;
@@ -42,16 +47,19 @@ struct Word {
 
 std::vector<Word> WordsAround(const Node& target) {
     const Ref<BaseDialog> dialog = target.GetComponentInParent<BaseDialog>();
-    if (!dialog) return {};
     const Ref<Node> group = target.Parent();
     std::vector<Word> words;
-    dialog->GetNode().VisitComponents([&](Component& component) {
-        const auto* text = dynamic_cast<Text*>(&component);
-        if (!text || text->GetText().empty()) return;
-        const Node& node = text->GetNode();
-        if (!node.IsActiveInHierarchy() || node.IsWithin(target)) return;
-        words.push_back({node.ToScreen().Apply(text->Bounds()), group && node.IsWithin(*group)});
-    });
+    const auto addWords = [&](const Node& root, bool isBeside) {
+        root.VisitComponents([&](Component& component) {
+            const auto* text = dynamic_cast<Text*>(&component);
+            if (!text || text->GetText().empty()) return;
+            const Node& node = text->GetNode();
+            if (!node.IsActiveInHierarchy() || (!isBeside && node.IsWithin(target))) return;
+            words.push_back({node.ToScreen().Apply(text->Bounds()), isBeside || (group && node.IsWithin(*group))});
+        });
+    };
+    addWords(target, true);
+    if (dialog) addWords(dialog->GetNode(), false);
     return words;
 }
 
@@ -97,28 +105,38 @@ void GuideHand::PointAt(Node& target, bool fromAbove) {
 
 void GuideHand::FollowTarget() {
     const Rect target = mPointedAt->ScreenRect();
-    const Vec2 offset = target.Size() * kOffMiddle;
     const float below = mFromAbove ? -1 : 1;
     // The sides in the order they are liked: below unless asked, then to the right.
-    const Vec2 mirrors[] = {{1, below}, {-1, below}, {1, -below}, {-1, -below}};
+    const Vec2 sides[] = {{1, below}, {-1, below}, {1, -below}, {-1, -below}};
     const Rect screen{{0, 0}, kScreenSize};
-    // The first liked side that the screen holds and that hides no word; failing that, the one that hides the least.
+    // The first liked size and side that the screen holds and that hides no word; failing that, the one that hides
+    // the least.
     const std::vector<Word> words = WordsAround(*mPointedAt);
-    std::optional<Vec2> best;
+    struct Pose {
+        Vec2 tip, mirror;
+    };
+    std::optional<Pose> best;
     HiddenWords leastCovered;
-    for (const Vec2& mirror : mirrors) {
-        const Vec2 tip = target.Center() + Vec2(offset.x, -offset.y) * mirror;
-        const Rect reach = Footprint(tip, mirror);
-        if (screen.Intersection(reach) != reach) continue;
-        const HiddenWords covered = CoveredText(words, reach);
-        if (!best || covered < leastCovered) {
-            best = mirror;
-            leastCovered = covered;
+    const auto tipAt = [&](Vec2 offMiddle, Vec2 side) {
+        return target.Center() + target.Size() * Vec2(offMiddle.x, -offMiddle.y) * side;
+    };
+    for (const float size : kSizes) {
+        for (const Vec2& offMiddle : kOffMiddle) {
+            for (const Vec2& side : sides) {
+                const Pose pose{tipAt(offMiddle, side), side * size};
+                const Rect reach = Footprint(pose.tip, pose.mirror);
+                if (screen.Intersection(reach) != reach) continue;
+                const HiddenWords covered = CoveredText(words, reach);
+                if (!best || covered < leastCovered) {
+                    best = pose;
+                    leastCovered = covered;
+                }
+                if (covered == HiddenWords{}) return PlaceAt(pose.tip, pose.mirror);
+            }
         }
-        if (covered == HiddenWords{}) break;
     }
-    const Vec2 mirror = best.value_or(mirrors[0]);
-    PlaceAt(target.Center() + Vec2(offset.x, -offset.y) * mirror, mirror);
+    const Pose pose = best.value_or(Pose{tipAt(kOffMiddle[0], sides[0]), sides[0]});
+    PlaceAt(pose.tip, pose.mirror);
 }
 
 void GuideHand::PlaceAt(Vec2 tip, Vec2 mirror) {

@@ -46,6 +46,7 @@ constexpr std::string_view kWayOn[] = {"@enterGame",
                                        "PvpWinDialog > Button",
                                        "ReceiveRewardDialog > Button",
                                        "@gameLevel"};
+constexpr std::string_view kYes[] = {"PopOk"};
 constexpr std::string_view kWayToAMatch[] = {"@quite", "BuildPvp", "@FindEnemy"};
 
 bool Shows(std::string_view selector) {
@@ -90,6 +91,8 @@ private:
         if (Shows("AuctionDialog") && !Shows("Gettheresource") && !HasFinished(kStatueLesson)) return;
         if (Shows("Searching")) return;
         if (Shows("GameOverDialog")) TakeShortcut();
+        // The pupil that has left a field or a game means it.
+        if (Shows("Pop > \"是否确定退出\"") && TapFirst(kYes)) return;
         if (HasFinished(kArenaLesson) && !HasFinished(kLastLesson) && TapFirst(kWayToAMatch)) return;
         TapFirst(kWayOn);
     }

@@ -151,17 +151,17 @@ void CheckPlacement(const std::string& id) {
         }
     }
     // The hand lies on its target. It hides no word that a step explains, nor a word of the group that holds the
-    // target, which is read together with it.
+    // target, which is read together with it, nor the target's own label, which says what the tap does.
     std::vector<Ref<Node>> besideTarget;
-    for (const Ref<Node>& node : kept) {
-        const bool holdsTarget = target && target->IsWithin(*node);
-        for (const Ref<Text>& text : node->GetComponentsInChildren<Text>()) {
+    const auto keepWords = [&](const Node& node, bool all) {
+        for (const Ref<Text>& text : node.GetComponentsInChildren<Text>()) {
             Node& label = text->GetNode();
-            if (text->GetText().empty() || !label.IsActiveInHierarchy() || (target && label.IsWithin(*target)))
-                continue;
-            if (holdsTarget || &label == node.Get()) besideTarget.push_back(Ref<Node>(&label));
+            if (text->GetText().empty() || !label.IsActiveInHierarchy()) continue;
+            if (all || &label == &node) besideTarget.push_back(Ref<Node>(&label));
         }
-    }
+    };
+    for (const Ref<Node>& node : kept) keepWords(*node, target && target->IsWithin(*node));
+    if (target) keepWords(*target, true);
     std::vector<Rect> hand;
     for (const Ref<Node>& node : Select("Tutorial > GuideHand > Finger")) hand.push_back(DrawnRect(*node));
     CheckUncovered(id, hand, besideTarget, "hand");

@@ -63,8 +63,11 @@ void Visitor::GoHome() {
 
 void Visitor::StepTowardsHome() {
     if (FightHand::IsFighting() && !DialogManager::Instance->IsDialogExist()) return FightHand::Act(mDriver);
-    // Rewards before exits, and a dialog's own exit before that of the scene behind it.
-    if (!DismissPopUp()) {
+    // Rewards before exits, and a dialog's own exit before that of the scene behind it. The question on leaving a field
+    // or a game is answered yes, since home is where the visitor is going.
+    if (!Select("Pop > \"是否确定退出\"").empty()) {
+        TapAny({"PopOk"});
+    } else if (!DismissPopUp()) {
         TapAny({"PopCancel", "PopOk", "@oneGold", "GameOverDialog > @OK", "SelectTalentItem",
                 "CatchCockInfoDialog > @ok", "@finishMating", "NickNameDialog > @ok", "AuctionResultDialog > \"确定\"",
                 "\"返回竞技场\"", "@quite", "@close", "@Close", "@Exit", "Close", "@quit", "@FallbackClick"});

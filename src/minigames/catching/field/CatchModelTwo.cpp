@@ -80,8 +80,10 @@ void CatchModelTwo::SpawnNext() {
 void CatchModelTwo::ButtonClick(const std::string& parameter) {
     AudioManager::PlayDefaultClickSound();
     if (parameter == "quit") {
-        Catching::Report(Catching::AnalyticsStep::LeftForbiddenArea);
-        OverCatch();
+        AskToQuit([this] {
+            Catching::Report(Catching::AnalyticsStep::LeftForbiddenArea);
+            OverCatch();
+        });
     } else if (parameter == "adsEgg") {
         OfferAdsEgg();
     } else if (parameter == "fixQualityEgg") {
