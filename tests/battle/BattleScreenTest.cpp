@@ -12,6 +12,7 @@
 #include "engine/core/BuildInfo.h"
 #include "engine/core/Math.h"
 #include "engine/input/Input.h"
+#include "engine/render/Window.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "framework/dialogs/DialogManager.h"
@@ -225,6 +226,30 @@ TEST_F(BattleScreenTest, TheCountdownLosesTheFight) {
     StepSeconds(4);
     EXPECT_TRUE(IsShown("Lose"));
     EXPECT_EQ(User().GetStageKey(), 1002);
+}
+
+// The countdown and the skill's cool-down show a new number every second; their digits are made while the fight screen
+// comes in, so that no frame of the fight waits for a letter.
+TEST_F(BattleScreenTest, TheFightsNumbersAreMadeBeforeItStarts) {
+    Window window({.width = 540, .height = 960, .offscreen = true});
+    const auto play = [&window](float seconds) {
+        for (int frame = 0; frame < static_cast<int>(seconds * 60); ++frame) {
+            StepFrames();
+            window.BuildDrawList();
+        }
+    };
+    ApiHelper::EntryBattle(1, 2);
+    Enter(Constant::BattleScene);
+    Battle().mIsAIEnable = false;
+    play(0.5f);
+    Press("startMatch");
+    play(4);
+    ASSERT_TRUE(IsFighting());
+    const int letters = window.LettersMade();
+    Press("Skill");
+    play(12);
+    EXPECT_TRUE(IsShown("Skill"));
+    EXPECT_EQ(window.LettersMade(), letters);
 }
 
 // The knock-out waits under the question, and is won at cancel.

@@ -125,8 +125,10 @@ void BattleAnim::StartRoundFight(int roundIndex, Callback atMidpoint, Callback a
 }
 
 void BattleAnim::PrepareFight() {
-    FightPreparation::Start(*this, &BattleManager::Instance->GetNode(),
-                            {&mBattleRoot->GetNode(), &mFightUICanvas->GetNode()});
+    std::vector<Ref<Node>> screens{&mBattleRoot->GetNode(), &mFightUICanvas->GetNode()};
+    // The campaign's countdown shows a new number every second.
+    if (mClockCanvas) screens.emplace_back(&mClockCanvas->GetNode());
+    FightPreparation::Start(*this, &BattleManager::Instance->GetNode(), screens);
 }
 
 }  // namespace gf

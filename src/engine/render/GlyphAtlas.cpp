@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/core/Log.h"
 #include "engine/render/Fonts.h"
 
 namespace gf {
@@ -24,7 +25,7 @@ Uint32 Thickened(Uint32 pixel) {
 const GlyphAtlas::Glyph& GlyphAtlas::Get(FontFace face, char32_t code, int pixelSize, int outline) {
     const uint64_t key = uint64_t{code} << 32 | pixelSize << 16 | outline << 1 | static_cast<int>(face);
     const auto [entry, isNew] = mGlyphs.try_emplace(key);
-    if (isNew) entry->second = Add(face, code, pixelSize, outline);
+    if (isNew) mMissing.push_back({key, face, code, pixelSize, outline});
     return entry->second;
 }
 
@@ -32,29 +33,43 @@ void GlyphAtlas::Trim() {
     if (mPages.size() <= kMostPages) return;
     mPages.clear();
     mGlyphs.clear();
+    mMissing.clear();
 }
 
-GlyphAtlas::Glyph GlyphAtlas::Add(FontFace face, char32_t code, int pixelSize, int outline) {
-    const Fonts::RenderedGlyph rendered = Fonts::Render(face, code, pixelSize, outline);
+void GlyphAtlas::RenderMissing() {
+    for (Missing& letter : mMissing) Guarded("", [&letter] { Render(letter); });
+}
+
+void GlyphAtlas::Render(Missing& letter) {
+    const Fonts::RenderedGlyph rendered = Fonts::Render(letter.face, letter.code, letter.pixelSize, letter.outline);
     const SdlPtr<SDL_Surface> surface(rendered.surface);
     const SDL_Rect ink = surface ? InkBounds(*surface) : SDL_Rect{};
-    if (ink.w == 0) return {};
+    if (ink.w == 0) return;
 
-    const int width = ink.w + 2 * kBorder, height = ink.h + 2 * kBorder;
-    std::vector<Uint32> pixels(static_cast<size_t>(width) * height, kClearWhite);
+    letter.width = ink.w + 2 * kBorder;
+    letter.height = ink.h + 2 * kBorder;
+    letter.pixels.assign(static_cast<size_t>(letter.width) * letter.height, kClearWhite);
     for (ptrdiff_t y = 0; y < ink.h; ++y) {
         const auto* row = static_cast<const Uint32*>(surface->pixels) + (ink.y + y) * (surface->pitch / 4) + ink.x;
-        std::copy_n(row, ink.w, pixels.begin() + (y + kBorder) * width + kBorder);
+        std::copy_n(row, ink.w, letter.pixels.begin() + (y + kBorder) * letter.width + kBorder);
     }
-    if (face == FontFace::Title) std::ranges::transform(pixels, pixels.begin(), Thickened);
-    const SDL_Point at = Reserve(width, height);
-    const SDL_Rect place{at.x, at.y, width, height};
-    SDL_UpdateTexture(mPages.back().get(), &place, pixels.data(), width * 4);
+    if (letter.face == FontFace::Title) std::ranges::transform(letter.pixels, letter.pixels.begin(), Thickened);
+    letter.corner = glm::round(rendered.inkCenter - Vec2(letter.width, letter.height) * 0.5f);
+}
 
-    const Vec2 size(width, height);
-    const Vec2 corner = glm::round(rendered.inkCenter - size * 0.5f);
-    const Rect uv{Vec2(at.x, at.y + height) / float{kPageSide}, Vec2(at.x + width, at.y) / float{kPageSide}};
-    return {mPages.back().get(), uv, {corner, corner + size}};
+void GlyphAtlas::AddRendered() {
+    mMadeCount += static_cast<int>(mMissing.size());
+    for (const Missing& letter : mMissing) {
+        if (letter.pixels.empty()) continue;
+        const SDL_Point at = Reserve(letter.width, letter.height);
+        const SDL_Rect place{at.x, at.y, letter.width, letter.height};
+        SDL_UpdateTexture(mPages.back().get(), &place, letter.pixels.data(), letter.width * 4);
+        const Vec2 size(letter.width, letter.height);
+        const Rect uv{Vec2(at.x, at.y + letter.height) / float{kPageSide},
+                      Vec2(at.x + letter.width, at.y) / float{kPageSide}};
+        mGlyphs[letter.key] = {mPages.back().get(), uv, {letter.corner, letter.corner + size}};
+    }
+    mMissing.clear();
 }
 
 SDL_Point GlyphAtlas::Reserve(int width, int height) {

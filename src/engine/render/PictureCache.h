@@ -32,6 +32,7 @@ public:
     explicit PictureCache(SDL_Renderer* renderer) : mRenderer(renderer), mAtlas(renderer) {}
 
     const Raster& Get(const Picture& picture, Request request);
+    bool HasMissing() const { return !mMissing.empty(); }
     // Makes what Get has found missing, all at once, and answers whether there was any.
     bool RasteriseMissing();
     // Frees the longest unused textures once they take more room than a window of that many pixels warrants.

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <thread>
 
 #include "engine/core/Log.h"
 #include "engine/data/Fields.h"
@@ -118,7 +119,7 @@ void Renderer::BuildDrawList(const Rect& viewport) {
     mPictures.BeginFrame(viewport.Size().x * viewport.Size().y);
     mGlyphs.Trim();
     WalkScene();
-    if (mPictures.RasteriseMissing()) WalkScene();
+    if (MakeMissing()) WalkScene();
 
     std::ranges::stable_sort(mBatches, std::greater(), &Batch::depth);
     const auto backdrop = std::ranges::find(mBatches.rbegin(), mBatches.rend(), true, &Batch::coversScreen);
@@ -196,16 +197,30 @@ Rect Renderer::BoundsOf(const Batch& batch) const {
     return bounds.Intersection(batch.clip);
 }
 
+bool Renderer::MakeMissing() {
+    if (!mGlyphs.HasMissing()) return mPictures.RasteriseMissing();
+    if (mPictures.HasMissing()) {
+        // The letters on a thread of their own, while the pictures take the cores; a thread would cost more than the
+        // few letters that a frame without new pictures usually finds.
+        std::jthread letters([this] { mGlyphs.RenderMissing(); });
+        mPictures.RasteriseMissing();
+    } else {
+        mGlyphs.RenderMissing();
+    }
+    mGlyphs.AddRendered();
+    return true;
+}
+
 void Renderer::Prepare(const Node& node) {
     Prepare(node, node.Parent().Get(), {});
-    mPictures.RasteriseMissing();
+    MakeMissing();
 }
 
 void Renderer::Prepare(const Node& original, const Node& parent) {
     for (int octaves = -kOctavesBelow; octaves <= 0; ++octaves) Prepare(original, &parent, {.octavesAbove = octaves});
     // The picture of a pop takes four times the room, which only those of the interface are small enough for.
     Prepare(original, &parent, {.octavesAbove = 1, .isLettersOnly = !parent.IsInterface()});
-    mPictures.RasteriseMissing();
+    MakeMissing();
 }
 
 void Renderer::Prepare(const Node& node, const Node* parent, const Painter::Preparing& pass) {

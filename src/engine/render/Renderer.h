@@ -58,6 +58,8 @@ private:
     };
 
     void WalkScene();
+    // Makes what the last walk found missing, pictures and letters, and answers whether there was any.
+    bool MakeMissing();
     void Walk(const Node& node, const Painter& parentPainter);
     Painter Enter(const Node& node, const Painter& parentPainter) const;
     // What the children of `place` are drawn with, or the world without one, with nothing clipped.

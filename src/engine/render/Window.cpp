@@ -149,6 +149,10 @@ int Window::PicturesMade() const {
     return mDevices->renderer->Pictures().MadeCount();
 }
 
+int Window::LettersMade() const {
+    return mDevices->renderer->Glyphs().MadeCount();
+}
+
 Bitmap Window::Capture() {
     BuildDrawList();
     mDevices->renderer->Submit();
