@@ -20,7 +20,6 @@ cmake --build "$tree" -j "${CMAKE_BUILD_PARALLEL_LEVEL:-$(job_count)}" --target 
 
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
-[[ ${KEEP:-} ]] && trap - EXIT && echo "$work" >&2
 
 # Qualified function names, as the labels name them: no arguments, template arguments or ABI tags.
 names() {
