@@ -61,7 +61,7 @@ block && depth == block && line ~ /^ *(public|protected|private):/ {
         sub(/[^A-Za-z_].*/, "", pending)
         pending_kind = "class"
     }
-    if (block && depth == block && line ~ /[^ ]/ && !(statement == "" && line ~ /^ *template *<[^(]*$/)) {
+    if (block && depth == block && line ~ /[^ ]/ && line !~ /^ *}/ && !(statement == "" && line ~ /^ *template *<[^(]*$/)) {
         # The head of a declaration, without its body and its template arguments.
         head = line
         sub(/\{.*/, "", head)
