@@ -64,8 +64,6 @@ public:
     void NormalAttack();
     static void ReleaseSkill();
     static void StopAllUnitAction();
-    // Part of the class's surface, kept for completeness: nothing in the game calls it.
-    static void ShakeScreen();
     // The battle's own speed. PvP always runs at 1.
     static void UpdateTimeScale(float timescale);
     // `time` is counted in the slowed time.
@@ -75,6 +73,9 @@ public:
     std::function<void(bool isWin)> OnGameOverAction;
     // Empty in a scene without manual controls.
     Ref<PlayerController> mPlayerController;
+
+    // The rest of the designed surface, kept for completeness: nothing in the game calls these.
+    static void ShakeScreen();
 
 private:
     struct Survivor {

@@ -135,8 +135,6 @@ public:
     void StrengthenCock(int64_t cockUID);
     // Replaces the talent of the same name, or makes room when the rooster has no place left.
     void StrengthenCockTalent(int64_t cockUID, const std::string& talentID, int star);
-    // Part of the player state's surface, kept for completeness: nothing in the game calls it.
-    void GainNewTalent(int64_t cockUID);
 
     // Buildings and slots.
 
@@ -151,8 +149,6 @@ public:
     // Campaign and tutorial.
 
     void StartBattle(int groupID, int levelID);
-    // Part of the player state's surface, kept for completeness: nothing in the game calls it.
-    void SetBattleTimeScale(int timeScale);
     void PassGameLevel(int64_t cockUID, int groupID, int levelID);
     void LockCockOnGamelevel(int64_t cockUID, int groupID, int levelID);
     void UnLockCockOnGamelevel();
@@ -241,6 +237,10 @@ public:
     void UpdateSampleTaskByCombo(int cockID);
 
     bool mDataIsChanged = false;
+
+    // The rest of the designed surface, kept for completeness: nothing in the game calls these.
+    void GainNewTalent(int64_t cockUID);
+    void SetBattleTimeScale(int timeScale);
 
 private:
     void MarkChanged() { mDataIsChanged = true; }

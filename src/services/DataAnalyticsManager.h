@@ -37,10 +37,6 @@ public:
     // `number` is the chick's generation; `isSample` whether its parents are of one species.
     void Mating(int number, bool isSample);
 
-    // The rest of the publisher's funnel, kept for completeness: nothing in the game calls these.
-
-    void Task(const std::string& taskId, const std::string& taskName);
-    void ButtonClick(const std::string& buttonName);
     void Dispatch(int index);
     void UnlockSeat(const std::string& type);
     void BuyPropId(int propId);
@@ -48,6 +44,10 @@ public:
     void FightPVPResult(int pvpLevel, bool isWin);
     void GetPVPReward(int pvpLevel);
     void SheepGameResult(bool isWin);
+
+    // The rest of the designed surface, kept for completeness: nothing in the game calls these.
+    void Task(const std::string& taskId, const std::string& taskName);
+    void ButtonClick(const std::string& buttonName);
 };
 
 }  // namespace gf

@@ -24,14 +24,14 @@ public:
     void ResetNotification();
     void ClearAllNotification();
     void ScheduleDefaultNotification() {}
-    // Part of the services' surface, kept for completeness: nothing in the game calls it.
-    void ScheduleDailyNotification(const std::string& /*title*/, const std::string& /*des*/, int /*hour*/,
-                                   int /*minute*/) {}
 
     void RequestNotificationPermission();
-    // Part of the services' surface, kept for completeness: nothing in the game calls it.
-    bool IsHasPermission() const { return false; }
     bool IsRequestedPermission() const { return true; }
+
+    // The rest of the designed surface, kept for completeness: nothing in the game calls these.
+    void ScheduleDailyNotification(const std::string& /*title*/, const std::string& /*des*/, int /*hour*/,
+                                   int /*minute*/) {}
+    bool IsHasPermission() const { return false; }
     bool IsHasScheduled() const { return false; }
 
 protected:

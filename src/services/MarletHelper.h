@@ -21,8 +21,6 @@ public:
 
     // `cb` learns whether the text may be used. A check that cannot be made refuses it.
     static void VerifySensitiveWords(const std::string& words, std::function<void(bool passed)> cb);
-    // Part of the services' surface, kept for completeness: nothing in the game calls it.
-    static void CheckDeviceRealName(std::function<void(bool verified)> cb);
 
     static void OpenPersonalPrivacySettingWindow();
     static void OpenUserProtocol();
@@ -32,6 +30,9 @@ public:
 
     static inline std::string DeviceId;
     static inline bool mIsInited = false;
+
+    // The rest of the designed surface, kept for completeness: nothing in the game calls these.
+    static void CheckDeviceRealName(std::function<void(bool verified)> cb);
 
 private:
     static Routine InitSDK();

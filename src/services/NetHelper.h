@@ -5,8 +5,7 @@
 
 namespace gf::NetHelper {
 
-// Part of the services' surface, kept for completeness: nothing in the game calls it.
-
+// The rest of the designed surface, kept for completeness: nothing in the game calls these.
 // The addresses of this machine's own host name, in the resolver's order. Blocks while it resolves.
 std::vector<std::string> GetAddressIPs();
 

@@ -17,8 +17,7 @@ int ClearAdCache();
 // The last step of loading; no platform needs anything there.
 inline void OnAfterGameInited() {}
 
-// The rest of the services' surface, kept for completeness: nothing in the game calls these.
-
+// The rest of the designed surface, kept for completeness: nothing in the game calls these.
 void GotoAppPermissionSettings();
 // Whether part of the screen's height is unsafe to draw on.
 bool IsNotch();

@@ -24,7 +24,8 @@ public:
     float GetFloatDataById(std::string_view key) const;
     std::vector<int> GetIntArrayDataById(std::string_view key) const;
     std::vector<std::string> GetStringArrayDataById(std::string_view key) const;
-    // The rest of the table's surface, kept for completeness: nothing in the game calls it.
+
+    // The rest of the designed surface, kept for completeness: nothing in the game calls these.
     std::vector<std::int64_t> GetLongArrayDataById(std::string_view key) const;
 };
 

@@ -14,11 +14,13 @@ namespace StaticDataInterface {
 inline void PreInit() {}
 // Loads every table. Logs and throws TableError at the first faulty one, and leaves the later ones untouched.
 void Init();
-// The tables live as long as the process, so that pointers to their rows never dangle.
-inline void Deinit() {}
 
 // Every table, in the order of loading.
 std::span<TableBase* const> All();
+
+// The rest of the designed surface, kept for completeness: nothing in the game calls these.
+// The tables live as long as the process, so that pointers to their rows never dangle.
+inline void Deinit() {}
 
 }  // namespace StaticDataInterface
 }  // namespace gf

@@ -11,7 +11,7 @@ class CockSampleWidget : public Component {
 public:
     void Describe(Fields& fields) override;
 
-    // Part of the class's surface, kept for completeness: nothing in the game calls it.
+    // The rest of the designed surface, kept for completeness: nothing in the game calls these.
     // With `isShowUnlock`, a species that is not yet in the atlas is a mere shadow.
     void InitItem(int cockID, bool isShowUnlock);
 

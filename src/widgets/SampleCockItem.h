@@ -19,9 +19,6 @@ public:
     void Describe(Fields& fields) override;
 
     void InitItem(int cockID, int index = 0, Callback callback = {});
-    // Part of the class's surface, kept for completeness: nothing in the game calls it.
-    // Fades the portrait of a species that is not yet in the atlas.
-    void ShowSample();
     // Marks a species that has been caught exactly once.
     void ShowNewFlag();
     // Frames the card if the species is its own, and answers whether it is.
@@ -29,6 +26,10 @@ public:
     void ShowChildIndex(const MyCockInfo& cock);
 
     void ButtonClick();
+
+    // The rest of the designed surface, kept for completeness: nothing in the game calls these.
+    // Fades the portrait of a species that is not yet in the atlas.
+    void ShowSample();
 
 private:
     Ref<Node> mSelectFrame;

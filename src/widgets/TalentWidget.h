@@ -29,11 +29,12 @@ public:
     // The frame lights up while the talent is at work in a fight, and goes out afterwards.
     void ActiveTalent();
     void LazyTalent();
-    // Part of the class's surface, kept for completeness: nothing in the game calls it.
-    // The frame flashes once.
-    void ShowUnlock();
 
     virtual void ButtonClick();
+
+    // The rest of the designed surface, kept for completeness: nothing in the game calls these.
+    // The frame flashes once.
+    void ShowUnlock();
 
 protected:
     int mIndex = -1;

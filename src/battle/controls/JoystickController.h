@@ -18,15 +18,16 @@ public:
     void Describe(Fields& fields) override;
 
     bool IsDraging() const { return fingerId != kNoFinger; }
-    // Part of the class's surface, kept for completeness: nothing in the game calls these.
-    // A dynamic stick jumps to wherever the finger lands in its area; a fixed one must be taken by the handle.
-    bool DynamicJoystick() const { return dynamic; }
-    void SetDynamicJoystick(bool isDynamic);
     void RestJoystick();
     void ShowTransform(bool isShown);
 
     Signal<Vec2> OnValueChanged;  // In every frame.
     Signal<Vec2> OnPointerDown, OnPointDrag, OnPointerUp;
+
+    // The rest of the designed surface, kept for completeness: nothing in the game calls these.
+    // A dynamic stick jumps to wherever the finger lands in its area; a fixed one must be taken by the handle.
+    bool DynamicJoystick() const { return dynamic; }
+    void SetDynamicJoystick(bool isDynamic);
 
 private:
     static constexpr int kNoFinger = std::numeric_limits<int>::min();

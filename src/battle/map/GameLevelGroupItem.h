@@ -17,7 +17,8 @@ public:
     void Describe(Fields& fields) override;
 
     void InitItem(int groupID, std::function<void(int groupID)> callback);
-    // Part of the class's surface, kept for completeness: nothing in the game calls it.
+
+    // The rest of the designed surface, kept for completeness: nothing in the game calls these.
     // Shrinks the "you are here" marker away.
     void UpdateToPassed();
 

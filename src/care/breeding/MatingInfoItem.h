@@ -30,10 +30,11 @@ public:
     void ShowNewFlag(bool isNew);
     // Only the gains above 0 show.
     void ShowUpProperty(int hp, int attack, int defense, int momentum, int qualifications);
-    // Part of the class's surface, kept for completeness: nothing in the game calls it.
-    int64_t CockUID() const { return mCockUID; }
 
     void ButtonClick();
+
+    // The rest of the designed surface, kept for completeness: nothing in the game calls these.
+    int64_t CockUID() const { return mCockUID; }
 
 private:
     void ShowGrowth(const MyCockInfo* cock);

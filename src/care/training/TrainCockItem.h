@@ -16,10 +16,11 @@ public:
 
     // The borders are in world units. Does nothing for a rooster that is not in training.
     void InitCockItem(int64_t uid, float left, float right, float top, float bottom);
-    // Part of the class's surface, kept for completeness: nothing in the game calls it.
+    int64_t GetTrainCockUID() const { return mCockID; }
+
+    // The rest of the designed surface, kept for completeness: nothing in the game calls these.
     // Sets a tired rooster going again.
     void ActiveCock();
-    int64_t GetTrainCockUID() const { return mCockID; }
 
 private:
     enum class Pose { Fighting, Moving, JumpBack, JumpAttack, Resting };

@@ -22,11 +22,13 @@ public:
     // `uid` is 0 for an empty slot. The countdown is estimated here, and from then on runs by itself.
     void InitItem(int64_t uid, int index, Callback callback);
     void InitFreeSlot() { InitItem(0, mIndex, mCallBack); }
+
+    void ButtonClick();
+
+    // The rest of the designed surface, kept for completeness: nothing in the game calls these.
     // Floats a gain over the slot after `delay` seconds.
     void ShowAddExp(int exp, float delay);
     int64_t GetTrainCockUID() const { return mCockUid; }
-
-    void ButtonClick();
 
 protected:
     void Start() override;

@@ -76,15 +76,6 @@ public:
     UnitEntity* FindFirstEnemyUnit(GroupType selfGroupType) const;
     static UnitEntity* FindNearTarget(const std::vector<UnitEntity*>& list, Vec3 centerPosition, Range range);
     UnitEntity* FindNearEnemy(const UnitEntity& unit, Range range) const;
-    // Part of the combat engine's surface, kept for completeness: nothing in the game calls these.
-    UnitEntity* FindNearFriend(UnitEntity& unit, Range range) const;
-    // `groupType` is as the unit sees it: SelfTeam is its own side.
-    UnitEntity* FindNearUnit(UnitEntity& unit, GroupType groupType, Range range) const;
-    std::vector<UnitEntity*> GetUnitsByCircleRange(Vec3 centerPosition, float minRange, float maxRange,
-                                                   GroupType targetGroupType) const;
-    std::vector<UnitEntity*> GetTargetUnits(const DamageRangeConfig& area, UnitEntity* targetUnit, Vec3 centerPoint,
-                                            float rotation, GroupType affectGroupType,
-                                            GroupType attackerGroupType) const;
 
     // Units and effects are placed under this node.
     Ref<Node> mBattleRoot;
@@ -110,6 +101,16 @@ public:
     Signal<> OnSelfClear;
     Signal<float> OnFixedUpdate;
     std::function<void(UnitEntity& unit, int hp, int maxHp)> OnHpChanged;
+
+    // The rest of the designed surface, kept for completeness: nothing in the game calls these.
+    UnitEntity* FindNearFriend(UnitEntity& unit, Range range) const;
+    // `groupType` is as the unit sees it: SelfTeam is its own side.
+    UnitEntity* FindNearUnit(UnitEntity& unit, GroupType groupType, Range range) const;
+    std::vector<UnitEntity*> GetUnitsByCircleRange(Vec3 centerPosition, float minRange, float maxRange,
+                                                   GroupType targetGroupType) const;
+    std::vector<UnitEntity*> GetTargetUnits(const DamageRangeConfig& area, UnitEntity* targetUnit, Vec3 centerPoint,
+                                            float rotation, GroupType affectGroupType,
+                                            GroupType attackerGroupType) const;
 
 private:
     void Awake() override;

@@ -18,8 +18,6 @@ GroupType ConverGroup(GroupType unitGroup, GroupType affectMask);
 
 // Along the ground and between edges; the largest float when a unit is missing.
 float DistancePointToUnitBorder(Vec3 point, const UnitEntity* unit);
-// Part of the combat engine's surface, kept for completeness: nothing in the game calls it.
-float UnitDistance(const UnitEntity* a, const UnitEntity* b);
 
 inline Vec3 ConvertLogicToViewPosition(Vec3 point) {
     return point;
@@ -28,7 +26,8 @@ inline Vec3 ConvertViewToLogicPosition(Vec3 point) {
     return {point.x, point.y, 0};
 }
 
-// Part of the combat engine's surface, kept for completeness: nothing in the game calls these.
+// The rest of the designed surface, kept for completeness: nothing in the game calls these.
+float UnitDistance(const UnitEntity* a, const UnitEntity* b);
 // Finders, evaluated for a skill. Without an attacked unit the attacking one stands in for it.
 UnitEntity* GetUnitWithSkillRelease(const UnitFinder& finder, UnitEntity& attackUnit, UnitEntity* attackedUnit);
 Vec3 GetPosition(const PositionFinder& finder, UnitEntity& attackUnit, UnitEntity* attackedUnit, Vec3 inputPoint);

@@ -26,11 +26,13 @@ public:
     void Play(std::string_view animationName, bool looping);
     void PlayFrame(int index);
     void Stop();
-    void StopAndSetFrame(int index);
     bool IsPlaying() const { return curSprites != nullptr; }
     const AnimationInfo* GetAnimation(std::string_view name) const;
 
     float timeSclae = 1;
+
+    // The rest of the designed surface, kept for completeness: nothing in the game calls these.
+    void StopAndSetFrame(int index);
 
 protected:
     void Awake() override;
@@ -56,7 +58,7 @@ private:
 // For the world: the node is active exactly while a sequence plays.
 class SpriteFrameAnimationComponent : public FrameAnimation {
 public:
-    // Part of the framework's surface, kept for completeness: nothing in the game calls it.
+    // The rest of the designed surface, kept for completeness: nothing in the game calls these.
     void SetEffectScale(Vec3 scale) { GetNode().SetLocalScale(scale); }
 
 private:

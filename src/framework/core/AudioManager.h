@@ -47,8 +47,7 @@ public:
     // A playing sound is called "Sound_" and the name of its clip.
     bool HasDuplicateSound(std::string_view soundName) const;
 
-    // The rest of the framework's surface, kept for completeness: nothing in the game calls these.
-
+    // The rest of the designed surface, kept for completeness: nothing in the game calls these.
     // Stops the oldest playing instance of that clip.
     static void StopSound(std::string_view audioPath);
     static void StopBgMusic();

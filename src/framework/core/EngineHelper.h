@@ -34,8 +34,7 @@ void SetObjectFadeOut(Node& gameObj, float time, const std::function<void()>& ca
 using RandomHelper::RandomItem;
 using RandomHelper::RandomRange;
 
-// The rest of the framework's surface, kept for completeness: nothing in the game calls these.
-
+// The rest of the designed surface, kept for completeness: nothing in the game calls these.
 // Also ends when the tween is killed.
 Routine WaitUntilTweenCompeletd(Tween tween);
 // A record, bypassing the ResourceManager's cache.

@@ -26,12 +26,13 @@ public:
     // A handler is in a route's list at most once.
     void AddListener(std::string_view route, IMessageHandler* handler);
     void RemoveListenerAll(IMessageHandler* handler);
-    // Part of the framework's surface, kept for completeness: nothing in the game calls it.
-    void RemoveListener(std::string_view route, IMessageHandler* handler);
 
     // Calls the listeners in the order they joined. One that throws is logged and the rest go on; one that leaves
     // meanwhile is skipped, and one that joins meanwhile hears the next message.
     void EmitMessage(std::string_view route);
+
+    // The rest of the designed surface, kept for completeness: nothing in the game calls these.
+    void RemoveListener(std::string_view route, IMessageHandler* handler);
 
 private:
     std::map<std::string, std::vector<IMessageHandler*>, std::less<>> handlerLists;

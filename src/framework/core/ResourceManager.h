@@ -76,7 +76,8 @@ public:
     // it counts toward the twentieth. Then it hands over what loaded.
     Routine LoadAllResource(std::string path, ProgressCallback progressCallback = {},
                             CompleteCallback completeCallback = {});
-    // Part of the framework's surface, kept for completeness: nothing in the game calls it.
+
+    // The rest of the designed surface, kept for completeness: nothing in the game calls these.
     // Nothing is ever evicted.
     void ClearCache() {}
 

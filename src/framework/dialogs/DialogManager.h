@@ -53,8 +53,7 @@ public:
     // From the top down, without those that are closing.
     std::vector<Ref<BaseDialog>> Stack() const;
 
-    // The rest of the framework's surface, kept for completeness: nothing in the game calls these.
-
+    // The rest of the designed surface, kept for completeness: nothing in the game calls these.
     // The same, counting only those that are showing.
     bool IsExitFullScreenDialog() const;
     void ShowAllDialog();

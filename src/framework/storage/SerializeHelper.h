@@ -89,8 +89,7 @@ std::unique_ptr<T> JsonDeSerilize(const std::string& path) {
     return detail::Create<T>(detail::FromJsonFile, path);
 }
 
-// The rest of the framework's surface, kept for completeness: nothing in the game calls these.
-
+// The rest of the designed surface, kept for completeness: nothing in the game calls these.
 template <typename T>
 std::unique_ptr<T> BinaryDeSerilalizeByString(const std::string& str) {
     return detail::Create<T, std::string>(detail::FromBase64, str);

@@ -20,8 +20,7 @@ void CopyDirectory(const std::string& srcDir, const std::string& tgtDir);
 std::string ReadAll(const std::string& path);
 void WriteAll(const std::string& path, std::string_view bytes);
 
-// The rest of the framework's surface, kept for completeness: nothing in the game calls it.
-
+// The rest of the designed surface, kept for completeness: nothing in the game calls these.
 // Empties the folder and keeps it.
 void CleanDirectory(const std::string& dir);
 

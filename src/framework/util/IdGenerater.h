@@ -38,12 +38,13 @@ public:
     // Never repeats within a run, even when the device clock is set back.
     static int64_t GenerateId();
     static int GetProcess(int64_t v);
-    // The rest of the framework's surface, kept for completeness: nothing in the game calls these.
-    static int64_t GenerateInstanceId();
-    static int64_t GenerateProcessSceneId();
 
     // Goes into the low 18 bits of every identifier.
     static inline int Process = 0;
+
+    // The rest of the designed surface, kept for completeness: nothing in the game calls these.
+    static int64_t GenerateInstanceId();
+    static int64_t GenerateProcessSceneId();
 
 private:
     static inline uint32_t value = 0;

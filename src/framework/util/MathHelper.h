@@ -45,15 +45,15 @@ constexpr T CompareNumber(std::type_identity_t<T> min, std::type_identity_t<T> m
     return num > max ? max : num;
 }
 
-// The rest of the framework's surface, kept for completeness: nothing in the game calls these.
+// `oldValue` for an unknown operation.
+float GetOperatorResult(float oldValue, float operatorValue, OperatorType operatorType);
 
+// The rest of the designed surface, kept for completeness: nothing in the game calls these.
 // The forward axis turned about y: (sin, 0, cos).
 Vec3 GetDirectionByRotation(float rotation);
 // A node's turn about the y axis.
 void SetRotation(Node& gameObject, float angel);
 float GetRotation(const Node& gameObject);
-// `oldValue` for an unknown operation.
-float GetOperatorResult(float oldValue, float operatorValue, OperatorType operatorType);
 inline Vec3 ConvertFlatVectorXY(Vec3 vector) {
     return {vector.x, vector.y, 0};
 }

@@ -14,9 +14,6 @@ class MultiMap {
 public:
     using Dictionary = std::map<T, std::vector<K>>;
 
-    // Part of the framework's surface, kept for completeness: nothing in the game calls it.
-    Dictionary& GetDictionary() { return dictionary; }
-
     void Add(const T& t, K k) {
         const auto [entry, isNew] = dictionary.try_emplace(t);
         if (isNew && !queue.empty()) {
@@ -48,8 +45,6 @@ public:
     // The live list, or null.
     std::vector<K>* operator[](const T& t) { return ContainsKey(t) ? &dictionary.at(t) : nullptr; }
     std::vector<K> GetAll(const T& t) const { return ContainsKey(t) ? dictionary.at(t) : std::vector<K>(); }
-    // Part of the framework's surface, kept for completeness: nothing in the game calls it.
-    K GetOne(const T& t) const { return ContainsKey(t) && !dictionary.at(t).empty() ? dictionary.at(t).front() : K{}; }
 
     bool ContainsKey(const T& t) const { return dictionary.contains(t); }
     bool Contains(const T& t, const K& k) const {
@@ -65,6 +60,10 @@ public:
 
     int Count() const { return static_cast<int>(dictionary.size()); }
     void Clear() { dictionary.clear(); }
+
+    // The rest of the designed surface, kept for completeness: nothing in the game calls these.
+    Dictionary& GetDictionary() { return dictionary; }
+    K GetOne(const T& t) const { return ContainsKey(t) && !dictionary.at(t).empty() ? dictionary.at(t).front() : K{}; }
 
 private:
     static constexpr std::size_t kMaxSpareLists = 101;

@@ -60,26 +60,23 @@ std::string MD5(std::string_view input);
 
 using RandomHelper::RandomSortList;
 
-// The rest of the helpers' surface, kept for completeness: nothing in the game calls these.
-
 void ParseStrings(std::string_view szString, std::vector<int64_t>& arr, char split = ';');
+
+// The rest of the designed surface, kept for completeness: nothing in the game calls these.
 DateTime DateTimeNow(int offsetHour);
 // At the device zone's standard offset, in whole hours.
 DateTime TimestampToLocalDateTime(int64_t timestamp);
 // The device's local time, written with a strftime pattern.
 std::string DateTimeFormat(const std::string& strFormat);
-
 // Copies of the list; the elements themselves are shared.
 template <class T>
 std::vector<T> ListCopy(const std::vector<T>& list) {
     return list;
 }
-
 template <class T>
 std::vector<std::vector<T>> ListCopy2(const std::vector<std::vector<T>>& list) {
     return list;
 }
-
 inline std::vector<std::vector<int>> Copy(const std::vector<std::vector<int>>& arr) {
     return arr;
 }

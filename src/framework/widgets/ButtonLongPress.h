@@ -13,14 +13,14 @@ class ButtonLongPress : public Component {
 public:
     void Describe(Fields& fields) override;
 
-    // Part of the framework's surface, kept for completeness: nothing in the game calls it.
-    void SetHoldTime(float delayTime) { holdTime = delayTime; }
-
     Event onClick;      // Released before the hold time.
     Event onLongPress;  // Once, when the hold time has passed.
     Event onUpPress;    // Released after that, unless the pointer has entered and not left.
     // Entering and leaving count only when the layout binds these.
     Event onEnterEvent, onExitEvent;
+
+    // The rest of the designed surface, kept for completeness: nothing in the game calls these.
+    void SetHoldTime(float delayTime) { holdTime = delayTime; }
 
 protected:
     void Awake() override;

@@ -11,7 +11,7 @@ class StarLevelWidget : public Component {
 public:
     void Describe(Fields& fields) override;
 
-    // Part of the framework's surface, kept for completeness: nothing in the game calls it.
+    // The rest of the designed surface, kept for completeness: nothing in the game calls these.
     void InitItem(int starLevel);
 
 private:

@@ -28,7 +28,8 @@ public:
 
     // Opens the dialog of "upgradeLevelCatch" or "unlockTip", and ignores any other button.
     static void OpenHillDialog(const std::string& button);
-    // Part of the class's surface, kept for completeness: nothing in the game calls it.
+
+    // The rest of the designed surface, kept for completeness: nothing in the game calls these.
     // How many slingshots the player has, of all kinds.
     static int SlignIsEnoug();
 

@@ -36,13 +36,14 @@ public:
     void HideReward(float seconds);
     // In diamonds.
     void RefreshPrice(int price);
-    // Part of the class's surface, kept for completeness: nothing in the game calls it.
-    int GetPrice() const { return mPrice; }
 
     void PlayIdle();
     void Break();
 
     bool mIsTouch = false;
+
+    // The rest of the designed surface, kept for completeness: nothing in the game calls these.
+    int GetPrice() const { return mPrice; }
 
 private:
     void ButtonClick();

@@ -12,8 +12,6 @@ namespace ApiHelper {
 // Campaign, in the order of a fight.
 
 void EntryBattle(int groupID, int levelID, const ResultCallback<>& callback = {});
-// Part of the rule book's surface, kept for completeness: nothing in the game calls it.
-void SetBattleTimeScale(int timeScale, const ResultCallback<>& callback = {});
 void StartBattle(int64_t cockUid, int groupID, int levelID, const ResultCallback<>& callback = {});
 // `cockUID` is the rooster that rests on the level after a win, or 0.
 void EndBattle(int64_t cockUID, int groupID, int levelID, bool isWin, const ResultCallback<>& callback = {});
@@ -21,6 +19,9 @@ void EndBattle(int64_t cockUID, int groupID, int levelID, bool isWin, const Resu
 void PayUnpaidLevelReward();
 // Pays the first win that EndBattle noted, once; any other claim is refused without a word.
 void ReciveGameLevelReward(int groupID, int levelID, bool isAdsReward, const ResultCallback<>& callback = {});
+
+// The rest of the designed surface, kept for completeness: nothing in the game calls these.
+void SetBattleTimeScale(int timeScale, const ResultCallback<>& callback = {});
 
 }  // namespace ApiHelper
 

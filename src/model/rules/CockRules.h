@@ -34,7 +34,8 @@ void LockCock(int64_t cockUID, bool isLocked, const ResultCallback<>& callback =
 // Ignores the lock: ask GameFunction::IsCockCanSell first.
 void SellCock(int64_t cockUId, const ResultCallback<>& callback = {});
 bool IsIncludeTalent(const std::vector<CockTalentInfo>& talents, const std::string& talentID);
-// Part of the rule book's surface, kept for completeness: nothing in the game calls it.
+
+// The rest of the designed surface, kept for completeness: nothing in the game calls these.
 void GainNewTalent(CockInfo* cockInfo);
 
 }  // namespace ApiHelper

@@ -19,9 +19,10 @@ class StaticAuctionCardTip : public KeyedTable<Static_AuctionCardTip_t> {
 public:
     StaticAuctionCardTip();
 
-    // Part of the table's surface, kept for completeness: nothing in the game calls it.
-    const Row* GetAuctionCardTip(int id) const { return Find(id); }
     const std::vector<Row>& GetAllData() const { return mDatas; }
+
+    // The rest of the designed surface, kept for completeness: nothing in the game calls these.
+    const Row* GetAuctionCardTip(int id) const { return Find(id); }
 };
 
 namespace StaticDataInterface {

@@ -33,12 +33,14 @@ public:
     int GetCatchLevelByEggID(int eggID) const;
     // The next level above `level` that unlocks an egg; -1 when none is left.
     int GetUnLockNextLevel(int level) const;
-    // How many upgrades away that level is; -1 when none is left.
-    int GetNextLevelDistance(int level) const;
     // Whether the level unlocks any egg.
     bool JudgeUnlockCock(int currentLv) const;
     // The one egg that the level unlocks; -1 when it unlocks none or several.
     int GetEggIDByLv(int currentLv) const;
+
+    // The rest of the designed surface, kept for completeness: nothing in the game calls these.
+    // How many upgrades away the next level that unlocks an egg is; -1 when none is left.
+    int GetNextLevelDistance(int level) const;
 };
 
 namespace StaticDataInterface {

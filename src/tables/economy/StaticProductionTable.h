@@ -28,7 +28,7 @@ public:
     // The last slingshot that the level lists; the beginner's when it lists none.
     int GetMaxSling(int level) const;
 
-    // The rest of the table's surface, kept for completeness: nothing in the game calls these.
+    // The rest of the designed surface, kept for completeness: nothing in the game calls these.
     const Row* GetInfo(std::string_view unlockSlingID) const { return Find(unlockSlingID); }
     std::vector<int> GetAllSling() const;
 };

@@ -29,8 +29,6 @@ public:
 
     void DeInit() override;
 
-    // The length of the first pass.
-    int GetNormalNumber() const;
     // The ids of the repeating part.
     std::vector<int> GetLooNumber() const;
     // The item at a position of the sequence, from 1; 0 where the table has a hole.
@@ -38,6 +36,10 @@ public:
     // The items of the `count` positions from `index` on, each with how often it comes, in the order in which each
     // first comes: what GetProp gives position by position, at a cost that does not grow with `count`.
     std::vector<DrawnProps> CountProps(int64_t index, int64_t count) const;
+
+    // The rest of the designed surface, kept for completeness: nothing in the game calls these.
+    // The length of the first pass.
+    int GetNormalNumber() const;
 
 private:
     // The table read once into the items of each part, as the sequence is asked for many times a frame.

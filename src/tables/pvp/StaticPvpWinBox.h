@@ -22,7 +22,8 @@ public:
     const Row* GetPvpBox(int id) const { return Find(id); }
     // Drawn by weight; null for an empty table.
     const Row* GetRandomPvpBox() const;
-    // The rest of the table's surface, kept for completeness: nothing in the game calls it.
+
+    // The rest of the designed surface, kept for completeness: nothing in the game calls these.
     // Drawn evenly; 0 for an empty table.
     int GetRandomPvpBoxID() const;
 };

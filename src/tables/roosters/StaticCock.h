@@ -76,7 +76,7 @@ public:
     // A chest's rooster from the species that only the arena gives, with no fallback.
     int GetPvpCockLimit(int quality, const std::vector<int>& weights) const;
 
-    // The rest of the table's surface, kept for completeness: nothing in the game calls it.
+    // The rest of the designed surface, kept for completeness: nothing in the game calls these.
     bool IsExclusiveTalent(int cockID, std::string_view talentID) const;
 };
 

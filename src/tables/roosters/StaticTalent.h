@@ -38,7 +38,7 @@ public:
     // The description with the value of `star` alone.
     std::string GetTalentDescriptionEx(std::string_view talentID, int star) const;
 
-    // The rest of the table's surface, kept for completeness: nothing in the game calls it.
+    // The rest of the designed surface, kept for completeness: nothing in the game calls these.
     std::vector<std::string> GetRandomTalentByType(int type) const;
 };
 

@@ -29,7 +29,8 @@ public:
     const Row* GetAchievement(int id) const { return Find(id); }
     Rows GetInfoByTitle(int title) const { return Where(&Row::Tittle, title); }
     Rows GetAchievements(TaskType taskType) const { return Where(&Row::Type, Code(taskType)); }
-    // The rest of the table's surface, kept for completeness: nothing in the game calls these.
+
+    // The rest of the designed surface, kept for completeness: nothing in the game calls these.
     int GetTypeCount(int title) const { return Count(&Row::Tittle, title); }
     // Lists a row once for each argument that equals its type.
     Rows GetInfoByType(int type, int type2, int type3) const;

@@ -33,7 +33,8 @@ public:
     int GetStartGuideGroupID() const;
     // Whether the step is the last of its group.
     bool IsFinishGuide(int guideID, int guideIndex) const;
-    // Part of the table's surface, kept for completeness: nothing in the game calls it.
+
+    // The rest of the designed surface, kept for completeness: nothing in the game calls these.
     // Groups are not chained: each starts by its own conditions.
     int GetNextGuideID(int /*guideID*/) const { return -1; }
 };

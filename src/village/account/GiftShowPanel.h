@@ -12,7 +12,7 @@ class GiftShowPanel : public Component {
 public:
     void Describe(Fields& fields) override;
 
-    // Part of the class's surface, kept for completeness: nothing in the game calls it.
+    // The rest of the designed surface, kept for completeness: nothing in the game calls these.
     // Shows the icon, whatever the gift.
     void SetData(int giftID);
 

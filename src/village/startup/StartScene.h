@@ -16,13 +16,14 @@ public:
     // The scene to load when the game is asked to begin with `firstScene`: the start scene, unless that is a demo,
     // which runs alone.
     static std::string Initialize(const std::string& firstScene);
-    // Chooses the language of the texts: the player's stored choice, or else the system's.
-    static void CheckLanguage();
-    // Part of the class's surface, kept for completeness: nothing in the game calls it.
-    // Announces the arena to a returning player, once a day.
-    static void OpenPropagabd(bool isHasSaveData);
 
     void Describe(Fields& fields) override;
+
+    // The rest of the designed surface, kept for completeness: nothing in the game calls these.
+    // Announces the arena to a returning player, once a day.
+    static void OpenPropagabd(bool isHasSaveData);
+    // Chooses the language of the texts: the player's stored choice, or else the system's.
+    static void CheckLanguage();
 
 protected:
     void Start() override;

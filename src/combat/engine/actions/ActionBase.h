@@ -16,8 +16,6 @@ struct ActionBase : Record {
     void Describe(Fields& fields) override;
     // The name that authors know the action by, and its rank in their list.
     virtual std::string Label() const;
-    // Part of the combat engine's surface, kept for completeness: nothing in the game calls it.
-    int ActionType() const;
     // A child of the root, not yet begun. An override returns MakeExecution<ItsExecution>(*this, execData).
     // The control steps keep this one, which ends on its first tick.
     virtual ActionExecutionEntity& CreateExecution(const ExecData& execData) const;
@@ -27,6 +25,9 @@ struct ActionBase : Record {
     bool mWaitEnd = true;
     // Who performs it. In a skill's list give it the reason SkillRelease, in a buff's list Buff.
     UnitFinder mExcutorUnit{ActionExcutionReason::Behavior};
+
+    // The rest of the designed surface, kept for completeness: nothing in the game calls these.
+    int ActionType() const;
 };
 
 // A named place in an action list.
@@ -59,10 +60,6 @@ struct EventData : ExcutionReason {
     // For tools: the labels of all actions, and appending the one that ActionTypeName names, with this list's reason.
     static std::vector<std::string> ActionTypeSelect();
     void AddAction();
-    // Part of the combat engine's surface, kept for completeness: nothing in the game calls these.
-    // Whether ExecInterval, and EventTriggerType, mean anything here.
-    bool IsShow_ExecInterval() const { return IsEventTrigger && EventExecType == Combat::EventExecType::Interval; }
-    bool IsShow_EventTriggerType() const { return IsEventTrigger && EventExecType == Combat::EventExecType::Event; }
 
     // It belongs to a buff, which runs it by its EventExecType.
     bool IsEventTrigger = false;
@@ -71,6 +68,11 @@ struct EventData : ExcutionReason {
     Combat::EventTriggerType EventTriggerType{};
     std::vector<std::shared_ptr<const ActionBase>> ActionList;
     std::string ActionTypeName = kNoActionChosen;
+
+    // The rest of the designed surface, kept for completeness: nothing in the game calls these.
+    // Whether ExecInterval, and EventTriggerType, mean anything here.
+    bool IsShow_ExecInterval() const { return IsEventTrigger && EventExecType == Combat::EventExecType::Interval; }
+    bool IsShow_EventTriggerType() const { return IsEventTrigger && EventExecType == Combat::EventExecType::Event; }
 };
 
 }  // namespace gf::Brav::Combat

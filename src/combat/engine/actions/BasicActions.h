@@ -31,7 +31,8 @@ public:
     using ActionExecution::ActionExecution;
 
     void UpdateMoveTarget(float moveX) { mActionData.mTargetX = moveX; }
-    // Part of the combat engine's surface, kept for completeness: nothing in the game calls it.
+
+    // The rest of the designed surface, kept for completeness: nothing in the game calls these.
     // A walk keeps the speed that it set out with.
     void UpdateMove(float moveX, float /*speed*/) { UpdateMoveTarget(moveX); }
 

@@ -18,12 +18,6 @@ struct UnitFinder;
 struct ExecData {
     // Null for a finder without a reason or a specified unit.
     UnitEntity* GetUnit(const UnitFinder& finder) const;
-    // Part of the combat engine's surface, kept for completeness: nothing in the game calls these.
-    // Of the built-in formulas only B1XMaxHp has a value; the others give 0.
-    float GetNumber(const NumberValue& number, const UnitEntity& attackUnit) const;
-    Vec3 GetPosition(const UnitEntity& executor, const PositionFinder& finder) const;
-    // In degrees.
-    float GetDirection(const UnitEntity& executor, const DirectionFinder& finder) const;
 
     UnitEntity* mBehaviorExcutorUnit = nullptr;
     UnitEntity* mBehaviorInputUnit = nullptr;
@@ -34,6 +28,13 @@ struct ExecData {
     SkillAbilityEntity* mSkillAbilityEntity = nullptr;
     BuffAbilityEntity* mBuffAbilityEntity = nullptr;
     Vec3 mInputPoint{0};
+
+    // The rest of the designed surface, kept for completeness: nothing in the game calls these.
+    // Of the built-in formulas only B1XMaxHp has a value; the others give 0.
+    float GetNumber(const NumberValue& number, const UnitEntity& attackUnit) const;
+    Vec3 GetPosition(const UnitEntity& executor, const PositionFinder& finder) const;
+    // In degrees.
+    float GetDirection(const UnitEntity& executor, const DirectionFinder& finder) const;
 };
 
 }  // namespace gf::Brav::Combat

@@ -33,7 +33,6 @@ struct BehaviorBase : Record {
     void Describe(Fields& fields) override;
     // A child of execData.mBehaviorExcutorUnit, not yet begun. This record must outlive it.
     virtual BehaviorExecutionEntity& CreateExecution(const ExecData& execData) const = 0;
-    // Part of the combat engine's surface, kept for completeness: nothing in the game calls it.
     virtual Combat::BehaviorType GetForbidBehaviorType() const { return ForbidBehaviorType; }
 
     Combat::BehaviorType BehaviorType{};

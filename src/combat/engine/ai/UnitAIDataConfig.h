@@ -30,7 +30,7 @@ GF_ENUM(AIBehaviorType, None, Move, NormalAttack, AutoReleaseSkill, ReleaseSkill
 enum class AIConditionType { None, TargetNull, TargetDist, EnemyDist };
 
 struct AIConditionBase : Record {
-    // Part of the combat engine's surface, kept for completeness: nothing in the game calls it.
+    // The rest of the designed surface, kept for completeness: nothing in the game calls these.
     Combat::AIConditionType AIConditionType() const;
 };
 

@@ -68,8 +68,6 @@ public:
 
     Entity* Parent() const { return mParent; }
     const std::vector<Entity*>& Children() const { return mChildren; }
-    // Part of the combat engine's surface, kept for completeness: nothing in the game calls it.
-    void SetParent(Entity* parent);
 
     // Throws when the entity already has a component of exactly this class.
     template <class T, class... InitData>
@@ -108,6 +106,9 @@ public:
     std::int64_t Id = 0;
     std::string Name;
     bool IsDisposed = false;
+
+    // The rest of the designed surface, kept for completeness: nothing in the game calls these.
+    void SetParent(Entity* parent);
 
 protected:
     Entity() = default;

@@ -79,10 +79,6 @@ struct PositionFinder {
 // An area, for BattleContext::GetTargetUnits.
 struct DamageRangeConfig {
     void Describe(Fields& fields);
-    // Part of the combat engine's surface, kept for completeness: nothing in the game calls these.
-    // Whether the two distances, and the direction and width, mean anything for this shape.
-    bool IsShow_Range() const { return mDamageRangeType != DamageRangeType::Single; }
-    bool IsShow_Direction() const { return mDamageRangeType == DamageRangeType::Sector; }
 
     DamageRangeType mDamageRangeType{};
     float mMaxRange = 0;
@@ -92,6 +88,11 @@ struct DamageRangeConfig {
     float mAngel = 0;
     EffectConfig mAttackedPointEffect;
     EffectConfig mAttackedUnitEffect;
+
+    // The rest of the designed surface, kept for completeness: nothing in the game calls these.
+    // Whether the two distances, and the direction and width, mean anything for this shape.
+    bool IsShow_Range() const { return mDamageRangeType != DamageRangeType::Single; }
+    bool IsShow_Direction() const { return mDamageRangeType == DamageRangeType::Sector; }
 };
 
 struct NumberValue {

@@ -11,12 +11,13 @@ struct Range {
     static constexpr Range Max() { return {std::numeric_limits<float>::lowest(), std::numeric_limits<float>::max()}; }
 
     void Describe(Fields& fields) { GF_FIELDS(fields, Start, End); }
-    // Part of the combat engine's surface, kept for completeness: nothing in the game calls it.
-    float Diff() const { return End - Start; }
     bool ContainValue(float value) const { return Start <= value && value <= End; }
 
     float Start = 0;
     float End = 0;
+
+    // The rest of the designed surface, kept for completeness: nothing in the game calls these.
+    float Diff() const { return End - Start; }
 };
 
 }  // namespace gf::Brav::Combat

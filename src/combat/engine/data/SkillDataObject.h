@@ -32,12 +32,6 @@ struct SkillDataObject : CustomSerializedAsset {
 
     void Describe(Fields& fields) override;
 
-    // Part of the combat engine's surface, kept for completeness: nothing in the game calls it.
-    // For tools: the labels of all templates, and switching to the one that SkillTypeName names. The template that the
-    // skill already has keeps its values.
-    static std::vector<std::string> SkillTypeSelect();
-    void CreateSkillConfig();
-
     Sprite SkillIcon;
     std::string Description = "技能描述未设置";
     // On the owner for as long as it has the skill.
@@ -56,6 +50,12 @@ struct SkillDataObject : CustomSerializedAsset {
     bool IsAICheckAffectTarget = true;
     bool SpecialAICondition = false;
     std::vector<std::shared_ptr<const AIConditionBase>> AIConditionBaseList;
+
+    // The rest of the designed surface, kept for completeness: nothing in the game calls these.
+    // For tools: the labels of all templates, and switching to the one that SkillTypeName names. The template that the
+    // skill already has keeps its values.
+    static std::vector<std::string> SkillTypeSelect();
+    void CreateSkillConfig();
 };
 
 }  // namespace gf::Brav::Combat

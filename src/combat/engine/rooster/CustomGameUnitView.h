@@ -40,8 +40,6 @@ public:
     void TriggerHeavyAttack() { AnnounceIfUp("HeavyAttack"); }
     void TriggerJumpAttack() { AnnounceIfUp("JumpAttack"); }
     void TriggerJumpBack() { AnnounceIfUp("JumpBack"); }
-    // Part of the combat engine's surface, kept for completeness: nothing in the game calls it.
-    void TriggerJumpIn() { TriggerIfUp("JumpIn"); }
     void TriggerAttacked() { AnnounceIfUp("Attacked"); }
     // The held casting pose, and the single one.
     void SetReleaseSkillStatus(bool isOn) { SetFlagIfUp("Release", isOn); }
@@ -61,9 +59,6 @@ public:
     void ResetTriggerStandUp();
     void TriggerDead();
     void TriggerWin();
-    // Part of the combat engine's surface, kept for completeness: nothing in the game calls these.
-    void ResetReleaseSpecialOver();
-    void ResetAnimation();
     // Makes the animation follow the battle's time scale.
     void UpdateAnimSpeed();
 
@@ -73,8 +68,6 @@ public:
     void StartHeadAttackCheck(bool normalAttack);
     void StartFootAttackCheck() { OpenHitBoxes(ColliderType::Foot); }
     void StopAttackCheck() { OpenHitBoxes(std::nullopt); }
-    // Part of the combat engine's surface, kept for completeness: nothing in the game calls it.
-    void UpdateBoxToJump();
     void ResetBox();
     // Takes effect in the next physics step, as far as walls and the opponent allow.
     void SetRigidbodyPosition(Vec2 targetPosition);
@@ -100,6 +93,12 @@ public:
     Ref<FallNumCtrl> mFallNumWidget;
     // The rooster lies on the ground.
     bool mCurIsFall = false;
+
+    // The rest of the designed surface, kept for completeness: nothing in the game calls these.
+    void TriggerJumpIn() { TriggerIfUp("JumpIn"); }
+    void ResetReleaseSpecialOver();
+    void ResetAnimation();
+    void UpdateBoxToJump();
 
 private:
     void InitUnit() override;

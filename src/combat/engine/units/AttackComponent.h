@@ -12,11 +12,12 @@ public:
     static constexpr float GetTotalCoolTime() { return 2.0f; }
     void SetCoolTime(float interval) { mAttackIntervalTime = interval; }
     void ResetCoolTime() { SetCoolTime(GetTotalCoolTime()); }
-    // Part of the combat engine's surface, kept for completeness: nothing in the game calls it.
-    void ClearCoolTime() { SetCoolTime(0); }
 
     // Seconds left. The last step leaves it a little below 0.
     float mAttackIntervalTime = 0;
+
+    // The rest of the designed surface, kept for completeness: nothing in the game calls these.
+    void ClearCoolTime() { SetCoolTime(0); }
 };
 
 }  // namespace gf::Brav::Combat

@@ -14,15 +14,16 @@ public:
         if (mCurBehaviorExection) mCurBehaviorExection->EndExecute();
     }
 
-    // Part of the combat engine's surface, kept for completeness: nothing in the game calls these.
+    bool IsBehaviorLocked() const { return mBehaviorLockCount > 0; }
+
+    ExecutionEntity* mCurBehaviorExection = nullptr;
+
+    // The rest of the designed surface, kept for completeness: nothing in the game calls these.
     void AddBehaviorLock(bool isStopCurAction) {
         if (isStopCurAction) StopBehavior();
         ++mBehaviorLockCount;
     }
     void RemoveBehaviorLock() { --mBehaviorLockCount; }
-    bool IsBehaviorLocked() const { return mBehaviorLockCount > 0; }
-
-    ExecutionEntity* mCurBehaviorExection = nullptr;
 
 private:
     int mBehaviorLockCount = 0;

@@ -16,11 +16,12 @@ public:
     void UnApplyMove(const ActionMotionExecutionEntity& execution);
     void StopMove();
 
-    // Part of the combat engine's surface, kept for completeness: nothing in the game calls it.
-    void Move(Vec3 offset);
     void MovePosition(Vec3 position);
 
     ActionMotionExecutionEntity* mCurMoveExecution = nullptr;
+
+    // The rest of the designed surface, kept for completeness: nothing in the game calls these.
+    void Move(Vec3 offset);
 };
 
 }  // namespace gf::Brav::Combat

@@ -33,9 +33,6 @@ public:
     // Where the view stands, with z = 0; where it last stood once it is gone.
     Vec3 mPosition() const;
     void SetPosition(Vec3 position);
-    // Part of the combat engine's surface, kept for completeness: nothing in the game calls these.
-    float mRotation() const;
-    void SetRotation(float angle);
 
     bool IsSelfTeam() const { return mGroupType == GroupType::SelfTeam; }
     // The sign of the x direction the unit faces: -1 for the enemy team, +1 for any other.
@@ -49,10 +46,6 @@ public:
     bool mIsEnableMove() const { return StatusCount(StatusType::MoveForbid) <= 0; }
     bool mIsEnableAttack() const { return StatusCount(StatusType::AttackForbid) <= 0; }
     bool mIsEnableReleaseSkill() const { return StatusCount(StatusType::SkillForbid) <= 0; }
-    // Part of the combat engine's surface, kept for completeness: nothing in the game calls these.
-    bool mIsEnableBlink() const { return StatusCount(StatusType::BlinkForbid) <= 0; }
-    bool mIsForceBody() const { return StatusCount(StatusType::FroceBody) > 0; }
-    bool mIsLockAnimation() const { return StatusCount(StatusType::LockAnimation) > 0; }
     bool mIsImmuneDamage() const { return StatusCount(StatusType::ImmuneDamage) > 0; }
 
     // The ability is attached but not yet activated, so that the caller can set it up first.
@@ -63,8 +56,6 @@ public:
     // These two only take the ability off its list.
     void UnAttachSkillAbility(SkillAbilityEntity& skill) { std::erase(mSkillList, &skill); }
     void UnAttackBuffAbility(BuffAbilityEntity& buff) { std::erase(mBuffList, &buff); }
-    // Part of the combat engine's surface, kept for completeness: nothing in the game calls it.
-    SkillAbilityEntity* GetSkillAbility(std::string_view skillId) const;
     BuffAbilityEntity* GetBuffAbility(std::string_view buffId) const;
 
     void TriggerEvent(EventTriggerType eventType);
@@ -92,6 +83,14 @@ public:
     bool mIsDead = false;
     bool mIsFall = false;
     bool mIsDestorying = false;
+
+    // The rest of the designed surface, kept for completeness: nothing in the game calls these.
+    float mRotation() const;
+    void SetRotation(float angle);
+    bool mIsEnableBlink() const { return StatusCount(StatusType::BlinkForbid) <= 0; }
+    bool mIsForceBody() const { return StatusCount(StatusType::FroceBody) > 0; }
+    bool mIsLockAnimation() const { return StatusCount(StatusType::LockAnimation) > 0; }
+    SkillAbilityEntity* GetSkillAbility(std::string_view skillId) const;
 
 protected:
     void Awake() override;

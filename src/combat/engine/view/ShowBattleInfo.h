@@ -19,7 +19,8 @@ public:
 
     static void ShowDamage(const UnitEntity& unit, int damage, bool crit);
     static void ShowMiss(const UnitEntity& unit);
-    // Part of the class's surface, kept for completeness: nothing in the game calls it.
+
+    // The rest of the designed surface, kept for completeness: nothing in the game calls these.
     static void ShowSkillName(const UnitEntity& unit, const SkillDataObject& skillData);
 
 protected:

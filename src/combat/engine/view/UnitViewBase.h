@@ -25,10 +25,6 @@ public:
     Vec3 GetPosition() const;
     void SetPosition(Vec3 position) { GetNode().SetWorldPosition(position); }
     virtual void MovePosition(Vec3 position) { SetPosition(position); }
-    // Part of the combat engine's surface, kept for completeness: nothing in the game calls these.
-    // About the vertical axis.
-    float GetRotation() const;
-    void SetRotation(float angle);
     virtual float GetRaduis() const { return 1; }
     // The model's mount point, or else the view's own node.
     virtual Ref<Node> GetPointObject(ViewPointType /*type*/) const { return &GetNode(); }
@@ -58,6 +54,11 @@ public:
     float mLeftTime = -1;
     std::vector<AttributeValue> mAttributeModifyList;
     EntityRef<UnitEntity> mParentUnit;
+
+    // The rest of the designed surface, kept for completeness: nothing in the game calls these.
+    // About the vertical axis.
+    float GetRotation() const;
+    void SetRotation(float angle);
 
 protected:
     void Start() override { InitUnit(); }

@@ -32,8 +32,9 @@ public:
     void OnDead();
     void OnDelete();
 
-    // The rest of the combat engine's surface, kept for completeness: nothing in the game calls these.
+    const Ref<UnitViewBase> mUnitView;
 
+    // The rest of the designed surface, kept for completeness: nothing in the game calls these.
     void MovePosition(Vec3 position);
     float GetRotation() const;
     void SetRotation(float angle);
@@ -43,8 +44,6 @@ public:
     void PlayAnimation(AnimationType type, float speed);
     void SetAnimationSpeed(float speed);
     float GetAnimKeyPointTime(AnimationType type) const;
-
-    const Ref<UnitViewBase> mUnitView;
 
 private:
     Vec3 mLastPosition;

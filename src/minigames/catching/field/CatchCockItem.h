@@ -30,8 +30,6 @@ public:
     void InitEventEgg(const Node& moveRangeRoot);
     // These two stand still.
     void InitGuideEgg(int eggID);
-    // Part of the class's surface, kept for completeness: nothing in the game calls it.
-    void InitAdsEgg();
 
     bool IsHitRange(Vec2 pos) const;
     void PlayMissEffect();
@@ -43,6 +41,9 @@ public:
 
     // Below 0 for tutorial and event eggs.
     int EggID = 0;
+
+    // The rest of the designed surface, kept for completeness: nothing in the game calls these.
+    void InitAdsEgg();
 
 private:
     void Update() override;

@@ -1,0 +1,99 @@
+# Prints "NAME FILE:LINE" for each function that stands under a "kept for completeness" label, NAME qualified by its
+# namespaces and classes as the demangler writes it, and "! FILE:LINE: why" for a label that is not as
+# docs/architecture.md says. A label's block runs from it to the end of its class, its namespace or its access section,
+# and holds nothing but functions: declarations, and definitions whose bodies it skips.
+function complain(why) {
+    print "! " FILENAME ":" FNR ": " why
+}
+function scope_name(    i, name) {
+    name = ""
+    for (i = 1; i <= depth; i++)
+        if (names[i] != "") name = name (name == "" ? "" : "::") names[i]
+    return name
+}
+FNR == 1 {
+    depth = 0
+    pending = ""
+    block = 0
+    statement = ""
+}
+{
+    line = $0
+    # Strings and comments hold no braces that count.
+    gsub(/\\./, "", line)
+    gsub(/"[^"]*"/, "\"\"", line)
+    gsub(/'[^']*'/, "''", line)
+    comment = ""
+    if (match(line, /\/\/.*/)) {
+        comment = substr(line, RSTART)
+        line = substr(line, 1, RSTART - 1)
+    }
+}
+comment ~ /kept for completeness/ {
+    if (comment !~ /^\/\/ The rest of the designed surface, kept for completeness: nothing in the game calls these\.$/)
+        complain("a label reads \"// The rest of the designed surface, kept for completeness: nothing in the game calls these.\"")
+    else if (block) complain("a second label in one block")
+    else if (kind[depth] == "") complain("a label stands in a class or a namespace")
+    else if (labelled[FILENAME, scope_name()]++) complain("a second block for " scope_name())
+    else {
+        block = depth
+        functions = 0
+        statement = ""
+        label_line = FNR
+    }
+    next
+}
+block && depth == block && line ~ /^ *(public|protected|private):/ {
+    if (!functions) print "! " FILENAME ":" label_line ": the label stands over no function"
+    block = 0
+}
+{
+    # A declaration that opens a class or a namespace names the scope that its brace opens.
+    if (match(line, /^ *namespace *[A-Za-z_:]* *\{/)) {
+        pending = line
+        sub(/^ *namespace */, "", pending)
+        sub(/ *\{.*/, "", pending)
+        if (pending == "") pending = "(anonymous namespace)"
+        pending_kind = "namespace"
+    } else if (match(line, /^ *(template *<.*> *)?(class|struct|union) +[A-Za-z_]+[^;]*$/) && line !~ /\(/) {
+        pending = line
+        sub(/^ *(template *<.*> *)?(class|struct|union) +/, "", pending)
+        sub(/[^A-Za-z_].*/, "", pending)
+        pending_kind = "class"
+    }
+    if (block && depth == block && line ~ /[^ ]/ && line !~ /^ *}/ && !(statement == "" && line ~ /^ *template *<[^(]*$/)) {
+        # The head of a declaration, without its body and its template arguments.
+        head = line
+        sub(/\{.*/, "", head)
+        while (gsub(/<[^<>]*>/, "", head)) {}
+        if (statement == "") {
+            if (head ~ /\(/) functions++
+            else complain("only functions stand under the label")
+        }
+        statement = statement line
+        if (head ~ /\(/ && statement == line) {
+            name = head
+            sub(/ *\(.*/, "", name)
+            sub(/.*[^A-Za-z0-9_~:]/, "", name)
+            if (name ~ /^operator/ || line ~ /operator *[^A-Za-z_ ]/) name = ""
+            if (name != "") print scope_name() "::" name " " FILENAME ":" FNR
+        }
+    }
+    count = length(line)
+    for (i = 1; i <= count; i++) {
+        c = substr(line, i, 1)
+        if (c == "{") {
+            depth++
+            names[depth] = pending != "" ? pending : ""
+            kind[depth] = pending != "" ? pending_kind : ""
+            if (pending == "") names[depth] = "{body}"
+            pending = ""
+        } else if (c == "}") {
+            if (block && depth == block) {
+                if (!functions) print "! " FILENAME ":" label_line ": the label stands over no function"
+                block = 0
+            }
+            if (--depth == block) statement = ""
+        } else if (c == ";" && block && depth == block) statement = ""
+    }
+}
