@@ -96,6 +96,8 @@ TEST_F(OverlayTest, ASceneChangesBehindTheCoverUntilTheNewOneRevealsItself) {
     StepSeconds(0.48f);
     bool completed = false;
     EngineHelper::LoadSceneAsync("Next", [&] { completed = !Named("Beneath") && DialogManager::Instance; });
+    // The frame shown while the scene loads is the sign, not a bare colour; the reveal goes without it.
+    EXPECT_TRUE(IsShown("Sign"));
     for (int frame = 0; frame < 5; ++frame) {
         StepFrames();
         EXPECT_TRUE(IsShown("Cover"));
@@ -103,6 +105,8 @@ TEST_F(OverlayTest, ASceneChangesBehindTheCoverUntilTheNewOneRevealsItself) {
     }
     EXPECT_TRUE(completed);
     EXPECT_FALSE(IsShown("Blocker"));
+    TransitionScene::Instance->DoFadeOut();
+    EXPECT_FALSE(IsShown("Sign"));
 
     // The last request wins: the fade's end does not cut the opening short.
     TransitionScene::Instance->DoFadeOut();

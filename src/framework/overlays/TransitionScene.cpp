@@ -15,7 +15,7 @@ constexpr float kOpeningSeconds = 1, kOpenDiameter = 3000;
 
 void TransitionScene::Describe(Fields& fields) {
     Component::Describe(fields);
-    GF_FIELDS(fields, mImage);
+    GF_FIELDS(fields, mImage, mSign);
 }
 
 void TransitionScene::ShowMask() {
@@ -25,6 +25,7 @@ void TransitionScene::ShowMask() {
     mImage->SetAlpha(1);
     mImage->SetActive(true);
     mImage->GetNode().SetCatchesPointer(true);
+    mSign->SetActive(true);
 }
 
 void TransitionScene::DoFadeOut() {
@@ -38,6 +39,7 @@ void TransitionScene::DoMaskOut() {
 
 void TransitionScene::Reveal(Tween animation) {
     ShowMask();
+    mSign->SetActive(false);
     mImage->GetNode().SetCatchesPointer(false);
     OpeningGuard::Hold();
     mTween = animation.OnComplete([this] {

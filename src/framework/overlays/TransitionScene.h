@@ -14,9 +14,10 @@ public:
 
     void Describe(Fields& fields) override;
 
-    // Covers the whole screen and blocks the pointer.
+    // Covers the whole screen, with the game's sign in its middle, and blocks the pointer.
     void ShowMask();
-    // These two cover the screen and reveal it again, by a fade or through a growing hole. The last request wins.
+    // These two cover the screen and reveal it again, by a fade or through a growing hole, without the sign. The last
+    // request wins.
     void DoFadeOut();
     void DoMaskOut();
     // Stops the animation where it is.
@@ -31,6 +32,8 @@ private:
     void SetHoleDiameter(float diameter);
 
     Ref<HoleMask> mImage;
+    // What the cover shows while a scene loads behind it, which may hold the window for a while.
+    Ref<Node> mSign;
     Tween mTween;
 };
 

@@ -1,6 +1,7 @@
 // The script commands that look at the game.
 #include <fmt/core.h>
 
+#include <map>
 #include <nlohmann/json.hpp>
 
 #include "engine/core/Strings.h"
@@ -76,16 +77,39 @@ Rect ShownRect(const Node& node) {
     return shown;
 }
 
+// What "A | B" picks on either side of the bar.
+std::pair<std::vector<Ref<Node>>, std::vector<Ref<Node>>> SelectPair(std::string_view condition,
+                                                                     std::string_view selectors) {
+    const size_t bar = selectors.find(" | ");
+    if (bar == selectors.npos)
+        throw PlaytestFailure(fmt::format("{} needs two selectors joined by \" | \"", condition));
+    return {Select(selectors.substr(0, bar)), Select(selectors.substr(bar + 3))};
+}
+
 // "A | B": nothing that A picks is drawn over anything else that B picks. It holds while either picks nothing.
 bool AreApart(std::string_view selectors, std::string& detail) {
-    const size_t bar = selectors.find(" | ");
-    if (bar == selectors.npos) throw PlaytestFailure("apart needs two selectors joined by \" | \"");
-    const std::vector<Ref<Node>> first = Select(selectors.substr(0, bar));
-    const std::vector<Ref<Node>> second = Select(selectors.substr(bar + 3));
+    const auto [first, second] = SelectPair("apart", selectors);
     for (const Ref<Node>& a : first) {
         for (const Ref<Node>& b : second) {
             if (a == b || ShownRect(*a).Intersection(ShownRect(*b)).IsEmpty()) continue;
             detail = fmt::format("{} overlaps {}", a->Path(), b->Path());
+            return false;
+        }
+    }
+    return true;
+}
+
+// "A | B": wherever something that A picks meets something that B picks, A is drawn later, over it. Nodes are drawn
+// in the order of the tree, a parent before its children.
+bool IsInFront(std::string_view selectors, std::string& detail) {
+    const auto [first, second] = SelectPair("over", selectors);
+    std::map<const Node*, size_t> drawOrder;
+    Scenes::Root().Visit([&drawOrder](Node& node) { drawOrder.emplace(&node, drawOrder.size()); });
+    for (const Ref<Node>& a : first) {
+        for (const Ref<Node>& b : second) {
+            if (a == b || ShownRect(*a).Intersection(ShownRect(*b)).IsEmpty()) continue;
+            if (drawOrder.at(a.Get()) > drawOrder.at(b.Get())) continue;
+            detail = fmt::format("{} is drawn under {}", a->Path(), b->Path());
             return false;
         }
     }
@@ -102,6 +126,7 @@ bool Holds(Driver& driver, std::string_view condition, std::string& detail) {
     if (first == "logged") return driver.HasLogged(rest);
     if (first == "heard") return IsPlaying(rest);
     if (first == "apart") return AreApart(rest, detail);
+    if (first == "over") return IsInFront(rest, detail);
 
     const std::string_view comparison = TakeWord(rest);
     const auto operands = [&] {

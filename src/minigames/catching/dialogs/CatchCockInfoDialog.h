@@ -65,7 +65,7 @@ private:
     Ref<Animator> mAnimCtrl0, mAnimCtrl1;  // A myth is celebrated with both, a variant with the second.
     Ref<Image> mQuality;
     std::vector<Sprite> mQualitySprites;  // Variant, myth.
-    Ref<OpacityGroup> mBgTittleCanvas;    // The rays and the title, which stand from the start.
+    Ref<OpacityGroup> mBgTittleCanvas;    // The title, which stands from the start.
 
     std::function<void()> mCallBack;
     bool mIsCanClose = false;
