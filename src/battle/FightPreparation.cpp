@@ -80,6 +80,15 @@ Routine PrepareEach(Ref<Node> arena, std::vector<Ref<Node>> screens) {
         }
         co_await NextFrame{};
     }
+    // A hit's feathers are the fighter's own, put into the burst as it flies.
+    if (!arena) co_return;
+    for (const auto& fighter : arena->GetComponentsInChildren<CustomGameUnitView>()) {
+        Window* window = Window::Current();
+        const Ref<Node> burst = window ? fighter->MakeFeatherBurst() : nullptr;
+        if (!burst) continue;
+        window->Prepare(*burst);
+        burst->Destroy();
+    }
 }
 
 }  // namespace

@@ -252,6 +252,27 @@ TEST_F(BattleScreenTest, TheFightsNumbersAreMadeBeforeItStarts) {
     EXPECT_EQ(window.LettersMade(), letters);
 }
 
+// The fighters' hits, knock-downs and clips show pictures first seen in the fight, at the sizes that their clips pass
+// through; all are made while the fight screen comes in.
+TEST_F(BattleScreenTest, TheFightsPicturesAreMadeBeforeItStarts) {
+    Window window({.width = 540, .height = 960, .offscreen = true});
+    const auto play = [&window](float seconds) {
+        for (int frame = 0; frame < static_cast<int>(seconds * 60) && !IsShown("oneGold"); ++frame) {
+            StepFrames();
+            window.BuildDrawList();
+        }
+    };
+    ApiHelper::EntryBattle(1, 2);
+    Enter(Constant::BattleScene);
+    play(0.5f);
+    Press("startMatch");
+    play(4);
+    ASSERT_TRUE(IsFighting());
+    const int pictures = window.PicturesMade();
+    for (int second = 0; second < 40 && IsFighting(); ++second) play(1);
+    EXPECT_EQ(window.PicturesMade(), pictures);
+}
+
 // The knock-out waits under the question, and is won at cancel.
 TEST_F(BattleScreenTest, TheExitQuestionHoldsTheFightUntilItIsAnswered) {
     StartCampaignFight();

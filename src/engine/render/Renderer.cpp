@@ -212,7 +212,8 @@ bool Renderer::MakeMissing() {
 }
 
 void Renderer::Prepare(const Node& node) {
-    Prepare(node, node.Parent().Get(), {});
+    // A clip that pops a part in or swings it shrinks it for a moment, which the octave below covers.
+    for (int octaves = -1; octaves <= 0; ++octaves) Prepare(node, node.Parent().Get(), {.octavesAbove = octaves});
     MakeMissing();
 }
 

@@ -33,9 +33,10 @@ public:
     void BuildDrawList(const Rect& viewport);
     void Submit();
     // Make ready what would be drawn, so that showing it later costs no more than drawing; nothing is drawn. The
-    // first takes a node of the scene where it is, with all below it, hidden or not. The second takes a template as
-    // though it were copied into the parent: at that size, at every smaller one that it passes through as it grows in
-    // or shrinks away, and at the next larger one too, for a pop: only its letters, unless it is for the interface.
+    // first takes a node of the scene where it is, with all below it, hidden or not, at its size and the one smaller.
+    // The second takes a template as though it were copied into the parent: at that size, at every smaller one that it
+    // passes through as it grows in or shrinks away, and at the next larger one too, for a pop: only its letters,
+    // unless it is for the interface.
     void Prepare(const Node& node);
     void Prepare(const Node& original, const Node& parent);
 

@@ -12,58 +12,84 @@ namespace gf {
 namespace {
 
 constexpr int kPixelsPerBand = 60'000;
+// Each band parses and flattens the whole picture again, and a byte of its shapes takes about as long to parse as a few
+// pixels take to fill: so a band of a picture with much shape text is given more rows, enough that its own drawing
+// outweighs that parse.
+constexpr int kPixelsPerShapeByte = 4;
 
 // A picture's shapes, with what it uses written out: made once, by the first of its bands to run, so that the
 // pictures of a frame are expanded side by side rather than one after another before any is drawn.
 struct Expansion {
     std::once_flag once;
     std::string shapes;
+    // How many bands the picture may be cut into, and how many it is, once its shapes are known.
+    int mostBands = 1, bands = 0;
     // Until it has been made: a picture that cannot be is reported once, as a fault, and left out.
     bool isBroken = true;
 };
 
-// Some rows of one picture. Each band parses the whole picture again, so there are no more than can run at once.
+// Some rows of one picture, or none once its shapes show that it needs fewer bands.
 struct Band {
     const SvgJob* job;
     Expansion* expansion;
-    int index, top, height;
+    int index;
 };
 
 int CoreCount() {
     return static_cast<int>(std::max(std::thread::hardware_concurrency(), 1U));
 }
 
-void Prepare(SvgJob& job, Expansion& expansion, std::vector<Band>& bands) {
-    const glm::ivec2 size = glm::max(glm::ceil(job.picture->size * job.scale - 0.01f), Vec2(1));
-    job.result = Own(SDL_CreateRGBSurfaceWithFormat(0, size.x, size.y, 32, SDL_PIXELFORMAT_RGBA32), job.picture->path);
-    const int count = std::clamp(size.x * size.y / kPixelsPerBand, 1, std::min(CoreCount(), size.y));
-    for (int i = 0; i < count; ++i) {
-        const int top = size.y * i / count;
-        bands.push_back({&job, &expansion, i, top, size.y * (i + 1) / count - top});
+int Pixels(const SvgJob& job) {
+    return job.result->w * job.result->h;
+}
+
+// A picture is cut into no more bands than its share of the frame's pixels gives it of the cores, since more bands than
+// the cores can run at once only parse the picture again.
+void Prepare(std::span<SvgJob> jobs, std::span<Expansion> expansions, std::vector<Band>& bands) {
+    double allPixels = 0;
+    for (SvgJob& job : jobs) {
+        Guarded("", [&] {
+            const glm::ivec2 size = glm::max(glm::ceil(job.picture->size * job.scale - 0.01f), Vec2(1));
+            job.result =
+                Own(SDL_CreateRGBSurfaceWithFormat(0, size.x, size.y, 32, SDL_PIXELFORMAT_RGBA32), job.picture->path);
+            allPixels += Pixels(job);
+        });
+    }
+    for (size_t i = 0; i < jobs.size(); ++i) {
+        if (!jobs[i].result) continue;
+        const int pixels = Pixels(jobs[i]);
+        const int share = static_cast<int>(std::ceil(CoreCount() * pixels / allPixels));
+        expansions[i].mostBands = std::clamp(pixels / kPixelsPerBand, 1, std::min(share, jobs[i].result->h));
+        for (int index = 0; index < expansions[i].mostBands; ++index)
+            bands.push_back({&jobs[i], &expansions[i], index});
     }
 }
 
 void Draw(const Band& band) {
     Expansion& expansion = *band.expansion;
+    const SDL_Surface& whole = *band.job->result;
     std::call_once(expansion.once, [&] {
         Guarded("", [&] {
             expansion.shapes = ExpandSvg(*band.job->picture);
+            const int bandPixels = kPixelsPerBand + kPixelsPerShapeByte * static_cast<int>(expansion.shapes.size());
+            expansion.bands = std::clamp(Pixels(*band.job) / bandPixels, 1, expansion.mostBands);
             expansion.isBroken = false;
         });
     });
-    if (expansion.isBroken) return;
-    const SDL_Surface& whole = *band.job->result;
+    if (expansion.isBroken || band.index >= expansion.bands) return;
+    const int top = whole.h * band.index / expansion.bands;
+    const int height = whole.h * (band.index + 1) / expansion.bands - top;
     const Vec2 scale = Vec2(whole.w, whole.h) / band.job->picture->size;
     const std::string svg =
         fmt::format(R"svg(<svg width="{}" height="{}"><g transform="translate(0 {}) scale({} {})">{}</g></svg>)svg",
-                    whole.w, band.height, -band.top, scale.x, scale.y, expansion.shapes);
+                    whole.w, height, -top, scale.x, scale.y, expansion.shapes);
     SDL_RWops* stream = SDL_RWFromConstMem(svg.data(), static_cast<int>(svg.size()));
     SDL_Surface* loaded = IMG_LoadSVG_RW(stream);
     SDL_RWclose(stream);
     const SdlPtr<SDL_Surface> rows = Own(loaded, band.job->picture->path + ".svg");
-    SDL_ConvertPixels(std::min(rows->w, whole.w), std::min(rows->h, band.height), rows->format->format, rows->pixels,
+    SDL_ConvertPixels(std::min(rows->w, whole.w), std::min(rows->h, height), rows->format->format, rows->pixels,
                       rows->pitch, whole.format->format,
-                      static_cast<char*>(whole.pixels) + static_cast<ptrdiff_t>(band.top) * whole.pitch, whole.pitch);
+                      static_cast<char*>(whole.pixels) + static_cast<ptrdiff_t>(top) * whole.pitch, whole.pitch);
 }
 
 }  // namespace
@@ -71,12 +97,13 @@ void Draw(const Band& band) {
 void RasteriseSvgs(std::span<SvgJob> jobs) {
     std::vector<Expansion> expansions(jobs.size());
     std::vector<Band> bands;
-    for (size_t i = 0; i < jobs.size(); ++i) Guarded("", [&] { Prepare(jobs[i], expansions[i], bands); });
+    Prepare(jobs, expansions, bands);
     // The first band of each picture before any second one, so that the pictures are expanded side by side and a
     // band seldom waits for its picture; and among those the largest first, so that no core is left with one at the
     // end.
     std::ranges::sort(bands, [](const Band& a, const Band& b) {
-        return std::pair(a.index, b.height * b.job->result->w) < std::pair(b.index, a.height * a.job->result->w);
+        return std::pair(a.index, Pixels(*b.job) / b.expansion->mostBands) <
+               std::pair(b.index, Pixels(*a.job) / a.expansion->mostBands);
     });
 
     std::atomic<size_t> next = 0;

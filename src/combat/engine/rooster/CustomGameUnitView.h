@@ -75,6 +75,9 @@ public:
     // Effects and gauges.
 
     void PlayAttackedEffect(Vec2 position, bool isHeavyAttack);
+    // A hidden copy in the battle root of the burst that a hit on it throws, with its own feathers in, for the fight's
+    // preparation to make ready and destroy; null without the effect.
+    Ref<Node> MakeFeatherBurst() const;
     void UpdateFallNum(bool isCrit);
     void StartFallTime();
     void SetFallTimePause(bool pause);

@@ -26,6 +26,7 @@ constexpr float kWinSoundDelay = 0.8f;
 constexpr float kGaugeSpeed = 1.25f;
 constexpr float kHitEffectTime = 2;
 constexpr const char* kFeatherTag = "yumao";
+constexpr const char* kFeatherBurst = "Prefab/Effect/FeatherBoom/baizhanji";
 constexpr std::array kPendingAttacks{"OnceRelease", "NormalAttack", "HeavyAttack", "JumpAttack"};
 
 void SetWidth(BoxCollider& box, float width) {
@@ -160,7 +161,7 @@ void CustomGameUnitView::PlayAttackedEffect(Vec2 position, bool isHeavyAttack) {
     const Static_Cock_t* species = StaticDataInterface::Cocks.GetCock(mSID);
     if (!species) return;
     const BattleContext& battle = *BattleContext::Instance;
-    if (const Ref<Node> burst = Assets::LoadTemplate("Prefab/Effect/FeatherBoom/baizhanji")) {
+    if (const Ref<Node> burst = Assets::LoadTemplate(kFeatherBurst)) {
         SpawnHitEffect(*burst, position)->SetTag(kFeatherTag);
     }
     // All the bursts in the air share one picture.
@@ -169,6 +170,16 @@ void CustomGameUnitView::PlayAttackedEffect(Vec2 position, bool isHeavyAttack) {
         if (node->Tag() == kFeatherTag) node->GetComponentInChildren<Particles>()->SetSprite(feather);
     }
     if (isHeavyAttack && battle.Config().mAttackedEffect) SpawnHitEffect(*battle.Config().mAttackedEffect, position);
+}
+
+Ref<Node> CustomGameUnitView::MakeFeatherBurst() const {
+    const Static_Cock_t* species = StaticDataInterface::Cocks.GetCock(mSID);
+    const Ref<Node> burst = Assets::LoadTemplate(kFeatherBurst);
+    if (!species || !burst) return nullptr;
+    const Ref<Node> copy = SpawnHitEffect(*burst, Vec2());
+    copy->SetActive(false);
+    copy->GetComponentInChildren<Particles>()->SetSprite(LoadFeather(species->PlumeColor));
+    return copy;
 }
 
 void CustomGameUnitView::UpdateFallNum(bool isCrit) {
