@@ -162,8 +162,12 @@ void CheckPlacement(const std::string& id) {
     };
     for (const Ref<Node>& node : kept) keepWords(*node, target && target->IsWithin(*node));
     if (target) keepWords(*target, true);
+    // A drag's hand sweeps from its start across the target and off again, so where it is at a moment hides nothing
+    // for long.
     std::vector<Rect> hand;
-    for (const Ref<Node>& node : Select("Tutorial > GuideHand > Finger")) hand.push_back(DrawnRect(*node));
+    if (!step || step->mGuideType != GuideType::Draw) {
+        for (const Ref<Node>& node : Select("Tutorial > GuideHand > Finger")) hand.push_back(DrawnRect(*node));
+    }
     CheckUncovered(id, hand, besideTarget, "hand");
     if (target) kept.push_back(step->mClickImage);
     CheckUncovered(id, TipRects(true), kept, "tip");
