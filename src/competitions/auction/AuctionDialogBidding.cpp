@@ -12,7 +12,7 @@
 #include "framework/Constant.h"
 #include "framework/dialogs/DialogManager.h"
 #include "framework/util/RandomHelper.h"
-#include "model/UserModel.h"
+#include "model/player/UserModel.h"
 #include "tables/auction/StaticAuctionCard.h"
 #include "tables/auction/StaticAuctionCardTip.h"
 

@@ -10,7 +10,7 @@
 #include "framework/dialogs/DialogManager.h"
 #include "framework/util/RandomHelper.h"
 #include "framework/util/Utils.h"
-#include "model/UserModel.h"
+#include "model/player/UserModel.h"
 #include "model/rules/CockRules.h"
 #include "model/rules/ResourceRules.h"
 #include "tables/GameEnums.h"

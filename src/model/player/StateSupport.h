@@ -6,8 +6,8 @@
 
 #include "framework/Constant.h"
 #include "framework/core/MessageManager.h"
-#include "model/ReflashDataManager.h"
-#include "model/UserModel.h"
+#include "model/clock/ReflashDataManager.h"
+#include "model/player/UserModel.h"
 #include "tables/StaticConfig.h"
 #include "tables/economy/StaticProps.h"
 #include "tables/roosters/StaticCock.h"

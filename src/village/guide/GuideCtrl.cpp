@@ -1,7 +1,7 @@
 #include "village/guide/GuideCtrl.h"
 
 #include "engine/data/Fields.h"
-#include "model/UserModel.h"
+#include "model/player/UserModel.h"
 #include "tables/tutorial/StaticGuide.h"
 #include "village/guide/GuidanceCut.h"
 #include "village/guide/GuideManager.h"

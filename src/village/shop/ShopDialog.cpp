@@ -8,7 +8,7 @@
 #include "framework/dialogs/DialogManager.h"
 #include "framework/util/DateTime.h"
 #include "framework/util/Utils.h"
-#include "model/WorldTimeManager.h"
+#include "model/clock/WorldTimeManager.h"
 #include "model/formulas/Eligibility.h"
 #include "model/formulas/EventWindows.h"
 #include "model/rules/ShopRules.h"

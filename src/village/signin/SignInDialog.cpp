@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "engine/data/Fields.h"
-#include "model/UserModel.h"
+#include "model/player/UserModel.h"
 #include "tables/tasks/StaticSignIn.h"
 #include "village/signin/SignInDayItem.h"
 

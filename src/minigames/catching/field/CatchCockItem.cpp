@@ -11,7 +11,7 @@
 #include "framework/core/ResourceManager.h"
 #include "framework/util/RandomHelper.h"
 #include "minigames/catching/CatchState.h"
-#include "model/UserModel.h"
+#include "model/player/UserModel.h"
 #include "model/rules/CatchRules.h"
 #include "tables/catching/StaticEgg.h"
 
