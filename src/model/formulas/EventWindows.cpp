@@ -5,7 +5,6 @@
 
 #include "engine/platform/Platform.h"
 #include "framework/Config.h"
-#include "framework/Constant.h"
 #include "framework/util/DateTime.h"
 #include "framework/util/Utils.h"
 #include "model/Presenter.h"

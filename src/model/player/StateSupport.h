@@ -12,6 +12,16 @@
 #include "tables/economy/StaticProps.h"
 #include "tables/roosters/StaticCock.h"
 
+namespace gf::Constant {
+
+// Seconds that a weather lasts.
+inline constexpr int64_t WeatherDonwTime = 3600;
+
+// Score won or lost in a match, before the level's own addition.
+inline constexpr int64_t PvpBaseChangeScore = 20;
+
+}  // namespace gf::Constant
+
 // What the player state's source files share. Not for use outside the model.
 namespace gf::state {
 

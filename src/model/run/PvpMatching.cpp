@@ -5,7 +5,6 @@
 #include <string_view>
 #include <utility>
 
-#include "framework/Constant.h"
 #include "framework/util/RandomHelper.h"
 #include "model/Presenter.h"
 #include "model/ResultCode.h"
@@ -13,6 +12,7 @@
 #include "model/formulas/Stats.h"
 #include "model/player/UserModel.h"
 #include "model/records/CockInfo.h"
+#include "model/rules/CockRules.h"
 #include "model/run/RunningManager.h"
 #include "services/NetAPI.h"
 #include "tables/roosters/StaticCockLevel.h"
