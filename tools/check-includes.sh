@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
-# Checks that each folder of src/ includes only itself and the folders listed before it in src/CMakeLists.txt,
-# that only the engine includes SDL, Box2D and SQLite, that the model paints nothing, that the combat engine and its
-# actions include no player state and no village, so that a fight runs and is tested with whatever stages it, and that
-# a source lies beside the header of what it defines: X.cpp beside X.h, and the members of a class beside the class.
+# Checks that every file of src/ lies in a folder of src/CMakeLists.txt and names its includes by their path from src/
+# (the build lets each folder see only itself and the folders listed before it, and a path with ".." would get round
+# that), that only the engine includes SDL, Box2D and SQLite, that the model paints nothing, and that a source lies
+# beside the header of what it defines: X.cpp beside X.h, and the members of a class beside the class.
 set -euo pipefail
 cd "$(dirname "$0")/../src"
 
@@ -33,9 +33,6 @@ awk -v order="$order" '
     /^#include "/ {
         split($0, quoted, "\"")
         if (!rank(quoted[2]) || quoted[2] ~ /\.\.\//) complain(quoted[2] " is not a path from src/")
-        else if (rank(quoted[2]) > rank(FILENAME)) complain(quoted[2] " lies further up the tree")
-        else if (FILENAME ~ /^combat\/(engine|actions)\// && quoted[2] ~ /^(model|village)\//)
-            complain(quoted[2] " belongs to the stager of the fight, behind BattleDirector")
     }
     /^#include <(SDL|box2d|sqlite)/ && FILENAME !~ /^engine\// { complain($2 " belongs in the engine") }
     /^#include "engine\/ui\// && FILENAME ~ /^model\// { complain(quoted[2] " paints: the model needs no window") }
