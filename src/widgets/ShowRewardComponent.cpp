@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "engine/core/Math.h"
+#include "engine/core/Random.h"
 #include "engine/core/Time.h"
 #include "engine/data/Fields.h"
 #include "engine/ui/Image.h"
@@ -50,8 +51,8 @@ int ShowRewardComponent::GetShowCount(int64_t count) {
 void ShowRewardComponent::ShowGet(Ref<Node> picture, const Node& counter, int64_t count) {
     for (int index = 0; index < GetShowCount(count); ++index) {
         Vec2 start(picture->WorldPosition());
-        start.x += static_cast<float>(RandomHelper::RandomRange(-kScatter, kScatter));
-        start.y += static_cast<float>(RandomHelper::RandomRange(-kScatter, kScatter));
+        start.x += static_cast<float>(Random::Cosmetic().Range(-kScatter, kScatter));
+        start.y += static_cast<float>(Random::Cosmetic().Range(-kScatter, kScatter));
         StartRoutine(CreateOne(picture, start, Vec2(counter.WorldPosition()), index));
     }
     AudioManager::PlaySound("Sound/GetGold");
