@@ -18,15 +18,32 @@ endfunction()
 
 gf_precompile(gf_common_headers ${GF_COMMON_HEADERS})
 
-# Turns src/<folder> into the library gf_<folder>, which sees the folders declared before it and no others.
-# ARGN are the third-party libraries that its sources use.
+# Turns src/<folder> into the library gf_<folder>, which links the folders declared before it. Its sources see those
+# folders and their own and no others: the include folder that it exposes lies in the build tree and holds links to just
+# those folders of src/, so that an include from further up the tree fails to compile. The folder is named after the
+# folders that it shows, so that one made for another order is never used. ARGN are the third-party libraries that its
+# sources use.
 function(gf_folder folder)
   string(REPLACE "/" "_" target "gf_${folder}")
+  list(APPEND GF_FOLDERS ${folder})
+  string(SHA1 shown "${GF_FOLDERS}")
+  string(SUBSTRING ${shown} 0 12 shown)
+  set(visible ${PROJECT_BINARY_DIR}/layers/${target}-${shown})
+  foreach(lower ${GF_FOLDERS})
+    if(NOT IS_SYMLINK ${visible}/${lower})
+      get_filename_component(parent ${visible}/${lower} DIRECTORY)
+      file(MAKE_DIRECTORY ${parent})
+      file(CREATE_LINK ${PROJECT_SOURCE_DIR}/src/${lower} ${visible}/${lower} SYMBOLIC)
+    endif()
+  endforeach()
+
   file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${folder}/*.cpp)
   list(FILTER sources EXCLUDE REGEX "/main\\.cpp$")
   add_library(${target} STATIC ${sources})
-  target_include_directories(${target} PUBLIC ${PROJECT_SOURCE_DIR}/src)
-  target_link_libraries(${target} PUBLIC fmt::fmt ${GF_TOP_FOLDER} PRIVATE ${ARGN})
+  target_include_directories(${target} PUBLIC ${visible})
+  # The folders below are linked privately: their include folders would add nothing to this one.
+  target_link_libraries(${target} PUBLIC fmt::fmt PRIVATE ${GF_TOP_FOLDER} ${ARGN})
   target_precompile_headers(${target} REUSE_FROM gf_common_headers)
   set(GF_TOP_FOLDER ${target} PARENT_SCOPE)
+  set(GF_FOLDERS ${GF_FOLDERS} PARENT_SCOPE)
 endfunction()

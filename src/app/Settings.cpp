@@ -15,7 +15,7 @@
 
 #include "engine/core/Strings.h"
 #include "framework/Config.h"
-#include "model/WorldTimeManager.h"
+#include "model/clock/WorldTimeManager.h"
 
 namespace gf {
 namespace {

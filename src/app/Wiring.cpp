@@ -10,7 +10,7 @@
 #include "framework/FrameworkModule.h"
 #include "minigames/MinigamesModule.h"
 #include "model/ModelModule.h"
-#include "model/WorldTimeManager.h"
+#include "model/clock/WorldTimeManager.h"
 #include "services/Services.h"
 #include "services/ServicesModule.h"
 #include "village/VillageModule.h"

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <cstdint>
 #include <string>
 
 // The game's fixed vocabulary. Several names are misspelt in saves and assets, and stay so.
@@ -187,23 +186,9 @@ inline constexpr int Event_Mora_Egg_ID = -8;
 inline constexpr int Guide_Four_Egg_ID = -9;
 inline constexpr int Guide_Five_Egg_ID = -10;
 
-// The beauty contest is open from each start hour up to, not including, its end hour (UTC+8).
-inline constexpr int BEAUTY_WIN_TIMES = 5;
-inline constexpr int Beauty_startTime1 = 11;
-inline constexpr int Beauty_endTime1 = 13;
-inline constexpr int Beauty_startTime2 = 15;
-inline constexpr int Beauty_endTime2 = 17;
-inline constexpr int Beauty_startTime3 = 19;
-inline constexpr int Beauty_endTime3 = 21;
-
-// Seconds that a weather lasts.
-inline constexpr int64_t WeatherDonwTime = 3600;
-
-// Score won or lost in a match, before the level's own addition.
-inline constexpr int64_t PvpBaseChangeScore = 20;
-
-// Strengthening adds no talents beyond this many.
-inline constexpr int CockTalentNumber = 6;
+// The numbers that only the rules read lie beside those rules: the beauty contest's hours in
+// model/formulas/EventWindows.h, the weather's time and the arena's score in model/player/StateSupport.h, and the
+// number of talents in model/rules/CockRules.h.
 
 // The "tittleName" parameter of AdsTipDialog: which offer it shows.
 inline constexpr const char* Train_Add_Exp_Ads = "Train_Add_Exp_Ads";

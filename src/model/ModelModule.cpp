@@ -1,10 +1,10 @@
 #include "model/ModelModule.h"
 
 #include "engine/scene/Registry.h"
-#include "model/ReflashDataManager.h"
-#include "model/RunningManager.h"
-#include "model/SaveDataComponent.h"
-#include "model/WorldTimeManager.h"
+#include "model/clock/ReflashDataManager.h"
+#include "model/clock/WorldTimeManager.h"
+#include "model/player/SaveDataComponent.h"
+#include "model/run/RunningManager.h"
 
 namespace gf {
 

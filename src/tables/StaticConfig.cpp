@@ -2,11 +2,18 @@
 
 #include <fmt/format.h>
 
+#include "engine/data/Fields.h"
 #include "framework/util/Utils.h"
 #include "tables/frame/StrictNumber.h"
 #include "tables/frame/TableError.h"
 
 namespace gf {
+
+StaticConfig::StaticConfig() : KeyedTable("Config.csv", "Key", &Row::Key) {}
+void Static_Config_t::ListColumns(Fields& fields) {
+    GF_FIELDS(fields, Key, Value, Description);
+}
+
 namespace {
 
 template <class Number>

@@ -4,7 +4,7 @@
 #include "engine/core/Math.h"
 #include "engine/data/Fields.h"
 #include "engine/ui/Image.h"
-#include "model/UserModel.h"
+#include "model/player/UserModel.h"
 #include "tables/roosters/StaticCock.h"
 #include "widgets/CockCard.h"
 

@@ -3,8 +3,8 @@
 #include "engine/data/Fields.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
-#include "model/UserModel.h"
 #include "model/formulas/Stats.h"
+#include "model/player/UserModel.h"
 #include "widgets/CockCard.h"
 
 namespace gf {

@@ -6,7 +6,7 @@
 #include "framework/Constant.h"
 #include "framework/core/EngineHelper.h"
 #include "framework/dialogs/DialogManager.h"
-#include "model/UserModel.h"
+#include "model/player/UserModel.h"
 #include "tables/economy/StaticProps.h"
 #include "tables/roosters/StaticCock.h"
 #include "tables/roosters/StaticSkill.h"

@@ -8,7 +8,7 @@
 #include "framework/Constant.h"
 #include "framework/core/AudioManager.h"
 #include "framework/dialogs/DialogManager.h"
-#include "model/UserModel.h"
+#include "model/player/UserModel.h"
 #include "tables/economy/StaticProps.h"
 #include "widgets/CockCard.h"
 #include "widgets/Display.h"

@@ -5,7 +5,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "framework/core/AudioManager.h"
-#include "model/UserModel.h"
+#include "model/player/UserModel.h"
 #include "model/records/CockInfo.h"
 #include "widgets/CockCard.h"
 #include "widgets/CockChildItem.h"

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "engine/core/Math.h"
+#include "engine/core/Random.h"
 #include "engine/core/Time.h"
 #include "engine/data/Fields.h"
 #include "engine/ui/Image.h"
@@ -51,8 +52,8 @@ void ShowRewardComponent::ShowGet(Ref<Node> picture, const Node& counter, int64_
                                   std::optional<Vec2> startPosition) {
     for (int index = 0; index < GetShowCount(count); ++index) {
         Vec2 start = startPosition.value_or(Vec2(picture->WorldPosition()));
-        start.x += static_cast<float>(RandomHelper::RandomRange(-kScatter, kScatter));
-        start.y += static_cast<float>(RandomHelper::RandomRange(-kScatter, kScatter));
+        start.x += static_cast<float>(Random::Cosmetic().Range(-kScatter, kScatter));
+        start.y += static_cast<float>(Random::Cosmetic().Range(-kScatter, kScatter));
         StartRoutine(CreateOne(picture, start, Vec2(counter.WorldPosition()), index));
     }
     AudioManager::PlaySound("Sound/GetGold");

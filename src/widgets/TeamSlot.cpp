@@ -4,8 +4,8 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "framework/core/AudioManager.h"
-#include "model/UserModel.h"
 #include "model/formulas/Stats.h"
+#include "model/player/UserModel.h"
 #include "widgets/CockCard.h"
 #include "widgets/Display.h"
 

@@ -1,6 +1,7 @@
 #include "widgets/TipWidget.h"
 
 #include "engine/animation/Animator.h"
+#include "engine/core/Random.h"
 #include "engine/data/Fields.h"
 #include "engine/ui/Text.h"
 #include "framework/core/EngineHelper.h"
@@ -35,7 +36,7 @@ Routine TipWidget::ShowWhenDue() {
 
 void TipWidget::InitItem() {
     if (TutorialGate::IsTutorialRunning()) return;
-    const Static_Tips_t* tip = RandomHelper::RandomItem(StaticDataInterface::Tips.GetTips(mTittleId));
+    const Static_Tips_t* tip = Random::Cosmetic().Pick(StaticDataInterface::Tips.GetTips(mTittleId));
     if (!tip) {
         SetActive(false);
         return;

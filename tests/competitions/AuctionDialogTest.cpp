@@ -4,8 +4,8 @@
 #include "competitions/auction/AuctionPlayer.h"
 #include "competitions/auction/AuctionRoundTip.h"
 #include "competitions/auction/StatuePuzzle.h"
-#include "model/RunningManager.h"
 #include "model/rules/AuctionRules.h"
+#include "model/run/RunningManager.h"
 #include "support/ScreenTest.h"
 
 namespace gf {

@@ -4,8 +4,8 @@
 #include "competitions/pvp/PvpAddCockItem.h"
 #include "competitions/pvp/PvpWinDialog.h"
 #include "engine/core/BuildInfo.h"
-#include "model/RunningManager.h"
 #include "model/rules/PvpRules.h"
+#include "model/run/RunningManager.h"
 #include "services/LineUp.h"
 
 namespace gf {

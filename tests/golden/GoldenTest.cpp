@@ -7,6 +7,7 @@
 #include "combat/FightTest.h"
 #include "combat/engine/rooster/DamageRule.h"
 #include "engine/core/Math.h"
+#include "engine/data/Fields.h"
 #include "engine/render/Camera.h"
 #include "minigames/catching/CatchMainUI.h"
 #include "minigames/catching/field/CatchCockItem.h"
@@ -91,7 +92,45 @@ TEST_F(GoldenRuleTest, TheDamageRule) {
     EXPECT_EQ(Hex(trace.Value()), "0x1578577313923d11");
 }
 
-class GoldenCatchTest : public GameTest {};
+class GoldenCatchTest : public GameTest {
+protected:
+    // The eggs of the carriers that come out in the first seconds of a round in the wild field. With `restsOtherwise`,
+    // the carriers swap their rest animations, and with them how long they rest.
+    static std::vector<int> EggsComingOut(bool restsOtherwise) {
+        Enter(Constant::StartScene);
+        FinishTutorial();
+        // Four kinds of egg are out at this level.
+        User().mCatchLevel = 7;
+        Enter(Constant::CatchScene);
+        Scenes::Root().GetComponentInChildren<CatchMainUI>()->ButtonClick("entry1");
+
+        std::vector<int> eggs;
+        std::set<std::pair<uint32_t, uint32_t>> seen;
+        for (int frame = 0; frame < std::lround(14 / Engine::kFrameTime); ++frame) {
+            StepFrames();
+            for (const Ref<CatchCockItem>& carrier : Scenes::FindComponents<CatchCockItem>()) {
+                const ObjectId id = carrier->Id();
+                if (!seen.insert({id.slot, id.generation}).second) continue;
+                eggs.push_back(carrier->EggID);
+                if (restsOtherwise) {
+                    std::ranges::reverse(Fields::Of(*carrier).Find("mAnimNames")->As<std::vector<std::string>>());
+                }
+            }
+        }
+        return eggs;
+    }
+};
+
+// Where the carriers walk and how they rest is only a look: the same seed brings out the same eggs however they do.
+const std::vector<int> kEggsComingOut{12, 12, 12, 12, 13, 14, 15, 12};
+
+TEST_F(GoldenCatchTest, TheEggsThatComeOut) {
+    EXPECT_THAT(EggsComingOut(false), ::testing::ElementsAreArray(kEggsComingOut));
+}
+
+TEST_F(GoldenCatchTest, CarriersThatRestOtherwiseBringOutTheSameEggs) {
+    EXPECT_THAT(EggsComingOut(true), ::testing::ElementsAreArray(kEggsComingOut));
+}
 
 // One round in the wild field: where the carriers walk, one shot at the first of them, the flight of the camera that
 // follows it, and what was caught.
@@ -124,7 +163,7 @@ TEST_F(GoldenCatchTest, ARoundInTheWildField) {
     play(8);
 
     trace.Add(static_cast<int>(User().mCocks.size())), trace.Add(User().GetPropsCount(9001));
-    EXPECT_EQ(Hex(trace.Value()), "0x2d64d6e5b25c4132");
+    EXPECT_EQ(Hex(trace.Value()), "0xdc37b851091c8ddd");
 }
 
 }  // namespace

@@ -20,8 +20,8 @@
 #include "engine/core/Time.h"
 #include "framework/core/CommonEventType.h"
 #include "model/Presenter.h"
-#include "model/WorldTimeManager.h"
 #include "model/clock/Sntp.h"
+#include "model/clock/WorldTimeManager.h"
 #include "support/EngineTest.h"
 #include "support/TemporaryFolder.h"
 

@@ -7,7 +7,7 @@
 #include "engine/platform/Platform.h"
 #include "engine/storage/Prefs.h"
 #include "framework/Config.h"
-#include "model/SaveDataComponent.h"
+#include "model/player/SaveDataComponent.h"
 #include "model/records/CockInfo.h"
 #include "model/rules/CockRules.h"
 #include "model/rules/TaskRules.h"

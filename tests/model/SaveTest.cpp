@@ -14,7 +14,7 @@
 #include "framework/util/FileHelper.h"
 #include "framework/util/IdGenerater.h"
 #include "model/ModelTest.h"
-#include "model/SaveDataComponent.h"
+#include "model/player/SaveDataComponent.h"
 #include "model/records/CockInfo.h"
 #include "model/rules/AuctionRules.h"
 #include "model/rules/CampaignRules.h"

@@ -10,7 +10,7 @@
 #include "framework/Constant.h"
 #include "framework/dialogs/DialogManager.h"
 #include "framework/overlays/OpeningGuard.h"
-#include "model/UserModel.h"
+#include "model/player/UserModel.h"
 #include "services/FakeServices.h"
 #include "support/EngineTest.h"
 #include "support/TemporaryFolder.h"

@@ -4,7 +4,7 @@
 
 #include "engine/assets/Assets.h"
 #include "framework/dialogs/DialogManager.h"
-#include "model/RunningManager.h"
+#include "model/run/RunningManager.h"
 #include "services/LoopbackServer.h"
 #include "services/NetConfigManager.h"
 #include "support/GameTest.h"

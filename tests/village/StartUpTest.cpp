@@ -2,7 +2,7 @@
 #include "engine/ui/Text.h"
 #include "framework/Config.h"
 #include "framework/core/ResourceManager.h"
-#include "model/WorldTimeManager.h"
+#include "model/clock/WorldTimeManager.h"
 #include "services/MarletHelper.h"
 #include "support/GameTest.h"
 #include "tables/AllTables.h"

@@ -7,7 +7,7 @@
 #include "framework/Constant.h"
 #include "framework/core/AudioManager.h"
 #include "framework/dialogs/DialogManager.h"
-#include "model/UserModel.h"
+#include "model/player/UserModel.h"
 #include "tables/campaign/StaticChapter.h"
 
 namespace gf {

@@ -6,7 +6,7 @@
 #include "engine/ui/Text.h"
 #include "framework/core/AudioManager.h"
 #include "framework/core/EngineHelper.h"
-#include "model/UserModel.h"
+#include "model/player/UserModel.h"
 #include "tables/campaign/StaticChapter.h"
 #include "tables/campaign/StaticGamelevel.h"
 #include "widgets/Display.h"

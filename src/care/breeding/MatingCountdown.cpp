@@ -1,7 +1,7 @@
 #include "care/breeding/MatingCountdown.h"
 
 #include "engine/core/Time.h"
-#include "model/UserModel.h"
+#include "model/player/UserModel.h"
 #include "tables/StaticConfig.h"
 
 namespace gf {

@@ -5,7 +5,7 @@
 #include "engine/ui/Text.h"
 #include "framework/core/AudioManager.h"
 #include "framework/util/Utils.h"
-#include "model/UserModel.h"
+#include "model/player/UserModel.h"
 #include "tables/roosters/StaticCockSlot.h"
 #include "widgets/CockChildItem.h"
 #include "widgets/Display.h"

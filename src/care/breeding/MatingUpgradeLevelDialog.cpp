@@ -4,7 +4,7 @@
 #include "engine/ui/Text.h"
 #include "framework/Constant.h"
 #include "model/ResultCode.h"
-#include "model/UserModel.h"
+#include "model/player/UserModel.h"
 #include "model/rules/BuildingRules.h"
 #include "tables/care/StaticMating.h"
 #include "widgets/Display.h"

@@ -1,10 +1,10 @@
 #include "care/dispatch/DispatchSelectDialog.h"
 
 #include "care/dispatch/DispatchWidget.h"
+#include "engine/core/Random.h"
 #include "engine/data/Fields.h"
 #include "engine/ui/Text.h"
 #include "framework/Constant.h"
-#include "framework/util/RandomHelper.h"
 #include "tables/care/StaticDispatch.h"
 #include "tables/tutorial/StaticTips.h"
 
@@ -25,7 +25,7 @@ void DispatchSelectDialog::Start() {
     Subscribe(Constant::MSG_NOTIFY_DISPATCH, [this] {
         for (const auto& entry : mDispatch) entry->InitItem(entry->ID());
     });
-    if (const auto* tip = RandomHelper::RandomItem(StaticDataInterface::Tips.GetTips(kExpeditionTips)))
+    if (const auto* tip = Random::Cosmetic().Pick(StaticDataInterface::Tips.GetTips(kExpeditionTips)))
         mTip->SetText(tip->Des);
     for (const Static_Dispatch_t& realm : StaticDataInterface::Dispatch.GetAllData())
         mDispatch.emplace_back(Instantiate(mDispatchItem, mScrollRoot))->InitItem(realm.ID);

@@ -1,8 +1,8 @@
 #include "care/dispatch/Realm.h"
 
 #include "framework/Constant.h"
-#include "model/UserModel.h"
 #include "model/formulas/Prices.h"
+#include "model/player/UserModel.h"
 #include "model/records/RewardInfo.h"
 #include "tables/campaign/StaticGamelevel.h"
 #include "widgets/PropsWidget.h"

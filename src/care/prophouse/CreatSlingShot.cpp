@@ -5,8 +5,8 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "framework/core/AudioManager.h"
-#include "model/UserModel.h"
 #include "model/formulas/Prices.h"
+#include "model/player/UserModel.h"
 #include "tables/economy/StaticProps.h"
 
 namespace gf {

@@ -9,7 +9,7 @@
 #include "framework/dialogs/DialogManager.h"
 #include "framework/util/Utils.h"
 #include "model/ResultCode.h"
-#include "model/UserModel.h"
+#include "model/player/UserModel.h"
 #include "model/rules/ShopRules.h"
 #include "tables/economy/StaticProps.h"
 #include "widgets/Display.h"

@@ -3,10 +3,10 @@
 #include <algorithm>
 
 #include "care/roster/MyCocksDialog.h"
-#include "model/UserModel.h"
 #include "model/formulas/Eligibility.h"
 #include "model/formulas/EventWindows.h"
 #include "model/formulas/Prices.h"
+#include "model/player/UserModel.h"
 #include "model/records/AuctionItem.h"
 #include "model/rules/MatingRules.h"
 

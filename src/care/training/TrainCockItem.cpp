@@ -9,7 +9,7 @@
 #include "engine/core/Math.h"
 #include "engine/core/Random.h"
 #include "engine/data/Fields.h"
-#include "model/UserModel.h"
+#include "model/player/UserModel.h"
 #include "tables/roosters/StaticCock.h"
 
 namespace gf {

@@ -1,6 +1,6 @@
 #include "care/training/TrainGround.h"
 
-#include "model/UserModel.h"
+#include "model/player/UserModel.h"
 #include "tables/care/StaticTrain.h"
 
 namespace gf {

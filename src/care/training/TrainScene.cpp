@@ -5,7 +5,7 @@
 #include "care/training/TrainCockItem.h"
 #include "engine/data/Fields.h"
 #include "framework/overlays/TransitionScene.h"
-#include "model/UserModel.h"
+#include "model/player/UserModel.h"
 
 namespace gf {
 

@@ -8,7 +8,7 @@
 #include "framework/core/AudioManager.h"
 #include "framework/util/Utils.h"
 #include "framework/widgets/NumberWidget.h"
-#include "model/UserModel.h"
+#include "model/player/UserModel.h"
 #include "model/records/CockInfo.h"
 #include "tables/care/StaticTrain.h"
 #include "tables/roosters/StaticCockLevel.h"

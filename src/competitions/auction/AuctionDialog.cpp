@@ -15,11 +15,11 @@
 #include "framework/Constant.h"
 #include "framework/core/AudioManager.h"
 #include "framework/dialogs/DialogManager.h"
-#include "model/RunningManager.h"
-#include "model/UserModel.h"
+#include "model/player/UserModel.h"
 #include "model/records/AuctionItem.h"
 #include "model/records/CockInfo.h"
 #include "model/rules/AuctionRules.h"
+#include "model/run/RunningManager.h"
 #include "widgets/CockCard.h"
 
 namespace gf {

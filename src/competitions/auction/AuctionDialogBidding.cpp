@@ -8,11 +8,12 @@
 #include "competitions/auction/AuctionLot.h"
 #include "competitions/auction/AuctionPlayer.h"
 #include "engine/core/Math.h"
+#include "engine/core/Random.h"
 #include "engine/ui/Image.h"
 #include "framework/Constant.h"
 #include "framework/dialogs/DialogManager.h"
 #include "framework/util/RandomHelper.h"
-#include "model/UserModel.h"
+#include "model/player/UserModel.h"
 #include "tables/auction/StaticAuctionCard.h"
 #include "tables/auction/StaticAuctionCardTip.h"
 
@@ -112,7 +113,7 @@ void AuctionDialog::CardClickEvent(int cardID) {
     const auto speakers =
         Bidding::PlayCard(*StaticDataInterface::AuctionCard.GetAuctionCard(cardID), seats, mLastPlayerID);
     const auto remarks = Bidding::RemarksOn(cardID, seats, StaticDataInterface::AuctionCardTip.GetAllData());
-    for (const int seat : speakers) mAcutionPlayer[seat]->ShowTalk(RandomHelper::RandomItem(remarks), kRemarkFontSize);
+    for (const int seat : speakers) mAcutionPlayer[seat]->ShowTalk(Random::Cosmetic().Pick(remarks), kRemarkFontSize);
 }
 
 void AuctionDialog::FlyCard(int cardID) {

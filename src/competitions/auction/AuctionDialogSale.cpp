@@ -5,6 +5,7 @@
 #include "competitions/auction/AuctionLot.h"
 #include "competitions/auction/AuctionPlayer.h"
 #include "competitions/auction/StatuePuzzle.h"
+#include "engine/core/Random.h"
 #include "engine/ui/Image.h"
 #include "framework/Constant.h"
 #include "framework/DataConstant.h"
@@ -57,7 +58,7 @@ void AuctionDialog::AnnounceVerdict(bool isFake) {
     mAuctionGuidePlayer->ShowTalk(isFake ? "经鉴定为赝品，已当场砸毁" : "经鉴定为真品，可以收藏");
     const int allButLastSeat = static_cast<int>(mAcutionPlayer.size()) - 1;
     for (const int seat : RandomData::RandomNum(kVerdictSpeakers, allButLastSeat, false))
-        mAcutionPlayer[seat]->ShowTalk(RandomHelper::RandomItem(isFake ? mPlayerTalk1 : mPlayerTalk0), kRemarkFontSize);
+        mAcutionPlayer[seat]->ShowTalk(Random::Cosmetic().Pick(isFake ? mPlayerTalk1 : mPlayerTalk0), kRemarkFontSize);
 }
 
 bool AuctionDialog::Settle() {

@@ -4,7 +4,7 @@
 
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
-#include "model/UserModel.h"
+#include "model/player/UserModel.h"
 #include "model/records/AuctionItem.h"
 #include "model/records/CockInfo.h"
 #include "tables/roosters/StaticCock.h"

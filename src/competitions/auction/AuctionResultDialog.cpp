@@ -4,7 +4,7 @@
 #include "engine/data/Fields.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
-#include "model/RunningManager.h"
+#include "model/run/RunningManager.h"
 
 namespace gf {
 

@@ -5,7 +5,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "framework/core/AudioManager.h"
-#include "model/RunningManager.h"
+#include "model/run/RunningManager.h"
 #include "village/guide/GuideManager.h"
 
 namespace gf {

@@ -11,7 +11,7 @@
 #include "framework/dialogs/DialogManager.h"
 #include "framework/util/RandomHelper.h"
 #include "framework/widgets/NumberComponent.h"
-#include "model/UserModel.h"
+#include "model/player/UserModel.h"
 #include "tables/care/StaticCockBeautyContest.h"
 #include "tables/roosters/StaticCock.h"
 #include "widgets/CockCard.h"

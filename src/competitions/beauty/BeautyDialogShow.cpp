@@ -10,11 +10,11 @@
 #include "engine/animation/Animator.h"
 #include "engine/animation/Tween.h"
 #include "engine/core/Math.h"
+#include "engine/core/Random.h"
 #include "engine/core/Time.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "framework/core/ResourceManager.h"
-#include "framework/util/RandomHelper.h"
 #include "framework/widgets/NumberComponent.h"
 #include "tables/care/StaticCockBeautyContest.h"
 #include "tables/roosters/StaticCock.h"
@@ -22,8 +22,6 @@
 
 namespace gf {
 namespace {
-
-using RandomHelper::RandomRange;
 
 const std::vector<std::string> mEvaluationText{"这羽毛真漂亮~", "看起来很普通啊",     "这种鸡冠很少见",  "尾巴真漂亮",
                                                "好想养一只",    "这种鸡变异了更好看", "翅膀好像有些瑕疵"};
@@ -41,8 +39,8 @@ std::string Exclaim(std::string_view text) {
 
 // A whole-numbered point within that reach of the origin.
 Vec2 Scatter(int reachX, int reachY) {
-    const int x = RandomRange(-reachX, reachX);
-    return {x, RandomRange(-reachY, reachY)};
+    const int x = Random::Cosmetic().Range(-reachX, reachX);
+    return {x, Random::Cosmetic().Range(-reachY, reachY)};
 }
 
 }  // namespace
@@ -116,7 +114,7 @@ Routine BeautyDialog::Perform(MatchCockInfo match) {
     Display::ShowGroupOf(*mCurScore, true);
     mCurScore->ForceSetNumber(0);
     mCurScore->SetNumber(match.mFirstScore);
-    StartRoutine(ThrowHearts(RandomRange(15, 25)));
+    StartRoutine(ThrowHearts(Random::Cosmetic().Range(15, 25)));
     co_await WaitSeconds{2};
 
     Display::ShowGroupOf(*mIntroductionText, false);
@@ -125,7 +123,7 @@ Routine BeautyDialog::Perform(MatchCockInfo match) {
     co_await WaitSeconds{1};
 
     mCurScore->SetNumber(match.mResultScore);
-    StartRoutine(ThrowHearts(RandomRange(3, 6)));
+    StartRoutine(ThrowHearts(Random::Cosmetic().Range(3, 6)));
     Display::ShowGroupOf(*mPeopleText, false);
     co_await WaitSeconds{2};
 }
@@ -155,16 +153,16 @@ Routine BeautyDialog::LightModel(Color from, Color to, float seconds) {
 
 void BeautyDialog::LetCrowdSpeak(bool isTransform) {
     if (isTransform) {
-        StartScheduler([this] { ShowRemark(Exclaim(RandomHelper::RandomItem(mTransformText))); }, 0.8f, 3);
+        StartScheduler([this] { ShowRemark(Exclaim(Random::Cosmetic().Pick(mTransformText))); }, 0.8f, 3);
     } else {
-        StartScheduler([this] { ShowRemark(RandomHelper::RandomItem(mEvaluationText)); }, 1, 2);
+        StartScheduler([this] { ShowRemark(Random::Cosmetic().Pick(mEvaluationText)); }, 1, 2);
     }
 }
 
 void BeautyDialog::ShowRemark(const std::string& remark) {
     const Vec2 area = mPeopleTextRange->Size();
-    const float x = RandomRange(0.0f, area.x);
-    const Vec2 spot = Vec2(x, RandomRange(0.0f, area.y)) - area / 2.0f;
+    const float x = Random::Cosmetic().Range(0.0f, area.x);
+    const Vec2 spot = Vec2(x, Random::Cosmetic().Range(0.0f, area.y)) - area / 2.0f;
     mPeopleText->GetNode().Parent()->SetWorldPosition(mPeopleTextRange->LocalToWorld(spot));
     mPeopleText->SetText(remark);
     Display::ShowGroupOf(*mPeopleText, true);

@@ -6,8 +6,8 @@
 #include "engine/ui/TextInput.h"
 #include "framework/core/AudioManager.h"
 #include "framework/dialogs/DialogManager.h"
-#include "model/UserModel.h"
 #include "model/formulas/EventWindows.h"
+#include "model/player/UserModel.h"
 #include "model/rules/EventRules.h"
 #include "services/NetAPI.h"
 

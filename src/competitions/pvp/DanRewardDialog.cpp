@@ -7,7 +7,7 @@
 #include "engine/data/Fields.h"
 #include "engine/ui/ScrollView.h"
 #include "framework/core/AudioManager.h"
-#include "model/UserModel.h"
+#include "model/player/UserModel.h"
 #include "tables/pvp/StaticPvpLevelDraw.h"
 
 namespace gf {

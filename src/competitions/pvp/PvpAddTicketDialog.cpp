@@ -8,8 +8,8 @@
 #include "framework/dialogs/DialogManager.h"
 #include "framework/util/Utils.h"
 #include "model/ResultCode.h"
-#include "model/UserModel.h"
 #include "model/formulas/EventWindows.h"
+#include "model/player/UserModel.h"
 #include "model/rules/PvpRules.h"
 
 namespace gf {

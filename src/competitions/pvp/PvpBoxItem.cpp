@@ -10,7 +10,7 @@
 #include "framework/core/EngineHelper.h"
 #include "framework/dialogs/DialogManager.h"
 #include "framework/util/Utils.h"
-#include "model/UserModel.h"
+#include "model/player/UserModel.h"
 #include "model/rules/PvpRules.h"
 #include "widgets/Display.h"
 

@@ -5,7 +5,7 @@
 #include "framework/Constant.h"
 #include "framework/dialogs/DialogManager.h"
 #include "model/ResultCode.h"
-#include "model/UserModel.h"
+#include "model/player/UserModel.h"
 #include "model/records/RewardInfo.h"
 #include "tables/StaticConfig.h"
 #include "widgets/Display.h"

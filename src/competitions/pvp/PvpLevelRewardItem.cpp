@@ -9,7 +9,7 @@
 #include "engine/ui/Text.h"
 #include "framework/Constant.h"
 #include "framework/core/AudioManager.h"
-#include "model/UserModel.h"
+#include "model/player/UserModel.h"
 #include "model/records/PropsAmount.h"
 #include "model/rules/PvpRules.h"
 #include "model/rules/ResourceRules.h"

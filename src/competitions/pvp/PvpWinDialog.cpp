@@ -12,8 +12,8 @@
 #include "framework/core/AudioManager.h"
 #include "framework/core/EngineHelper.h"
 #include "framework/dialogs/DialogManager.h"
-#include "model/RunningManager.h"
-#include "model/UserModel.h"
+#include "model/player/UserModel.h"
+#include "model/run/RunningManager.h"
 #include "tables/pvp/StaticPvpLevelDraw.h"
 #include "widgets/Cocklimit.h"
 

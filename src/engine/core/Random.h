@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <deque>
 #include <initializer_list>
+#include <vector>
 
 #include "engine/core/Math.h"
 
@@ -29,6 +30,11 @@ public:
     // Both ends included.
     float Range(float min, float max);
     Vec3 InsideUnitSphere();
+    // An element of the list, or `T{}` from an empty one.
+    template <class T>
+    T Pick(const std::vector<T>& list) {
+        return list.empty() ? T{} : list[Range(0, static_cast<int>(list.size()))];
+    }
 
     // For tests: the next calls of Range answer these values as they stand. One outside its range throws.
     void Script(std::initializer_list<double> draws);

@@ -4,8 +4,8 @@
 #include "framework/core/EngineHelper.h"
 #include "framework/core/MessageManager.h"
 #include "framework/dialogs/DialogManager.h"
-#include "model/RunningManager.h"
-#include "model/UserModel.h"
+#include "model/player/UserModel.h"
+#include "model/run/RunningManager.h"
 #include "services/DataAnalyticsManager.h"
 
 namespace gf::Catching {

@@ -1,9 +1,9 @@
 #include "minigames/mora/MoraAnim.h"
 
+#include "engine/core/Random.h"
 #include "engine/data/Fields.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/OpacityGroup.h"
-#include "framework/util/RandomHelper.h"
 
 namespace gf {
 namespace {
@@ -103,7 +103,8 @@ Tween MoraAnim::Deal(const CardRow& row) {
 }
 
 Tween MoraAnim::Challenge() {
-    mEggCardIndex = RandomHelper::RandomRange(0, 3);
+    // Which card turns to show the egg's hand is only a look.
+    mEggCardIndex = Random::Cosmetic().Range(0, 3);
     return Tween::Sequence(this)
         .Append(Tween::LocalMove(NodeOf(mEggCards[mEggCardIndex]), mEggShowCard->LocalPosition(), kBeat))
         .Append(Tween::Fade(mSelectTittle, 1, kBeat))

@@ -4,13 +4,14 @@
 #include "engine/animation/Tween.h"
 #include "engine/core/Log.h"
 #include "engine/core/Math.h"
+#include "engine/core/Random.h"
 #include "engine/data/Fields.h"
 #include "framework/Constant.h"
 #include "framework/core/AudioManager.h"
 #include "framework/dialogs/DialogManager.h"
 #include "framework/util/RandomHelper.h"
 #include "framework/util/Utils.h"
-#include "model/UserModel.h"
+#include "model/player/UserModel.h"
 #include "model/rules/CockRules.h"
 #include "model/rules/ResourceRules.h"
 #include "tables/GameEnums.h"
@@ -134,7 +135,7 @@ Routine SmashEggDialog::PlayOpening() {
 void SmashEggDialog::WobbleAnEgg() {
     std::vector<Ref<SmashEggItem>> whole = mEggs;
     std::erase_if(whole, [](const SmashEggItem* egg) { return egg->mIsTouch; });
-    if (!whole.empty()) RandomHelper::RandomItem(whole)->PlayIdle();
+    if (!whole.empty()) Random::Cosmetic().Pick(whole)->PlayIdle();
 }
 
 void SmashEggDialog::ClickButtonClick(int index, int price) {

@@ -3,6 +3,7 @@
 #include "engine/animation/Animator.h"
 #include "engine/animation/Tween.h"
 #include "engine/core/Log.h"
+#include "engine/core/Random.h"
 #include "engine/data/Fields.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/OpacityGroup.h"
@@ -82,7 +83,7 @@ void SmashEggItem::SetPrice() {
 }
 
 void SmashEggItem::PlayIdle() {
-    mAnimCtrl->Play(RandomHelper::RandomRange(0, 100) <= 50 ? "idle2" : "idle1");
+    mAnimCtrl->Play(Random::Cosmetic().Range(0, 100) <= 50 ? "idle2" : "idle1");
 }
 
 void SmashEggItem::Break() {

@@ -11,7 +11,7 @@
 #include "minigames/tiles/SlotMgr.h"
 #include "minigames/tiles/ToolCockItem.h"
 #include "model/ResultCode.h"
-#include "model/UserModel.h"
+#include "model/player/UserModel.h"
 #include "model/rules/EventRules.h"
 #include "services/DataAnalyticsManager.h"
 

@@ -1,11 +1,11 @@
-#include "model/ReflashDataManager.h"
+#include "model/clock/ReflashDataManager.h"
 
 #include "engine/core/Log.h"
 #include "framework/Config.h"
 #include "framework/core/CommonEventType.h"
 #include "framework/storage/PrefsEx.h"
 #include "framework/util/Utils.h"
-#include "model/WorldTimeManager.h"
+#include "model/clock/WorldTimeManager.h"
 #include "model/records/Lookup.h"
 
 namespace gf {

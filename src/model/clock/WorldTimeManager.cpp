@@ -1,4 +1,4 @@
-#include "model/WorldTimeManager.h"
+#include "model/clock/WorldTimeManager.h"
 
 #include <algorithm>
 #include <chrono>

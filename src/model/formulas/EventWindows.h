@@ -8,6 +8,19 @@
 
 namespace gf {
 
+namespace Constant {
+
+// The beauty contest is open from each start hour up to, not including, its end hour (UTC+8).
+inline constexpr int BEAUTY_WIN_TIMES = 5;
+inline constexpr int Beauty_startTime1 = 11;
+inline constexpr int Beauty_endTime1 = 13;
+inline constexpr int Beauty_startTime2 = 15;
+inline constexpr int Beauty_endTime2 = 17;
+inline constexpr int Beauty_startTime3 = 19;
+inline constexpr int Beauty_endTime3 = 21;
+
+}  // namespace Constant
+
 // Event windows at UTC+8, ads and the outside world.
 namespace GameFunction {
 

@@ -6,9 +6,9 @@
 
 #include "framework/Constant.h"
 #include "framework/util/RandomHelper.h"
-#include "model/UserModel.h"
 #include "model/formulas/Prices.h"
 #include "model/formulas/Stats.h"
+#include "model/player/UserModel.h"
 #include "model/records/AuctionItem.h"
 #include "model/records/Lookup.h"
 #include "model/records/RewardInfo.h"

@@ -6,8 +6,8 @@
 #include <map>
 
 #include "framework/Constant.h"
-#include "model/UserModel.h"
 #include "model/formulas/Stats.h"
+#include "model/player/UserModel.h"
 #include "model/records/CockInfo.h"
 #include "tables/GameEnums.h"
 #include "tables/campaign/StaticGamelevel.h"

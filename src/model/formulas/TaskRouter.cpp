@@ -1,9 +1,9 @@
 #include <algorithm>
 #include <array>
 
-#include "model/UserModel.h"
 #include "model/formulas/Stats.h"
 #include "model/formulas/TaskRouter.h"
+#include "model/player/UserModel.h"
 #include "model/records/CockInfo.h"
 #include "tables/GameEnums.h"
 #include "tables/roosters/StaticCock.h"

@@ -2,10 +2,10 @@
 
 #include <algorithm>
 
-#include "model/RunningManager.h"
-#include "model/WorldTimeManager.h"
+#include "model/clock/WorldTimeManager.h"
 #include "model/formulas/Eligibility.h"
 #include "model/player/StateSupport.h"
+#include "model/run/RunningManager.h"
 #include "tables/auction/StaticAuctionShop.h"
 
 namespace gf {

@@ -1,8 +1,8 @@
 // Buildings, the campaign and the tutorial.
 
-#include "model/RunningManager.h"
 #include "model/formulas/TaskRouter.h"
 #include "model/player/StateSupport.h"
+#include "model/run/RunningManager.h"
 #include "services/DataAnalyticsManager.h"
 #include "tables/GameEnums.h"
 #include "tables/campaign/StaticGamelevel.h"

@@ -1,4 +1,4 @@
-#include "model/SaveDataComponent.h"
+#include "model/player/SaveDataComponent.h"
 
 #include <fmt/format.h>
 
@@ -7,7 +7,7 @@
 #include "framework/core/CommonEventType.h"
 #include "framework/storage/PrefsEx.h"
 #include "model/Presenter.h"
-#include "model/UserModel.h"
+#include "model/player/UserModel.h"
 
 namespace gf {
 namespace {

@@ -6,11 +6,21 @@
 
 #include "framework/Constant.h"
 #include "framework/core/MessageManager.h"
-#include "model/ReflashDataManager.h"
-#include "model/UserModel.h"
+#include "model/clock/ReflashDataManager.h"
+#include "model/player/UserModel.h"
 #include "tables/StaticConfig.h"
 #include "tables/economy/StaticProps.h"
 #include "tables/roosters/StaticCock.h"
+
+namespace gf::Constant {
+
+// Seconds that a weather lasts.
+inline constexpr int64_t WeatherDonwTime = 3600;
+
+// Score won or lost in a match, before the level's own addition.
+inline constexpr int64_t PvpBaseChangeScore = 20;
+
+}  // namespace gf::Constant
 
 // What the player state's source files share. Not for use outside the model.
 namespace gf::state {

@@ -1,11 +1,11 @@
 #include <algorithm>
 
 #include "model/ResultCode.h"
-#include "model/RunningManager.h"
 #include "model/rules/CampaignRules.h"
 #include "model/rules/CockRules.h"
 #include "model/rules/ResourceRules.h"
 #include "model/rules/RuleSupport.h"
+#include "model/run/RunningManager.h"
 #include "tables/StaticConfig.h"
 #include "tables/campaign/StaticGamelevel.h"
 

@@ -3,12 +3,12 @@
 
 #include "engine/core/Log.h"
 #include "model/ResultCode.h"
-#include "model/RunningManager.h"
 #include "model/formulas/Stats.h"
 #include "model/records/CockInfo.h"
 #include "model/rules/CockRules.h"
 #include "model/rules/ResourceRules.h"
 #include "model/rules/RuleSupport.h"
+#include "model/run/RunningManager.h"
 #include "tables/GameEnums.h"
 #include "tables/catching/StaticCatch.h"
 #include "tables/roosters/StaticCock.h"

@@ -10,6 +10,13 @@
 
 namespace gf {
 
+namespace Constant {
+
+// Strengthening adds no talents beyond this many.
+inline constexpr int CockTalentNumber = 6;
+
+}  // namespace Constant
+
 // The rule book's operations on roosters: catching one in, rolling one, slots, locks, sales and talents.
 namespace ApiHelper {
 

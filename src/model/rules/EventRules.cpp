@@ -2,11 +2,11 @@
 
 #include "model/rules/EventRules.h"
 #include "model/ResultCode.h"
-#include "model/RunningManager.h"
-#include "model/WorldTimeManager.h"
+#include "model/clock/WorldTimeManager.h"
 #include "model/formulas/EventWindows.h"
 #include "model/rules/ResourceRules.h"
 #include "model/rules/RuleSupport.h"
+#include "model/run/RunningManager.h"
 #include "tables/GameEnums.h"
 #include "tables/StaticConfig.h"
 #include "tables/roosters/StaticCock.h"

@@ -2,7 +2,6 @@
 #include <utility>
 
 #include "model/ResultCode.h"
-#include "model/RunningManager.h"
 #include "model/formulas/Stats.h"
 #include "model/records/CockInfo.h"
 #include "model/rules/CockRules.h"
@@ -10,6 +9,7 @@
 #include "model/rules/MatingRules.h"
 #include "model/rules/RuleSupport.h"
 #include "model/rules/TrainRules.h"
+#include "model/run/RunningManager.h"
 #include "services/DataAnalyticsManager.h"
 #include "tables/GameEnums.h"
 #include "tables/care/StaticMatingSpecial.h"

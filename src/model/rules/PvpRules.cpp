@@ -1,13 +1,13 @@
 #include <algorithm>
 
 #include "model/ResultCode.h"
-#include "model/RunningManager.h"
 #include "model/formulas/Prices.h"
 #include "model/formulas/TaskRouter.h"
 #include "model/records/RewardInfo.h"
 #include "model/rules/PvpRules.h"
 #include "model/rules/ResourceRules.h"
 #include "model/rules/RuleSupport.h"
+#include "model/run/RunningManager.h"
 #include "services/DataAnalyticsManager.h"
 #include "tables/GameEnums.h"
 #include "tables/StaticConfig.h"

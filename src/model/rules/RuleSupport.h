@@ -10,7 +10,7 @@
 #include "framework/util/Utils.h"
 #include "model/Presenter.h"
 #include "model/ResultCode.h"
-#include "model/UserModel.h"
+#include "model/player/UserModel.h"
 #include "model/records/PropsAmount.h"
 #include "tables/GameEnums.h"
 #include "tables/frame/PercentRoll.h"

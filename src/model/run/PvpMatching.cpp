@@ -5,15 +5,15 @@
 #include <string_view>
 #include <utility>
 
-#include "framework/Constant.h"
 #include "framework/util/RandomHelper.h"
 #include "model/Presenter.h"
 #include "model/ResultCode.h"
-#include "model/RunningManager.h"
-#include "model/UserModel.h"
-#include "model/WorldTimeManager.h"
+#include "model/clock/WorldTimeManager.h"
 #include "model/formulas/Stats.h"
+#include "model/player/UserModel.h"
 #include "model/records/CockInfo.h"
+#include "model/rules/CockRules.h"
+#include "model/run/RunningManager.h"
 #include "services/NetAPI.h"
 #include "tables/roosters/StaticCockLevel.h"
 #include "tables/roosters/StaticTalent.h"

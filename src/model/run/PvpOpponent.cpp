@@ -5,11 +5,11 @@
 #include <numeric>
 
 #include "framework/util/Utils.h"
-#include "model/RunningManager.h"
-#include "model/UserModel.h"
 #include "model/formulas/Stats.h"
+#include "model/player/UserModel.h"
 #include "model/records/CockInfo.h"
 #include "model/rules/CockRules.h"
+#include "model/run/RunningManager.h"
 #include "names/NicknameUtil.h"
 #include "tables/pvp/StaticPvpLevelDraw.h"
 #include "tables/roosters/StaticTalent.h"

@@ -1,7 +1,7 @@
-#include "model/RunningManager.h"
+#include "model/run/RunningManager.h"
 
-#include "model/UserModel.h"
-#include "model/WorldTimeManager.h"
+#include "model/clock/WorldTimeManager.h"
+#include "model/player/UserModel.h"
 
 namespace gf {
 namespace {

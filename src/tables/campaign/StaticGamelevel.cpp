@@ -3,8 +3,18 @@
 #include <algorithm>
 
 #include "engine/core/Log.h"
+#include "engine/data/Fields.h"
 
 namespace gf {
+
+StaticGamelevel::StaticGamelevel() : Table("Gamelevel.csv") {}
+void Static_Gamelevel_t::ListColumns(Fields& fields) {
+    GF_FIELDS(fields, GroupID, LevelID, Name, PointIndex, OpenModule, UnLockDes, CostPhysical, Cocks, Grow, CocksLevel,
+              AIDifficulty, Talent1, Talent1Level, Talent2, Talent2Level, Talent3, Talent3Level, Talent4, Talent4Level,
+              Talent5, Talent5Level, Talent6, Talent6Level, RewardGold, RewardProps, RewardPropsCount, DropProbability,
+              FirstDrop, FirstDropCount, DispatchFeedDouble, Remark, Version);
+}
+
 namespace {
 
 int StageKeyOf(const Static_Gamelevel_t& row) {

@@ -1,7 +1,13 @@
 #include "tables/care/StaticMatingSpecial.h"
+#include "engine/data/Fields.h"
 #include "tables/roosters/StaticCock.h"
 
 namespace gf {
+
+StaticMatingSpecial::StaticMatingSpecial() : KeyedTable("MatingSpecial.csv", "ID", &Row::ID) {}
+void Static_MatingSpecial_t::ListColumns(Fields& fields) {
+    GF_FIELDS(fields, ID, Cock, Generation, MatingResult, Probability);
+}
 
 int StaticMatingSpecial::GetResultCockID(int cockID) const {
     const Row* row = GetMatingSpecialData(cockID);

@@ -2,10 +2,17 @@
 
 #include <algorithm>
 
+#include "engine/data/Fields.h"
 #include "framework/util/Utils.h"
 #include "tables/frame/StrictNumber.h"
 
 namespace gf {
+
+StaticCatch::StaticCatch() : KeyedTable("Catch.csv", "Level", &Row::Level) {}
+void Static_Catch_t::ListColumns(Fields& fields) {
+    GF_FIELDS(fields, Level, UnlockEggID, Generation, MaxLevel, CostGold, PropsID, PropsCount, ComboCockPropProbability,
+              Remark, Version);
+}
 
 std::vector<int> StaticCatch::GetCatchEggs(int level) const {
     std::vector<int> eggs;

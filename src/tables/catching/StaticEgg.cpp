@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/data/Fields.h"
 #include "framework/util/Utils.h"
 #include "tables/GameEnums.h"
 #include "tables/StaticConfig.h"
@@ -10,6 +11,12 @@
 #include "tables/roosters/StaticCock.h"
 
 namespace gf {
+
+StaticEgg::StaticEgg() : KeyedTable("Egg.csv", "ID", &Row::ID) {}
+void Static_Egg_t::ListColumns(Fields& fields) {
+    GF_FIELDS(fields, ID, Model, CockQuality, Weight, ForbiddenAreaWeight, Probabilitys, Remark, Version);
+}
+
 namespace {
 
 constexpr int kOrdinaryField = 1;

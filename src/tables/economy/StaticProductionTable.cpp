@@ -2,9 +2,17 @@
 
 #include <algorithm>
 
+#include "engine/data/Fields.h"
 #include "framework/util/Utils.h"
 
 namespace gf {
+
+StaticProductionTable::StaticProductionTable()
+    : KeyedTable("ProductionTable.csv", "UnlockSlingID", &Row::UnlockSlingID) {}
+void Static_ProductionTable_t::ListColumns(Fields& fields) {
+    GF_FIELDS(fields, Level, UnlockSlingID, CostGold, CostProps, CostPropsCount);
+}
+
 namespace {
 
 constexpr int kFirstSlingId = 9001;

@@ -12,7 +12,8 @@
 
 namespace gf {
 
-// A table of rows in file order. Each field that a row lists (in Schema.cpp) reads the column of the same name.
+// A table of rows in file order. Each field that a row lists (in its table's source, with the file and the key) reads
+// the column of the same name.
 //
 // Rows stay where they are until the table is loaded again, so a pointer to one may be kept. Lookups answer null or an
 // empty list when nothing matches, also before loading.

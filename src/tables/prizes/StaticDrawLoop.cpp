@@ -3,8 +3,15 @@
 #include <algorithm>
 
 #include "engine/core/Log.h"
+#include "engine/data/Fields.h"
 
 namespace gf {
+
+StaticDrawLoop::StaticDrawLoop() : KeyedTable("DrawLoop.csv", "Id", &Row::Id) {}
+void Static_DrawLoop_t::ListColumns(Fields& fields) {
+    GF_FIELDS(fields, Id, propId);
+}
+
 namespace {
 
 // Ids below it form the first pass, ids above it the repeating part.

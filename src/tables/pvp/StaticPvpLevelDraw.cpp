@@ -1,10 +1,18 @@
 #include "tables/pvp/StaticPvpLevelDraw.h"
 
 #include "engine/core/Log.h"
+#include "engine/data/Fields.h"
 #include "framework/util/Utils.h"
 #include "tables/roosters/StaticCock.h"
 
 namespace gf {
+
+StaticPvpLevelDraw::StaticPvpLevelDraw() : KeyedTable("PvpLevelDraw.csv", "ID", &Row::ID) {}
+void Static_PvpLevelDraw_t::ListColumns(Fields& fields) {
+    GF_FIELDS(fields, ID, Score, AdditionalScore, MinPower, SpecialWeights, TalentNumSection, TalentStarWeight,
+              RewardType, RewardCount, Des);
+}
+
 namespace {
 
 constexpr int kRankIdsPerTier = 10;

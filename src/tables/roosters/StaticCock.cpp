@@ -1,8 +1,18 @@
 #include "tables/roosters/StaticCock.h"
 
+#include "engine/data/Fields.h"
 #include "tables/frame/PercentRoll.h"
 
 namespace gf {
+
+StaticCock::StaticCock() : KeyedTable("Cock.csv", "ID", &Row::ID) {}
+void Static_Cock_t::ListColumns(Fields& fields) {
+    GF_FIELDS(fields, ID, Name, Heterogeneous, Quality, GainType, WeatherLimit, SpecialCock, Attack, Defense, Hp,
+              Momentum, CritProbability, CritDamage, Speed, CoolTime, Attack1, Attack2, AISkillEnhance, Skill,
+              SkillSpeed, TalentID, TalentRequireLevel, Price, StatueImage, Model, PlumeColor, Conceal, Glamour,
+              AtlasBuff, Remark, Version);
+}
+
 namespace {
 
 using enum Heterogeneity;

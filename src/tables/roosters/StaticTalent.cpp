@@ -5,9 +5,17 @@
 #include <algorithm>
 
 #include "engine/core/Log.h"
+#include "engine/data/Fields.h"
 #include "framework/util/Utils.h"
 
 namespace gf {
+
+StaticTalent::StaticTalent() : KeyedTable("Talent.csv", "ID", &Row::ID) {}
+void Static_Talent_t::ListColumns(Fields& fields) {
+    GF_FIELDS(fields, ID, Name, TalentType, GainType, RequireLevel, Conceal, StarLevel, IsCard, PvpMaxLevel,
+              Description, Remark);
+}
+
 namespace {
 
 constexpr int kTopStar = 3;

@@ -2,9 +2,16 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/Strings.h"
+#include "engine/data/Fields.h"
 #include "framework/util/Utils.h"
 
 namespace gf {
+
+StaticAtlasTask::StaticAtlasTask() : Table("AtlasTask.csv") {}
+void Static_AtlasTask_t::ListColumns(Fields& fields) {
+    GF_FIELDS(fields, ID, TaskType, Description, Parameter, Position, Remark);
+}
+
 namespace {
 
 constexpr int kBaseLines = 1;

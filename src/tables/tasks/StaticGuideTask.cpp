@@ -1,9 +1,16 @@
 #include "tables/tasks/StaticGuideTask.h"
 
 #include "engine/core/Strings.h"
+#include "engine/data/Fields.h"
 #include "tables/DisplayNames.h"
 
 namespace gf {
+
+StaticGuideTask::StaticGuideTask() : KeyedTable("GuideTask.csv", "ID", &Row::ID) {}
+void Static_GuideTask_t::ListColumns(Fields& fields) {
+    GF_FIELDS(fields, ID, Type, FinishCondition, CompleteNumber, RewardProps, RewardPropsCount, Des);
+}
+
 namespace {
 
 std::string ConditionName(const Static_GuideTask_t& task) {

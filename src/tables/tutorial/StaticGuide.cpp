@@ -2,7 +2,15 @@
 
 #include <algorithm>
 
+#include "engine/data/Fields.h"
+
 namespace gf {
+
+StaticGuide::StaticGuide() : KeyedTable("Guide.csv", "GuideID", &Row::GuideID) {}
+void Static_Guide_t::ListColumns(Fields& fields) {
+    GF_FIELDS(fields, GuideID, ID, Index, IsBegin, ReleaseOperation, Remark, Tip, RequireLevel, RequireStage,
+              RequireGuideGroupID, SkipGuideGroupID, SkipStageID);
+}
 
 const Static_Guide_t* StaticGuide::GetGuideData(int guideID, int guideIndex) const {
     return First([&](const Row& step) { return step.ID == guideID && step.Index == guideIndex; });

@@ -10,7 +10,7 @@
 #include "framework/core/AudioManager.h"
 #include "framework/dialogs/DialogManager.h"
 #include "framework/widgets/NumberWidget.h"
-#include "model/UserModel.h"
+#include "model/player/UserModel.h"
 #include "services/MarletHelper.h"
 #include "services/PlatformHelper.h"
 #include "tables/campaign/StaticAccount.h"

@@ -6,7 +6,7 @@
 #include "framework/Constant.h"
 #include "framework/core/AudioManager.h"
 #include "framework/dialogs/DialogManager.h"
-#include "model/WorldTimeManager.h"
+#include "model/clock/WorldTimeManager.h"
 #include "services/NetAPI.h"
 
 namespace gf {

@@ -9,8 +9,8 @@
 #include "framework/core/AudioManager.h"
 #include "framework/core/EngineHelper.h"
 #include "framework/dialogs/DialogManager.h"
-#include "model/UserModel.h"
 #include "model/formulas/Numbers.h"
+#include "model/player/UserModel.h"
 #include "tables/tasks/StaticAchievement.h"
 #include "village/achievements/AchievementDialog.h"
 

@@ -7,7 +7,7 @@
 #include "engine/ui/Text.h"
 #include "framework/core/AudioManager.h"
 #include "framework/dialogs/DialogManager.h"
-#include "model/UserModel.h"
+#include "model/player/UserModel.h"
 #include "model/records/AuctionItem.h"
 #include "model/rules/AuctionRules.h"
 #include "tables/GameEnums.h"

@@ -6,7 +6,7 @@
 #include "framework/core/AudioManager.h"
 #include "framework/dialogs/DialogManager.h"
 #include "framework/widgets/NumberWidget.h"
-#include "model/UserModel.h"
+#include "model/player/UserModel.h"
 #include "tables/StaticConfig.h"
 
 namespace gf {

@@ -2,7 +2,7 @@
 
 #include "framework/dialogs/DialogManager.h"
 #include "framework/overlays/TransitionScene.h"
-#include "model/RunningManager.h"
+#include "model/run/RunningManager.h"
 
 namespace gf {
 

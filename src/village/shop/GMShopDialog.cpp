@@ -5,7 +5,7 @@
 #include "framework/core/AudioManager.h"
 #include "framework/dialogs/DialogManager.h"
 #include "model/ResultCode.h"
-#include "model/UserModel.h"
+#include "model/player/UserModel.h"
 #include "model/rules/CampaignRules.h"
 #include "model/rules/ResourceRules.h"
 #include "tables/campaign/StaticGamelevel.h"

@@ -1,14 +1,14 @@
 #include "village/shop/ShopDialog.h"
 
+#include "engine/core/Random.h"
 #include "engine/data/Fields.h"
 #include "engine/ui/Text.h"
 #include "framework/DataConstant.h"
 #include "framework/core/AudioManager.h"
-#include "framework/core/EngineHelper.h"
 #include "framework/dialogs/DialogManager.h"
 #include "framework/util/DateTime.h"
 #include "framework/util/Utils.h"
-#include "model/WorldTimeManager.h"
+#include "model/clock/WorldTimeManager.h"
 #include "model/formulas/Eligibility.h"
 #include "model/formulas/EventWindows.h"
 #include "model/rules/ShopRules.h"
@@ -39,7 +39,7 @@ void ShopDialog::Describe(Fields& fields) {
 }
 
 void ShopDialog::Start() {
-    if (const auto* tip = EngineHelper::RandomItem(StaticDataInterface::Tips.GetTips(kShopTipGroup)))
+    if (const auto* tip = Random::Cosmetic().Pick(StaticDataInterface::Tips.GetTips(kShopTipGroup)))
         mTip->SetText(tip->Des);
     OpenLayer = CountOpenLayers();
     Refresh();

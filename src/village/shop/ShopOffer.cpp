@@ -3,8 +3,8 @@
 #include <algorithm>
 
 #include "framework/Constant.h"
-#include "model/UserModel.h"
 #include "model/formulas/Prices.h"
+#include "model/player/UserModel.h"
 #include "tables/economy/StaticProps.h"
 #include "tables/economy/StaticShop.h"
 

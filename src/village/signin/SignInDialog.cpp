@@ -1,7 +1,7 @@
 #include "village/signin/SignInDialog.h"
 
 #include "engine/data/Fields.h"
-#include "model/UserModel.h"
+#include "model/player/UserModel.h"
 #include "tables/tasks/StaticSignIn.h"
 #include "village/signin/SignInDayItem.h"
 

@@ -6,7 +6,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "framework/util/Utils.h"
-#include "model/UserModel.h"
+#include "model/player/UserModel.h"
 #include "tables/tasks/StaticDailyTask.h"
 #include "tables/tasks/StaticDailyTaskReward.h"
 #include "village/tasks/DailyTaskItem.h"

@@ -8,7 +8,7 @@
 #include "engine/data/Fields.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
-#include "model/UserModel.h"
+#include "model/player/UserModel.h"
 #include "tables/GameEnums.h"
 #include "tables/tasks/StaticDailyTask.h"
 

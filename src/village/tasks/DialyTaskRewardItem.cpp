@@ -8,7 +8,7 @@
 #include "framework/dialogs/DialogManager.h"
 #include "framework/util/Utils.h"
 #include "model/ResultCode.h"
-#include "model/UserModel.h"
+#include "model/player/UserModel.h"
 #include "model/records/PropsAmount.h"
 #include "model/records/RewardInfo.h"
 #include "model/rules/TaskRules.h"

@@ -6,7 +6,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "framework/Constant.h"
-#include "model/UserModel.h"
+#include "model/player/UserModel.h"
 #include "tables/tasks/StaticGuideTask.h"
 
 namespace gf {

@@ -11,7 +11,7 @@
 #include "framework/core/EngineHelper.h"
 #include "framework/dialogs/DialogManager.h"
 #include "model/ResultCode.h"
-#include "model/UserModel.h"
+#include "model/player/UserModel.h"
 #include "model/rules/TaskRules.h"
 #include "services/LocalNotificationManager.h"
 #include "tables/GameEnums.h"

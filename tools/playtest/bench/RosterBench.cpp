@@ -9,7 +9,7 @@
 #include "engine/ui/ScrollView.h"
 #include "framework/Constant.h"
 #include "framework/dialogs/DialogManager.h"
-#include "model/UserModel.h"
+#include "model/player/UserModel.h"
 #include "playtest/bench/Measure.h"
 #include "playtest/script/Script.h"
 #include "tables/AllTables.h"

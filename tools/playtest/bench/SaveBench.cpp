@@ -2,8 +2,8 @@
 
 #include <fmt/format.h>
 
-#include "model/SaveDataComponent.h"
-#include "model/UserModel.h"
+#include "model/player/SaveDataComponent.h"
+#include "model/player/UserModel.h"
 #include "playtest/bench/Measure.h"
 #include "playtest/script/Script.h"
 #include "tables/AllTables.h"

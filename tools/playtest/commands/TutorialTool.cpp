@@ -7,7 +7,7 @@
 #include "engine/core/Random.h"
 #include "engine/core/Time.h"
 #include "engine/scene/Scenes.h"
-#include "model/UserModel.h"
+#include "model/player/UserModel.h"
 #include "playtest/Selector.h"
 #include "playtest/hands/FightHand.h"
 #include "playtest/hands/TutorialHand.h"

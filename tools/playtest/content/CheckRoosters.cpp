@@ -1,7 +1,7 @@
 #include <algorithm>
 #include <set>
 #include "engine/core/Strings.h"
-#include "framework/Constant.h"
+#include "model/rules/CockRules.h"
 #include "playtest/content/Report.h"
 #include "playtest/content/Topics.h"
 

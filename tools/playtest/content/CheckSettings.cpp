@@ -1,5 +1,5 @@
 #include <algorithm>
-#include "framework/Constant.h"
+#include "model/rules/CockRules.h"
 #include "playtest/content/Report.h"
 #include "playtest/content/Topics.h"
 #include "tables/frame/StrictNumber.h"

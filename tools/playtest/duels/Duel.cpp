@@ -14,7 +14,7 @@
 #include "engine/core/Random.h"
 #include "engine/core/Time.h"
 #include "engine/scene/Scenes.h"
-#include "model/RunningManager.h"
+#include "model/run/RunningManager.h"
 #include "playtest/Trace.h"
 #include "playtest/bench/Measure.h"
 

@@ -7,7 +7,7 @@
 #include "framework/dialogs/BaseDialog.h"
 #include "framework/dialogs/DialogManager.h"
 #include "framework/overlays/OpeningGuard.h"
-#include "model/UserModel.h"
+#include "model/player/UserModel.h"
 #include "playtest/Selector.h"
 #include "playtest/script/Script.h"
 #include "tables/tutorial/StaticGuide.h"

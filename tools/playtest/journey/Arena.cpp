@@ -4,10 +4,10 @@
 #include <algorithm>
 
 #include "competitions/pvp/PvpAddCockItem.h"
-#include "model/RunningManager.h"
 #include "model/formulas/Eligibility.h"
 #include "model/formulas/Stats.h"
 #include "model/records/CockInfo.h"
+#include "model/run/RunningManager.h"
 #include "playtest/Selector.h"
 #include "playtest/journey/Errands.h"
 #include "playtest/journey/Plans.h"

@@ -7,7 +7,7 @@
 #include "framework/Config.h"
 #include "framework/util/DateTime.h"
 #include "framework/util/Utils.h"
-#include "model/WorldTimeManager.h"
+#include "model/clock/WorldTimeManager.h"
 #include "model/formulas/Eligibility.h"
 #include "playtest/journey/Errands.h"
 #include "playtest/journey/Plans.h"

@@ -4,7 +4,7 @@
 #include <memory>
 #include <vector>
 
-#include "model/UserModel.h"
+#include "model/player/UserModel.h"
 #include "model/records/CockInfo.h"
 #include "tables/AllTables.h"
 #include "tables/GameEnums.h"

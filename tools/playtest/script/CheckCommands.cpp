@@ -9,7 +9,7 @@
 #include "engine/scene/Scenes.h"
 #include "engine/ui/Clip.h"
 #include "framework/core/AudioManager.h"
-#include "model/UserModel.h"
+#include "model/player/UserModel.h"
 #include "playtest/Selector.h"
 #include "playtest/script/Script.h"
 

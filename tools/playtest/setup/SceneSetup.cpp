@@ -11,13 +11,13 @@
 #include "framework/Constant.h"
 #include "framework/dialogs/DialogManager.h"
 #include "minigames/catching/field/CatchDialog.h"
-#include "model/RunningManager.h"
-#include "model/UserModel.h"
 #include "model/formulas/Stats.h"
+#include "model/player/UserModel.h"
 #include "model/records/AuctionItem.h"
 #include "model/records/CockInfo.h"
 #include "model/rules/CockRules.h"
 #include "model/rules/PvpRules.h"
+#include "model/run/RunningManager.h"
 #include "playtest/Selector.h"
 #include "playtest/script/Script.h"
 
@@ -52,20 +52,23 @@ const ScriptCommand kCarrier("carrier", [](Driver&, std::string_view rest) {
     if (fields.empty()) throw PlaytestFailure("carrier: enter the field first");
     CatchDialog& field = *fields.front();
     field.ClearAllEgg();
+    // Where it walks is a look, drawn apart from the rules' egg.
     if (eggID > 0) {
-        // Its height and edge, a place in the middle, the first egg of the table (whose look the ID replaces), and
-        // the middle as the first place it walks to.
-        Random::Game().Script({2, 0, 0, 1, 0, 2});
+        // The first egg of the table, whose look the ID replaces; its height and edge, a place in the middle, and the
+        // middle as the first place it walks to.
+        Random::Game().Script({1});
+        Random::Cosmetic().Script({2, 0, 0, 0, 2});
         field.AddCockEggByModle2(eggID, true);
     } else {
-        // The roll that lets an event egg come, then the one for its kind: a quarter of the range each. The last four
-        // send it from the right edge to the middle of the field.
+        // The roll that lets an event egg come, then the one for its kind: a quarter of the range each. The walk
+        // sends it from the right edge to the middle of the field.
         const double kindRoll = (Constant::Gold_Egg_ID - eggID) * 25 + 10;
-        Random::Game().Script({0, kindRoll, 2, 0, 0, 2});
+        Random::Game().Script({0, kindRoll});
+        Random::Cosmetic().Script({2, 0, 0, 2});
         field.AddEventEgg();
     }
-    if (const size_t left = Random::Game().ScriptedDrawsLeft(); left > 0)
-        throw PlaytestFailure(fmt::format("carrier: the field drew {} fewer numbers than arranged", left));
+    const size_t left = Random::Game().ScriptedDrawsLeft() + Random::Cosmetic().ScriptedDrawsLeft();
+    if (left > 0) throw PlaytestFailure(fmt::format("carrier: the field drew {} fewer numbers than arranged", left));
 });
 
 // `lot N statue|rooster SPECIES PRICE`: the kind, species and price basis of the auction's n-th lot.

@@ -42,4 +42,15 @@ void EventData::Describe(Fields& fields) {
     GF_FIELDS(fields, IsEventTrigger, EventExecType, ExecInterval, EventTriggerType, ActionList);
 }
 
+std::vector<std::string> EventData::ActionTypeSelect() {
+    return ActionAttribute::Labels();
+}
+
+void EventData::AddAction() {
+    const auto action = ActionAttribute::CreateByLabel(std::exchange(ActionTypeName, kNoActionChosen));
+    if (!action) return;
+    action->mExcutorUnit.mReason = mReason;
+    ActionList.push_back(action);
+}
+
 }  // namespace gf::Brav::Combat

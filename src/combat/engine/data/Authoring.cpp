@@ -6,17 +6,6 @@
 
 namespace gf::Brav::Combat {
 
-std::vector<std::string> EventData::ActionTypeSelect() {
-    return ActionAttribute::Labels();
-}
-
-void EventData::AddAction() {
-    const auto action = ActionAttribute::CreateByLabel(std::exchange(ActionTypeName, kNoActionChosen));
-    if (!action) return;
-    action->mExcutorUnit.mReason = mReason;
-    ActionList.push_back(action);
-}
-
 std::vector<std::string> SkillDataObject::SkillTypeSelect() {
     return SkillAttribute::Labels();
 }

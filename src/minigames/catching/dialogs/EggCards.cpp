@@ -9,7 +9,7 @@
 #include "framework/core/AudioManager.h"
 #include "framework/core/EngineHelper.h"
 #include "framework/dialogs/DialogManager.h"
-#include "model/UserModel.h"
+#include "model/player/UserModel.h"
 #include "tables/catching/StaticCatch.h"
 #include "tables/catching/StaticEgg.h"
 #include "widgets/Display.h"

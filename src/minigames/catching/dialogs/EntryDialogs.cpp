@@ -6,7 +6,7 @@
 #include "engine/ui/Text.h"
 #include "framework/core/AudioManager.h"
 #include "minigames/catching/CatchMainUI.h"
-#include "model/UserModel.h"
+#include "model/player/UserModel.h"
 #include "tables/economy/StaticProps.h"
 #include "widgets/PropsWidget.h"
 

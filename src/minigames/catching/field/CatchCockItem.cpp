@@ -4,20 +4,18 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/Math.h"
+#include "engine/core/Random.h"
 #include "engine/data/Fields.h"
 #include "engine/ui/Image.h"
 #include "framework/Constant.h"
 #include "framework/animation/AnimatorHelper.h"
 #include "framework/core/ResourceManager.h"
-#include "framework/util/RandomHelper.h"
 #include "minigames/catching/CatchState.h"
-#include "model/UserModel.h"
+#include "model/player/UserModel.h"
 #include "model/rules/CatchRules.h"
 #include "tables/catching/StaticEgg.h"
 
 namespace gf {
-
-using RandomHelper::RandomRange;
 
 namespace {
 
@@ -117,9 +115,9 @@ void CatchCockItem::InitItem(const Node& moveRangeRoot, bool isAppear) {
     mMinY = moveRangeRoot.Find("MinY")->LocalPosition().y;
     mMaxY = moveRangeRoot.Find("MaxY")->LocalPosition().y;
 
-    const float y = RandomRange(mMinY, mMaxY);
-    const float edge = RandomRange(0, 100) < 50 ? mMaxX : mMinX;
-    const float x = isAppear ? RandomRange(mMinX + kOffScreenMargin, mMaxX - kOffScreenMargin) : edge;
+    const float y = Random::Cosmetic().Range(mMinY, mMaxY);
+    const float edge = Random::Cosmetic().Range(0, 100) < 50 ? mMaxX : mMinX;
+    const float x = isAppear ? Random::Cosmetic().Range(mMinX + kOffScreenMargin, mMaxX - kOffScreenMargin) : edge;
     GetNode().SetLocalPosition(Vec3(x, y, 0));
 }
 
@@ -197,7 +195,7 @@ void CatchCockItem::PlayMissEffect() {
     effect->DestroyAfter(kMissEffectSeconds);
 }
 
-// The walk.
+// The walk. Where a carrier walks, how it rests and when it leaves decide nothing but how the field looks.
 
 void CatchCockItem::SetOut(int eggID, const std::string& eggPath) {
     EggID = eggID;
@@ -206,8 +204,8 @@ void CatchCockItem::SetOut(int eggID, const std::string& eggPath) {
 }
 
 void CatchCockItem::InitCockAi() {
-    TargetPoint.x = RandomRange(mMinX, mMaxX);
-    TargetPoint.y = RandomRange(mMinY, mMaxY);
+    TargetPoint.x = Random::Cosmetic().Range(mMinX, mMaxX);
+    TargetPoint.y = Random::Cosmetic().Range(mMinY, mMaxY);
     StartExecAi();
 }
 
@@ -218,18 +216,18 @@ void CatchCockItem::StartExecAi() {
 void CatchCockItem::Rest() {
     ++mChangeAiTimes;
     mIsResting = true;
-    Play(RandomHelper::RandomItem(mAnimNames));
+    Play(Random::Cosmetic().Pick(mAnimNames));
 }
 
 void CatchCockItem::EndRest() {
     mIsResting = false;
-    mChangeAiTimes < RandomRange(2, 4) ? InitCockAi() : EndExecAi();
+    mChangeAiTimes < Random::Cosmetic().Range(2, 4) ? InitCockAi() : EndExecAi();
 }
 
 void CatchCockItem::EndExecAi() {
     const float x = GetNode().LocalPosition().x;
     TargetPoint.x = (x - mMinX < mMaxX - x ? mMinX : mMaxX) + kExitShift;
-    TargetPoint.y = RandomRange(mMinY, mMaxY);
+    TargetPoint.y = Random::Cosmetic().Range(mMinY, mMaxY);
     WalkToTarget([this] { RemoveCock(); });
 }
 

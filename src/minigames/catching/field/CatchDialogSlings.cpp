@@ -5,7 +5,7 @@
 #include "minigames/catching/CatchState.h"
 #include "minigames/catching/field/CatchDialog.h"
 #include "minigames/catching/sling/SlingWidget.h"
-#include "model/UserModel.h"
+#include "model/player/UserModel.h"
 #include "tables/economy/StaticProductionTable.h"
 
 namespace gf {

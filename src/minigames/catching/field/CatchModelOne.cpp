@@ -10,10 +10,10 @@
 #include "framework/dialogs/DialogManager.h"
 #include "minigames/catching/CatchState.h"
 #include "minigames/catching/field/CatchDialog.h"
-#include "model/RunningManager.h"
-#include "model/UserModel.h"
 #include "model/formulas/EventWindows.h"
+#include "model/player/UserModel.h"
 #include "model/rules/GuideCock.h"
+#include "model/run/RunningManager.h"
 #include "tables/roosters/StaticCock.h"
 #include "widgets/Display.h"
 

@@ -14,8 +14,8 @@
 #include "minigames/catching/field/CatchCockItem.h"
 #include "minigames/catching/field/CatchDialog.h"
 #include "model/ResultCode.h"
-#include "model/UserModel.h"
 #include "model/formulas/EventWindows.h"
+#include "model/player/UserModel.h"
 #include "model/rules/EventRules.h"
 #include "tables/StaticConfig.h"
 

@@ -4,7 +4,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "framework/core/AudioManager.h"
-#include "model/UserModel.h"
+#include "model/player/UserModel.h"
 #include "tables/economy/StaticProps.h"
 #include "widgets/Display.h"
 
