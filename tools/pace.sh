@@ -1,11 +1,12 @@
 #!/usr/bin/env bash
 # The pace table of docs/content.md: the day by whose end each chapter was won, in the journeys of seeds 1 to 5.
-#   tools/pace.sh PLAYTEST                 plays the journeys side by side and prints the table
+#   tools/pace.sh PLAYTEST                 plays the journeys side by side, JOBS at a time, and prints the table
 #   tools/pace.sh journey PLAYTEST SEED DIR   plays one journey and keeps its log in DIR
 #   tools/pace.sh table DIR                prints the table that the logs in DIR give
 #   tools/pace.sh check DIR DOC            fails unless DOC holds the table that the logs in DIR give
 set -euo pipefail
 export LC_ALL=C
+source "$(dirname "$(readlink -f "$0")")/setup.sh"
 
 readonly seeds=(1 2 3 4 5)
 readonly chapters_per_table=15
@@ -69,12 +70,8 @@ case ${1:-} in
     *)
         folder=$(mktemp -d)
         trap 'rm -rf "$folder"' EXIT
-        pids=()
-        for seed in "${seeds[@]}"; do
-            journey "$1" "$seed" "$folder" &
-            pids+=($!)
-        done
-        for pid in "${pids[@]}"; do wait "$pid"; done
+        jobs=$(job_count)
+        printf '%s\n' "${seeds[@]}" | xargs -P "$jobs" -I{} "$0" journey "$1" {} "$folder"
         table "$folder"
         ;;
 esac

@@ -51,9 +51,15 @@ install_packages() {
         echo "They could not be installed; trying to build without them." >&2
 }
 
-# One job for each core, but no more than the memory holds: a compiler can take a gigabyte.
+# How many jobs a build, a test run or a check may run side by side: JOBS where it is set, or else one for each core,
+# but no more than the memory holds (a compiler can take a gigabyte).
 job_count() {
     local cores gigabytes
+    if [[ ${JOBS:-} ]]; then
+        [[ $JOBS =~ ^[1-9][0-9]*$ ]] || { echo "JOBS must be a number of jobs, not \"$JOBS\"" >&2; return 1; }
+        echo "$JOBS"
+        return
+    fi
     cores=$(nproc)
     gigabytes=$(awk '/^MemTotal/ { print int($2 / 1048576 + 0.5) }' /proc/meminfo)
     echo $((gigabytes < 1 ? 1 : gigabytes < cores ? gigabytes : cores))
@@ -75,8 +81,9 @@ dropped_options() {
 # afresh when the presets or the compiler (CXX) differ from those it was configured with. Other options change in
 # place, which recompiles only what they touch: run.sh and test.sh differ in BUILD_TESTING alone, and share the game.
 build() {
-    local preset=$1 tree=$root/build/$1 wanted options stale= configure=()
+    local preset=$1 tree=$root/build/$1 wanted options stale= configure=() jobs
     shift
+    jobs=$(job_count)
     read -ra options <<<"${GOLDFEATHER_CMAKE_OPTIONS:-}"
     wanted=$({ cat "$root/CMakePresets.json" && printf '%s\n' "$preset" "${CXX:-}"; } | sha256sum)
     if [[ ! -f $tree/build.ninja || $(cat "$tree/configured-with" 2>/dev/null) != "$wanted" ]]; then
@@ -91,10 +98,12 @@ build() {
         echo "$wanted" >"$tree/configured-with"
         echo "${options[*]}" >"$tree/configured-options"
     fi
-    cmake --build "$tree" -j "${CMAKE_BUILD_PARALLEL_LEVEL:-$(job_count)}" --target "${@:-all}" >&2
+    cmake --build "$tree" -j "$jobs" --target "${@:-all}" >&2
 }
 
 # run_tests PRESET [CTEST OPTION...]
 run_tests() {
-    ctest --test-dir "$root/build/$1" -j "$(job_count)" --output-on-failure --no-tests=error "${@:2}"
+    local jobs
+    jobs=$(job_count)
+    ctest --test-dir "$root/build/$1" -j "$jobs" --output-on-failure --no-tests=error "${@:2}"
 }

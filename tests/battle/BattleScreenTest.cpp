@@ -46,10 +46,7 @@ protected:
     static bool IsFighting() { return Screen().mBattleProgressType == BattleProgressType::Fighting; }
     static void Press(std::string_view name) { Tap(*Scenes::Find(name)); }
 
-    static void AwaitFight() {
-        for (int tenths = 0; tenths < 100 && !IsFighting(); ++tenths) StepSeconds(0.1f);
-        ASSERT_TRUE(IsFighting());
-    }
+    static void AwaitFight() { ASSERT_TRUE(StepUntil(IsFighting, 10)); }
 
     // The opponent stands still.
     static void StartCampaignFight() {
@@ -292,7 +289,8 @@ TEST_F(BattleScreenTest, OnlyTheFirstAnswerToTheReviveOfferCounts) {
                                           {{"Callback", [&](bool isReborn) { answers.push_back(isReborn); }}});
     // The last tick would fall into the closing animation.
     const auto clock = Scenes::Find("mColddown")->GetComponent<Text>();
-    while (clock->GetText() != "1") StepFrames();
+    ASSERT_TRUE(
+        StepUntil([&] { return clock->GetText() == "1"; }, 30, [&] { return "the clock shows " + clock->GetText(); }));
     StepSeconds(0.9f);
     Press("Close");
     StepSeconds(2);
@@ -332,7 +330,7 @@ TEST_F(BattleScreenTest, APvpMatchRunsFiveRoundsAndIsSettledOnce) {
 
     // The start icon shows in every round, and the new rooster's attacks follow the carried-over turn.
     const auto icon = Scenes::Find("mStartIcon")->GetComponent<Image>();
-    while (icon->GetNode().LocalScale().x > 0) StepFrames();
+    ASSERT_TRUE(StepUntil([&] { return icon->GetNode().LocalScale().x <= 0; }, 10));
     EXPECT_EQ(icon->Alpha(), 1);
     AwaitFight();
     EXPECT_EQ(Screen().MyCockUid, RunningManager::Instance->PvpMyCocks[2].UID);

@@ -90,12 +90,6 @@ protected:
         BehaviorOf(*victim).OnAttacked(kind, damage, victim == mSelf ? *mEnemy : *mSelf, victim->mPosition(), 0);
     }
 
-    // False when `done` has not come true within that much real time.
-    static bool StepUntil(const std::function<bool()>& done, float seconds = 10) {
-        for (int frames = static_cast<int>(seconds * 60); frames > 0 && !done(); --frames) StepFrames();
-        return done();
-    }
-
     template <class T>
     static std::shared_ptr<const T> RecordFrom(std::string xml) {
         static int count = 0;

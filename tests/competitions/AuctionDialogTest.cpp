@@ -15,7 +15,7 @@ class AuctionDialogTest : public ScreenTest {
 protected:
     // Waits for the next lot to be presented and puts it on the stage.
     static void StartLot() {
-        for (int second = 0; second < 120 && !IsOpen(Constant::AuctionRoundTip); ++second) StepSeconds(1);
+        ASSERT_TRUE(RepeatUntil([] { return IsOpen(Constant::AuctionRoundTip); }, 120, [] { StepSeconds(1); }));
         StepFrames(2);
         DialogManager::Instance->FindDialog(Constant::AuctionRoundTip)->GetComponent<AuctionRoundTip>()->ButtonClick();
     }

@@ -28,7 +28,7 @@ protected:
     void DrawAndWatch(int rewardType) {
         Offer(rewardType);
         Tap(Part(*mMachine, "mLunckDrawObj"));
-        ASSERT_TRUE(StepUntil(IsBooked));
+        ASSERT_TRUE(AwaitServer(IsBooked));
         StepSeconds(kShowSeconds);
     }
 
@@ -40,7 +40,7 @@ TEST_F(Lottery, DoublePressAndLeavingBookAndPayOneDraw) {
     mMachine->ButtonClick("luckDraw");
     mMachine->ButtonClick("luckDraw");
     mMachine->ButtonClick("return");
-    ASSERT_TRUE(StepUntil(IsBooked));
+    ASSERT_TRUE(AwaitServer(IsBooked));
     EXPECT_EQ(User().mDiamond, kPrizeDiamonds);
 
     StepSeconds(kShowSeconds);
@@ -52,7 +52,7 @@ TEST_F(Lottery, DoublePressAndLeavingBookAndPayOneDraw) {
 
 TEST_F(Lottery, FailedDrawKeepsTheRollsAndCanBeRetried) {
     Tap(Part(*mMachine, "mLunckDrawObj"));
-    ASSERT_TRUE(StepUntil([] { return Says("抽奖失败，请稍后重试"); }));
+    ASSERT_TRUE(AwaitServer([] { return Says("抽奖失败，请稍后重试"); }));
     EXPECT_EQ(User().mLottryCount, 1);
     EXPECT_EQ(User().mLotteryIndex, 0);
 
@@ -66,7 +66,7 @@ TEST_F(Lottery, APrizeThatIsNoIntegerIsRefusedAndPaysNothing) {
     for (const Json& prize : {Json(5'000'000'000), Json("2x"), Json(1.5)}) {
         ReplyTo(kDraw, {{"code", 0}, {"rewardType", prize}});
         Tap(Part(*mMachine, "mLunckDrawObj"));
-        ASSERT_TRUE(StepUntil([] { return Says("抽奖失败，请稍后重试"); })) << prize;
+        ASSERT_TRUE(AwaitServer([] { return Says("抽奖失败，请稍后重试"); })) << prize;
         EXPECT_FALSE(IsBooked());
         EXPECT_EQ(User().mDiamond, 0);
         StepSeconds(3);
@@ -95,16 +95,16 @@ TEST_F(Lottery, RealPrizeAsksForTheAddressUntilOneIsAccepted) {
     }
 
     form->SubmitButtonClick();
-    ASSERT_TRUE(StepUntil([] { return Says("信息更新失败"); }));
+    ASSERT_TRUE(AwaitServer([] { return Says("信息更新失败"); }));
     EXPECT_FALSE(User().mIsCommitAddress);
     PopComponent::GetInstance()->ButtonEvent("ok");
 
     ReplyTo(kAddress, {{"code", 0}});
     form->SubmitButtonClick();
     form->SubmitButtonClick();
-    ASSERT_TRUE(StepUntil([] { return User().mIsCommitAddress; }));
+    ASSERT_TRUE(AwaitServer([] { return User().mIsCommitAddress; }));
     // A second request, had the double tap sent one, has time to arrive.
-    ASSERT_TRUE(StepUntil([frames = 0]() mutable { return ++frames > 15; }));
+    ASSERT_TRUE(AwaitServer([frames = 0]() mutable { return ++frames > 15; }));
     EXPECT_EQ(RequestsTo(kAddress).size(), 2u);
     const Json sent = RequestsTo(kAddress).at(1);
     EXPECT_EQ(Json({sent["name"], sent["phone"], sent["address"], sent["qq"]}),

@@ -24,13 +24,13 @@ protected:
         return mRequests[path];
     }
 
-    // Steps no faster than real time, so that the game's time-outs do not outrun the server.
-    [[nodiscard]] static bool StepUntil(const std::function<bool()>& condition) {
-        for (int frames = 0; frames < 1500 && !condition(); ++frames) {
+    // Steps frames no faster than real time, so that the game's time-outs do not outrun the server.
+    static ::testing::AssertionResult AwaitServer(const std::function<bool()>& condition) {
+        constexpr int kFrames = 1500;
+        return RepeatUntil(condition, kFrames, [] {
             std::this_thread::sleep_for(std::chrono::milliseconds(16));
             StepFrames();
-        }
-        return condition();
+        });
     }
 
 private:

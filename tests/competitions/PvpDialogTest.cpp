@@ -39,7 +39,7 @@ protected:
     static void SearchUntilTheFight() {
         const int64_t tickets = Standing().pvpChallengeTicketNumber;
         Tap(Part(*OpenLobby(), "findEnemy"));
-        ASSERT_TRUE(StepUntil(IsInFight));
+        ASSERT_TRUE(AwaitServer(IsInFight));
         StepSeconds(2);
         EXPECT_EQ(Standing().pvpChallengeTicketNumber, tickets - 1);
     }

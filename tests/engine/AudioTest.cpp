@@ -25,7 +25,10 @@ protected:
         if (!Audio::Open()) throw std::runtime_error("SDL lacks its disk driver");
         const size_t start = std::filesystem::file_size(mOutput);
         play();
-        while (std::filesystem::file_size(mOutput) < start + bytes) usleep(5000);
+        constexpr int kMostNaps = 2000;
+        EXPECT_TRUE(RepeatUntil([&] { return std::filesystem::file_size(mOutput) >= start + bytes; }, kMostNaps,
+                                [] { usleep(5000); }))
+            << "the sound does not reach the file";
         Audio::Close();
         std::ifstream file(mOutput, std::ios::binary);
         file.seekg(static_cast<std::streamoff>(start));

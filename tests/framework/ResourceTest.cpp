@@ -24,10 +24,13 @@ protected:
         Routine routine = mResources.LoadAllResource(
             path, [&](int done, int total) { preload.reports.emplace_back(done, total); },
             [&](std::vector<ResouceItem> loaded) { preload.loaded = std::move(loaded); });
-        while (!routine.Advance(false)) {
-            preload.pausedAfter.push_back(preload.reports.empty() ? 0 : preload.reports.back().first);
-            StepFrames();
-        }
+        constexpr int kMostPauses = 1000;
+        EXPECT_TRUE(RepeatUntil([&] { return routine.Advance(false); }, kMostPauses,
+                                [&] {
+                                    preload.pausedAfter.push_back(
+                                        preload.reports.empty() ? 0 : preload.reports.back().first);
+                                    StepFrames();
+                                }));
         return preload;
     }
 

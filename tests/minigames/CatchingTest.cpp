@@ -79,7 +79,8 @@ TEST_F(CatchingTest, AdTimeEggsAreTheBestUnlockedOrOneBetter) {
 TEST_F(CatchingTest, ACarrierWhoseLookChangesWhileItRestsWaitsOutAPauseAndWalksOn) {
     EnterWildWith("guide4063");
     const Ref<CatchCockItem> carrier = The<CatchCockItem>();
-    while (carrier->GetNode().GetComponentInChildren<Animator>()->StateName() == "Run") StepFrames();
+    const auto pose = [&] { return carrier->GetNode().GetComponentInChildren<Animator>()->StateName(); };
+    ASSERT_TRUE(StepUntil([&] { return pose() != "Run"; }, 30, [&] { return "it runs on"; }));
     const Vec2 restingPlace = carrier->GetNode().WorldPosition();
 
     Catching::PauseField();

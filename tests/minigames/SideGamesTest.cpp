@@ -1,3 +1,5 @@
+#include <fmt/format.h>
+
 #include "engine/core/Random.h"
 #include "engine/ui/Button.h"
 #include "minigames/mora/MoraDialog.h"
@@ -33,7 +35,7 @@ TEST_F(MoraDialogTest, ACardIsPickedForAPlayerWhoLetsFiveSecondsPass) {
     const auto game = Open<MoraDialog>(Constant::MoraDialog);
     StepSeconds(1.5f);
     Tap(Part(*game, "mButtonOK"));
-    for (int frames = 0; frames < 600 && !game->IsWaitingForCard(); ++frames) StepFrames();
+    ASSERT_TRUE(StepUntil([&] { return game->IsWaitingForCard(); }, 10));
     StepSeconds(4.8f);
     EXPECT_TRUE(game->IsWaitingForCard());
     StepSeconds(0.4f);
@@ -159,10 +161,16 @@ TEST_F(TilesTest, AParkedCardCoversNothingAndCannotWin) {
 
     Press(*parked);
     Use(CockAndCockDialog::kRemove);
-    while (mBoard->CockItemDic().size() > 1) {
-        Pick(1);
-        StepSeconds(0.15f);
-    }
+    const auto cards = mBoard->CockItemDic().size();
+    ASSERT_TRUE(RepeatUntil([&] { return mBoard->CockItemDic().size() == 1; }, static_cast<int>(cards),
+                            [&] {
+                                Pick(1);
+                                StepSeconds(0.15f);
+                            },
+                            [&] {
+                                return fmt::format("{} cards are left, and the game is {}",
+                                                   mBoard->CockItemDic().size(), mBoard->IsOver() ? "over" : "on");
+                            }));
     const size_t roosters = User().mCocks.size();
     Press(*parked);
     EXPECT_FALSE(mBoard->IsOver());

@@ -131,7 +131,8 @@ TEST_F(FormulasTest, BusyRoostersCannotBePicked) {
 TEST_F(FormulasTest, ASaleLeavesSixRoostersAtLeast) {
     const int64_t seller = User().mCocks.front().first;
     for (const auto& [owned, isAllowed] : {std::pair{5u, false}, {6u, false}, {7u, true}}) {
-        while (User().mCocks.size() < owned) Gain();
+        ASSERT_TRUE(RepeatUntil([&] { return User().mCocks.size() >= owned; }, static_cast<int>(owned), [&] { Gain(); },
+                                [] { return fmt::format("{} roosters", User().mCocks.size()); }));
         EXPECT_EQ(GameFunction::IsCockCanSell(seller, false), isAllowed) << owned << " roosters";
     }
 }

@@ -88,7 +88,7 @@ TEST_F(OwnClip, WatchedItPaysOnceAndSwallowsAllInputMeanwhile) {
     EXPECT_EQ(Time::Scale(), 0);
     EXPECT_FALSE(Input::IsKeyHeld(Key::Left) || Input::IsKeyHeld(Key::Space));
 
-    for (int frame = 0; frame < 600 && Input::HitList(middle).front() != game; ++frame) StepFrames();
+    ASSERT_TRUE(StepUntil([&] { return Input::HitList(middle).front() == game; }));
     EXPECT_EQ(mRewards, 1) << "paid before the game can be tapped again";
     EXPECT_EQ(Time::Scale(), 1);
     Input::PushKey(Key::Space, true);

@@ -1,5 +1,7 @@
 #include "support/EngineTest.h"
 
+#include <fmt/format.h>
+
 #include "engine/Engine.h"
 #include "engine/assets/Assets.h"
 #include "engine/core/Log.h"
@@ -39,6 +41,33 @@ void EngineTest::StepFrames(int frames) {
 
 void EngineTest::StepSeconds(float seconds) {
     StepFrames(static_cast<int>(std::lround(seconds / Engine::kFrameTime)));
+}
+
+namespace {
+
+::testing::AssertionResult Unfinished(const std::string& within, const std::function<std::string()>& shows) {
+    ::testing::AssertionResult failure = ::testing::AssertionFailure() << "it did not come to hold within " << within;
+    if (shows) failure << "; then " << shows();
+    return failure;
+}
+
+}  // namespace
+
+::testing::AssertionResult EngineTest::RepeatUntil(const std::function<bool()>& isDone, int limit,
+                                                   const std::function<void()>& step,
+                                                   const std::function<std::string()>& shows) {
+    for (int times = 0; !isDone(); ++times) {
+        if (times == limit) return Unfinished(fmt::format("{} steps", limit), shows);
+        step();
+    }
+    return ::testing::AssertionSuccess();
+}
+
+::testing::AssertionResult EngineTest::StepUntil(const std::function<bool()>& isDone, float seconds,
+                                                 const std::function<std::string()>& shows) {
+    const int frames = static_cast<int>(std::lround(seconds / Engine::kFrameTime));
+    if (RepeatUntil(isDone, frames, [] { StepFrames(); })) return ::testing::AssertionSuccess();
+    return Unfinished(fmt::format("{} s", seconds), shows);
 }
 
 void EngineTest::Tap(Vec2 screenPoint) {

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -21,6 +22,15 @@ protected:
 
     static void StepFrames(int frames = 1);
     static void StepSeconds(float seconds);
+    // A loop that waits on the game goes through one of these, so that a fault fails the test instead of hanging it.
+    // Does `step` until `isDone` holds, at most `limit` times, and answers whether it came to hold; where it did not,
+    // with what `shows` describes of the state it stopped in.
+    static ::testing::AssertionResult RepeatUntil(const std::function<bool()>& isDone, int limit,
+                                                  const std::function<void()>& step,
+                                                  const std::function<std::string()>& shows = {});
+    // Steps frames until the condition holds, for so many seconds of game time at most.
+    static ::testing::AssertionResult StepUntil(const std::function<bool()>& isDone, float seconds = 10,
+                                                const std::function<std::string()>& shows = {});
     // Through the real pointer path, a frame for each event.
     static void Tap(Vec2 screenPoint);
     static void Tap(const Node& node) { Tap(node.ScreenRect().Center()); }

@@ -47,7 +47,7 @@ protected:
 
     // A dialog that the game opens by itself takes no tap for a while after it has opened; a player waits for it.
     static void AwaitTaps() {
-        while (OpeningGuard::gManager && OpeningGuard::gManager->IsHolding()) StepFrames();
+        ASSERT_TRUE(StepUntil([] { return !OpeningGuard::gManager || !OpeningGuard::gManager->IsHolding(); }, 10));
     }
 
     static void FinishTutorial() {

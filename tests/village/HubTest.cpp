@@ -172,11 +172,11 @@ TEST_F(LateConfig, TheLotteryButtonFollowsTheConfigurationThatArrivesLater) {
     StepSeconds(1.1f);
     EXPECT_FALSE(IsShown("lottery"));
     Release();
-    for (int frame = 0; frame < 300 && !NetConfigManager::Instance->mIsLotteryActiveOpen; ++frame) {
-        std::this_thread::sleep_for(std::chrono::milliseconds(10));
-        StepFrames();
-    }
-    ASSERT_TRUE(NetConfigManager::Instance->mIsLotteryActiveOpen);
+    ASSERT_TRUE(RepeatUntil([] { return NetConfigManager::Instance->mIsLotteryActiveOpen; }, 300,
+                            [] {
+                                std::this_thread::sleep_for(std::chrono::milliseconds(10));
+                                StepFrames();
+                            }));
     StepSeconds(1.1f);
     EXPECT_TRUE(IsShown("lottery"));
 }

@@ -69,12 +69,12 @@ protected:
         const auto isOver = [] {
             return Says(kSpent) || Says(kNoAnswer) || Says(kBadAnswer) || IsOpen(Constant::ReceiveRewardDialog);
         };
-        for (int frame = 0; frame < 300 && !isOver(); ++frame) {
+        ASSERT_TRUE(RepeatUntil(isOver, 300, [this] {
             std::this_thread::sleep_for(16ms);
             const auto start = std::chrono::steady_clock::now();
             StepFrames();
             mLongestFrame = std::max(mLongestFrame, std::chrono::steady_clock::now() - start);
-        }
+        }));
     }
 
     // Nothing of the gift reached the player.

@@ -37,12 +37,12 @@ TEST_F(StartUpTest, TheLoadingBarFillsAsThePreloadGoesAndIsSeenFullBeforeTheButt
     ResourceManager::Instance() = {};
     Scenes::Load(Constant::StartScene);
     std::vector<int> seen;  // In percent, one a frame.
-    for (int frame = 0; frame < 300 && !IsShown("EnterGame"); ++frame) {
-        StepFrames();
-        if (const Ref<Node> bar = Scenes::Find("Progress"))
-            seen.push_back(std::stoi(bar->GetComponentInChildren<Text>()->GetText()));
-    }
-    ASSERT_TRUE(IsShown("EnterGame"));
+    ASSERT_TRUE(RepeatUntil([] { return IsShown("EnterGame"); }, 300,
+                            [&] {
+                                StepFrames();
+                                if (const Ref<Node> bar = Scenes::Find("Progress"))
+                                    seen.push_back(std::stoi(bar->GetComponentInChildren<Text>()->GetText()));
+                            }));
     ASSERT_FALSE(seen.empty());
     EXPECT_EQ(seen.front(), 3);
     EXPECT_EQ(seen.back(), 100);

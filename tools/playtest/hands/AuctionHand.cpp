@@ -6,6 +6,8 @@
 
 #include "playtest/hands/AuctionHand.h"
 
+#include <fmt/format.h>
+
 #include "competitions/auction/AuctionDialog.h"
 #include "engine/ui/Image.h"
 #include "playtest/Selector.h"
@@ -16,6 +18,8 @@ namespace gf {
 namespace {
 
 constexpr float kPatience = 120;  // Seconds: longer than any lot lasts.
+// More bids than any lot takes, statues than the puzzle shows and lots than a room sells.
+constexpr int kMostTaps = 200;
 
 bool IsShown(std::string_view selector) {
     return !Select(selector).empty();
@@ -50,9 +54,10 @@ const ScriptCommand kAuction("auction", [](Driver& driver, std::string_view rest
 void AuctionHand::WinLot(Driver& driver) {
     const Ref<AuctionDialog> hall = Find<AuctionDialog>("AuctionDialog");
     const auto isSold = [&] { return hall->Progress() == AuctionProgress::RoundPause; };
-    while (true) {
+    for (int bids = 0;; ++bids) {
         Await(driver, [&] { return isSold() || !hall->IsPlayerLeading(); });
         if (isSold()) break;
+        if (bids == kMostTaps) throw PlaytestFailure(fmt::format("the lot is still not sold after {} bids", bids));
         driver.Tap("@addPrice");
     }
     if (!hall->IsPlayerLeading()) throw PlaytestFailure("the lot went to another bidder");
@@ -60,16 +65,26 @@ void AuctionHand::WinLot(Driver& driver) {
 
 void AuctionHand::PickStatue(Driver& driver, bool genuine) {
     driver.Reach("@selectOK");
-    while (IsShown("@LeftArrowhead")) driver.Tap("@LeftArrowhead");
-    while (MatchesReference() != genuine) driver.Tap("@RightArrowhead");
+    const auto turn = [&](const char* arrow, const std::function<bool()>& isDue, std::string_view aim) {
+        for (int turns = 0; isDue(); ++turns) {
+            if (turns == kMostTaps)
+                throw PlaytestFailure(fmt::format("{} taps on {} do not reach {}", turns, arrow, aim));
+            driver.Tap(arrow);
+        }
+    };
+    turn(
+        "@LeftArrowhead", [] { return IsShown("@LeftArrowhead"); }, "the first statue");
+    turn(
+        "@RightArrowhead", [&] { return MatchesReference() != genuine; }, genuine ? "the genuine statue" : "a fake");
     driver.Tap("@selectOK");
 }
 
 void AuctionHand::WatchToEnd(Driver& driver) {
     const std::string nextLot = "AuctionRoundTip > start";
-    while (true) {
+    for (int lots = 0;; ++lots) {
         Await(driver, [&] { return IsShown("AuctionResultDialog") || IsShown(nextLot); });
         if (IsShown("AuctionResultDialog")) return;
+        if (lots == kMostTaps) throw PlaytestFailure(fmt::format("the auction has no end after {} lots", lots));
         driver.Step(2);
         if (TutorialHand::IsLeading()) {
             TutorialHand::FollowGroup(driver);

@@ -55,7 +55,14 @@ void PickCard(Driver& driver, Taste taste) {
 bool PlayDeal(Driver& driver, Taste taste) {
     driver.Wait(0.7f);
     const auto& board = TheOpen<CockAndCockDialog>();
-    while (!board.IsOver()) PickCard(driver, taste);
+    // Each pick takes a card off the board.
+    const size_t dealt = board.CockItemDic().size();
+    for (size_t picks = 0; !board.IsOver(); ++picks) {
+        if (picks == dealt)
+            throw PlaytestFailure(fmt::format("the deal goes on after {} picks, with {} cards on the board", picks,
+                                              board.CockItemDic().size()));
+        PickCard(driver, taste);
+    }
     return board.CockItemDic().empty();
 }
 

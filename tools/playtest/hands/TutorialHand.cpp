@@ -10,6 +10,7 @@
 #include "model/player/UserModel.h"
 #include "playtest/Selector.h"
 #include "playtest/script/Script.h"
+#include "tables/AllTables.h"
 #include "tables/tutorial/StaticGuide.h"
 #include "village/guide/GuideManager.h"
 
@@ -207,7 +208,10 @@ const ScriptCommand kLesson("lesson", [](Driver& driver, std::string_view rest) 
 
 // `follow STEP`: follows the tutorial until that step is showing.
 const ScriptCommand kFollow("follow", [](Driver& driver, std::string_view rest) {
-    for (AwaitStep(driver); CurrentStep()->mGuideID != rest; AwaitStep(driver)) TutorialHand::FollowStep(driver);
+    TutorialHand::FollowWhile(driver, [&] {
+        AwaitStep(driver);
+        return CurrentStep()->mGuideID != rest;
+    });
     AwaitLegibleStep(driver);
 });
 
@@ -246,11 +250,27 @@ void TutorialHand::FollowStep(Driver& driver, const StepObserver& observer) {
                                       hits.empty() ? "nothing" : hits.front()->Path()));
 }
 
+void TutorialHand::FollowWhile(Driver& driver, const std::function<bool()>& goesOn, const StepObserver& observer) {
+    // Each step shows once, so following more steps than the table holds means that the tutorial goes round.
+    const auto mostSteps = std::ssize(StaticDataInterface::Guide.mDatas);
+    for (ptrdiff_t steps = 0; goesOn(); ++steps) {
+        if (steps == mostSteps) {
+            const UserModel& user = UserModel::Instance();
+            throw PlaytestFailure(
+                fmt::format("the tutorial goes round: {} steps followed, and it stands at group {}, "
+                            "step {}",
+                            steps, user.mGuideGroupID, user.mGuideIndexID));
+        }
+        FollowStep(driver, observer);
+    }
+}
+
 int TutorialHand::FollowGroup(Driver& driver, const StepObserver& observer) {
     AwaitStep(driver);
     const int group = CurrentStep()->GetGuideData()->ID;
-    do FollowStep(driver, observer);
-    while (UserModel::Instance().mGuideGroupID == group);
+    FollowStep(driver, observer);
+    FollowWhile(
+        driver, [group] { return UserModel::Instance().mGuideGroupID == group; }, observer);
     return group;
 }
 

@@ -18,6 +18,8 @@ using StepObserver = std::function<void(const std::string& guideID)>;
 bool IsLeading();
 // Waits for the next step and obeys it. Throws when none comes, or when obeying does not end it.
 void FollowStep(Driver& driver, const StepObserver& observer = {});
+// Follows steps for as long as `goesOn` holds. Throws when the tutorial goes round, showing more steps than it has.
+void FollowWhile(Driver& driver, const std::function<bool()>& goesOn, const StepObserver& observer = {});
 // Follows steps until the group that is leading, or else the next one to begin, has ended. Answers that group.
 int FollowGroup(Driver& driver, const StepObserver& observer = {});
 

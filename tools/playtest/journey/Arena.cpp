@@ -37,7 +37,9 @@ void TendChests(Visitor& visitor) {
         }
         return count;
     };
-    visitor.Repeat([&] { return unlocked() > 0; }, unlocked, [&] { visitor.Tap("@OpenBoxClick"); });
+    visitor.Repeat(
+        "opening a chest", "the unlocked chests", [&] { return unlocked() > 0; }, unlocked,
+        [&] { visitor.Tap("@OpenBoxClick"); });
     const std::optional<int> locked = FindChest(PvpRewardBoxStatus::Locking);
     if (!locked || FindChest(PvpRewardBoxStatus::Unlocking)) return;
     visitor.Tap(fmt::format("PvpBoxItem[{}]", *locked));
@@ -55,7 +57,7 @@ void ClaimRanks(Visitor& visitor) {
         return std::ranges::count_if(Player().mPvpInfo->pvpLevelRewardInfos,
                                      [](const auto& rank) { return rank.second.isReceived; });
     };
-    visitor.Repeat(isDue, received, [&] { visitor.Tap("@receive"); });
+    visitor.Repeat("a claim", "the rank rewards received", isDue, received, [&] { visitor.Tap("@receive"); });
     visitor.Tap("DanRewardDialog > Close");
 }
 

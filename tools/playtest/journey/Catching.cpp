@@ -102,8 +102,9 @@ void Errands::UpgradeEggHill(Visitor& visitor) {
     if (!Plans::CanUpgrade(BuildingType::Catch)) return;
     visitor.Enter("BuildCatch", Constant::CatchScene);
     visitor.Tap("@upgradeLevelCatch");
-    visitor.Repeat([] { return Plans::CanUpgrade(BuildingType::Catch); }, [] { return Player().mCatchLevel; },
-                   [&] { visitor.Tap("CacthUpgradeLevelDialog > @upgradeLevelCatch"); });
+    visitor.Repeat(
+        "an upgrade", "the egg hill's level", [] { return Plans::CanUpgrade(BuildingType::Catch); },
+        [] { return Player().mCatchLevel; }, [&] { visitor.Tap("CacthUpgradeLevelDialog > @upgradeLevelCatch"); });
 }
 
 // Wild roosters cannot lead a breeding, so the wild only makes up the numbers.

@@ -22,7 +22,7 @@ void Errands::SignIn(Visitor& visitor) {
 void Errands::ClaimQuests(Visitor& visitor) {
     const auto isDue = [] { return Player().mGuideTaskInfo->mGuideTaskStatus == TaskStatus::Complete; };
     visitor.Repeat(
-        isDue, [] { return Player().mGuideTaskInfo->mGuideTaskID; },
+        "a claim", "the main quest", isDue, [] { return Player().mGuideTaskInfo->mGuideTaskID; },
         [&] {
             visitor.Tap("@MainQuests");
             visitor.Tap("TaskDialog > @click");

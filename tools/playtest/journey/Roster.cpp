@@ -33,7 +33,7 @@ void BuySlots(Visitor& visitor) {
                price() <= Player().mDiamond;
     };
     visitor.Repeat(
-        isDue, [] { return Player().mCockSlotNumber; },
+        "a purchase", "the roster's slots", isDue, [] { return Player().mCockSlotNumber; },
         [&] {
             OpenRoster(visitor);
             visitor.TapCard("MyCocksDialog", Plans::Ranking().back()->UID);
@@ -87,7 +87,7 @@ void FeedLevels(Visitor& visitor, const MyCockInfo& cock, int targetLevel) {
         };
         if (isHungry()) TapFeed(visitor, shelf, id);
         visitor.Repeat(
-            isHungry, [id] { return Player().GetPropsCount(id); },
+            "a feed", fmt::format("the count of item {}", id), isHungry, [id] { return Player().GetPropsCount(id); },
             [&] { visitor.Tap(isCake ? "@feedCock" : "@upLevel"); });
     }
 }

@@ -64,12 +64,13 @@ void Errands::Shop(Visitor& visitor) {
         if (!IsWanted(offer, visitor)) continue;
         if (!Visitor::Sees("ShopDialog")) visitor.Tap("BuildShop");
         visitor.Tap(fmt::format("ShopItem[{}]", place));
-        visitor.Repeat([&] { return IsWanted(offer, visitor); }, [&] { return BuyTimes(offer); },
-                       [&] {
-                           visitor.Tap("@BuyOne");
-                           visitor.diary.usedModules.insert(ShelfOf(offer));
-                           ++visitor.diary.deeds[TaskType::ShopBuyOnce];
-                       });
+        visitor.Repeat(
+            "a purchase", "the times bought", [&] { return IsWanted(offer, visitor); }, [&] { return BuyTimes(offer); },
+            [&] {
+                visitor.Tap("@BuyOne");
+                visitor.diary.usedModules.insert(ShelfOf(offer));
+                ++visitor.diary.deeds[TaskType::ShopBuyOnce];
+            });
         visitor.Tap("ItemDetailsDialog > @Exit");
     }
 }

@@ -95,7 +95,7 @@ bool Visitor::TapAny(std::initializer_list<std::string_view> selectors) {
 
 bool Visitor::FollowTutorial() {
     if (!TutorialHand::IsLeading()) return false;
-    while (TutorialHand::IsLeading()) TutorialHand::FollowStep(mDriver);
+    TutorialHand::FollowWhile(mDriver, TutorialHand::IsLeading);
     if (Scenes::CurrentName() == Constant::CatchScene) TakeFreeCatches();
     if (Sees("AuctionDialog")) AuctionHand::WatchToEnd(mDriver);
     return true;
@@ -104,8 +104,12 @@ bool Visitor::FollowTutorial() {
 // The lessons of the egg hill leave the player on the field, with catches that cost nothing.
 void Visitor::TakeFreeCatches() {
     constexpr float kGlance = 2;
+    // A lesson gives a handful.
+    constexpr int kMostFreeShots = 50;
     const auto isFree = [] { return Sees("AdsEggCounter") || (Sees("CatchModelOne") && !Sees("@adsEgg")); };
-    while (isFree() && Slingshot::WaitUntilReady(mDriver, kGlance) && Slingshot::ShootEgg(mDriver)) {
+    for (int shots = 0; isFree() && Slingshot::WaitUntilReady(mDriver, kGlance) && Slingshot::ShootEgg(mDriver);
+         ++shots) {
+        if (shots == kMostFreeShots) GiveUp("the free catches to run out");
         if (mDriver.WaitUntil([] { return Sees("CatchCockInfoDialog"); }, kGlance)) Slingshot::Collect(mDriver);
     }
 }
@@ -130,12 +134,14 @@ void Visitor::Await(std::string_view selector, float seconds) {
     Await([selector] { return Sees(selector); }, selector, seconds);
 }
 
-void Visitor::Repeat(const std::function<bool()>& isDue, const std::function<int64_t()>& progress,
-                     const std::function<void()>& step) {
+void Visitor::Repeat(std::string_view deed, std::string_view measure, const std::function<bool()>& isDue,
+                     const std::function<int64_t()>& progress, const std::function<void()>& step) {
     while (isDue()) {
         const int64_t before = progress();
         step();
-        if (progress() == before) throw PlaytestFailure(fmt::format("the game refused: {}", WhatTheGameSays()));
+        if (progress() != before) continue;
+        throw PlaytestFailure(
+            fmt::format("{} did not move {} on from {}; the game said {}", deed, measure, before, WhatTheGameSays()));
     }
 }
 

@@ -63,9 +63,10 @@ public:
     // Follows any lesson that is due, and if there was one, has the errand begin anew.
     void YieldToTutorial();
     // Does `step` for as long as `isDue` holds. Each step must change `progress`: a step that leaves it as it was has
-    // been refused, and the journey fails at once with what the game said, where it would try again for ever.
-    void Repeat(const std::function<bool()>& isDue, const std::function<int64_t()>& progress,
-                const std::function<void()>& step);
+    // been refused or has gone wrong, and the journey fails at once, where it would try again for ever. It says that
+    // the `deed` did not move `measure` on, and what the game said.
+    void Repeat(std::string_view deed, std::string_view measure, const std::function<bool()>& isDue,
+                const std::function<int64_t()>& progress, const std::function<void()>& step);
     // The toasts on screen and the dialogs open, for a failure to quote.
     static std::string WhatTheGameSays();
 

@@ -58,11 +58,13 @@ void Errands::CollectSlingshots(Visitor& visitor) {
             count += Player().GetPropsCount(sling->ID);
         return count;
     };
-    visitor.Repeat([&] { return FindFirstValue(Player().mSlingShotInfos, isFinished) != nullptr; }, held,
-                   [&] {
-                       OpenStall(visitor);
-                       visitor.Tap("SlingShot > CompleteImage");
-                   });
+    visitor.Repeat(
+        "collecting a slingshot", "the slingshots held",
+        [&] { return FindFirstValue(Player().mSlingShotInfos, isFinished) != nullptr; }, held,
+        [&] {
+            OpenStall(visitor);
+            visitor.Tap("SlingShot > CompleteImage");
+        });
 }
 
 void Errands::OrderSlingshots(Visitor& visitor) {
@@ -75,8 +77,10 @@ void Errands::OrderSlingshots(Visitor& visitor) {
     const Static_GuideTask_t* quest = Plans::QuestFor(TaskType::MakeSlingshotOnce);
     if (quest && CanPayFor(quest->FinishCondition)) Order(visitor, quest->FinishCondition);
     const int slingID = PlanSlingshot();
-    visitor.Repeat([slingID] { return HeldOrOrdered(slingID) < kSlingshotsWanted && CanPayFor(slingID); },
-                   [slingID] { return HeldOrOrdered(slingID); }, [&] { Order(visitor, slingID); });
+    visitor.Repeat(
+        "an order", "the slingshots held or ordered",
+        [slingID] { return HeldOrOrdered(slingID) < kSlingshotsWanted && CanPayFor(slingID); },
+        [slingID] { return HeldOrOrdered(slingID); }, [&] { Order(visitor, slingID); });
 }
 
 void Errands::BuildMecha(Visitor& visitor) {
