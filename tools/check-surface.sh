@@ -15,7 +15,7 @@ cmake -S . -B "$tree" -G Ninja -DCMAKE_BUILD_TYPE=Debug -DBUILD_TESTING=OFF -DGO
     "-DCMAKE_CXX_LINK_EXECUTABLE=<CMAKE_CXX_COMPILER> <FLAGS> <CMAKE_CXX_LINK_FLAGS> <LINK_FLAGS> <OBJECTS> \
 -o <TARGET> -Wl,--gc-sections,--print-gc-sections,--whole-archive <LINK_LIBRARIES> -Wl,--no-whole-archive \
 ><TARGET>.dropped" >/dev/null
-cmake --build "$tree" -j "${CMAKE_BUILD_PARALLEL_LEVEL:-$(job_count)}" --target goldfeather playtest >&2 ||
+cmake --build "$tree" -j "$(job_count)" --target goldfeather playtest >&2 ||
     { cat "$tree"/bin/*.dropped >&2 2>/dev/null; exit 1; }
 
 work=$(mktemp -d)

@@ -8,7 +8,7 @@
 #include "minigames/catching/field/CatchCockItem.h"
 #include "minigames/catching/field/CatchDialog.h"
 #include "model/ResultCode.h"
-#include "model/UserModel.h"
+#include "model/player/UserModel.h"
 #include "model/rules/CatchRules.h"
 
 namespace gf {
