@@ -31,6 +31,8 @@ names() {
             gsub(/\(anonymous namespace\)/, "{anonymous}", name)
             while (gsub(/<[^<>]*>/, "", name)) {}
             sub(/\(.*/, "", name)
+            # A conversion operator names a type after its space.
+            if (name ~ /(^|::)operator /) next
             sub(/.* /, "", name)
             sub(/\[clone .*/, "", name)
             gsub(/\[abi:[^]]*\]/, "", name)

@@ -49,16 +49,16 @@ block && depth == block && line ~ /^ *(public|protected|private):/ {
 }
 {
     # A declaration that opens a class or a namespace names the scope that its brace opens.
-    if (match(line, /^ *namespace *[A-Za-z_:]* *\{/)) {
+    if (match(line, /^ *namespace *[A-Za-z0-9_:]* *\{/)) {
         pending = line
         sub(/^ *namespace */, "", pending)
         sub(/ *\{.*/, "", pending)
         if (pending == "") pending = "(anonymous namespace)"
         pending_kind = "namespace"
-    } else if (match(line, /^ *(template *<.*> *)?(class|struct|union) +[A-Za-z_]+[^;]*$/) && line !~ /\(/) {
+    } else if (match(line, /^ *(template *<.*> *)?(class|struct|union) +[A-Za-z_][A-Za-z0-9_]*[^;]*$/) && line !~ /\(/) {
         pending = line
         sub(/^ *(template *<.*> *)?(class|struct|union) +/, "", pending)
-        sub(/[^A-Za-z_].*/, "", pending)
+        sub(/[^A-Za-z0-9_].*/, "", pending)
         pending_kind = "class"
     }
     if (block && depth == block && line ~ /[^ ]/ && line !~ /^ *}/ && !(statement == "" && line ~ /^ *template *<[^(]*$/)) {
@@ -93,7 +93,8 @@ block && depth == block && line ~ /^ *(public|protected|private):/ {
                 if (!functions) print "! " FILENAME ":" label_line ": the label stands over no function"
                 block = 0
             }
-            if (--depth == block) statement = ""
+            # A brace inside a declaration, as in a default argument "= {}", does not end it.
+            if (--depth == block && substr(line, i + 1) ~ /^ *;? *$/) statement = ""
         } else if (c == ";" && block && depth == block) statement = ""
     }
 }

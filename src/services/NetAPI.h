@@ -57,8 +57,10 @@ void StartMatch(
     const LineUp& myCocks,
     std::function<void(int score, const std::string& name, const std::optional<LineUp>& cocks)> success = {},
     Failure fail = {});
-void LoadPVPData(const std::string& userID, std::function<void(int score)> success = {}, Failure fail = {});
+
+// The rest of the designed surface, kept for completeness: nothing in the game calls these.
 void UploadResult(const std::string& userID, bool isWin, std::function<void(int changeScore, int score)> success = {},
                   Failure fail = {});
+void LoadPVPData(const std::string& userID, std::function<void(int score)> success = {}, Failure fail = {});
 
 }  // namespace gf::NetAPI

@@ -25,9 +25,10 @@ public:
     void Post(std::string url, Json body, Success success, Failure fail);
     static Routine _Post(std::string url, Json body, Success success, Failure fail);
 
+    // The rest of the designed surface, kept for completeness: nothing in the game calls these.
+    static Routine _Get(std::string url, Success success, Failure fail);
     // Succeeds with any JSON value but null.
     void Get(std::string url, Success success, Failure fail);
-    static Routine _Get(std::string url, Success success, Failure fail);
 
 protected:
     void Awake() override;

@@ -15,6 +15,7 @@ class ShowNumberWidget : public Component {
 public:
     void Describe(Fields& fields) override;
 
+    // The rest of the designed surface, kept for completeness: nothing in the game calls these.
     // Does nothing for an item that the table lacks.
     void InitItem(int64_t count, int propsID);
 

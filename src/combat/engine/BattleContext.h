@@ -44,7 +44,6 @@ public:
     void PasueBattle();
     // Only from Pasue.
     void ResumeBattle();
-    void RevertBattle() { mGameStatus = BattleStatus::None; }
     void EndBattle();
 
     bool mIsRunning() const { return mGameStatus == BattleStatus::Running; }
@@ -74,8 +73,6 @@ public:
     // The queries. All but the first skip units that are immune, and measure to a unit's edge.
 
     UnitEntity* FindFirstEnemyUnit(GroupType selfGroupType) const;
-    static UnitEntity* FindNearTarget(const std::vector<UnitEntity*>& list, Vec3 centerPosition, Range range);
-    UnitEntity* FindNearEnemy(const UnitEntity& unit, Range range) const;
 
     // Units and effects are placed under this node.
     Ref<Node> mBattleRoot;
@@ -103,6 +100,9 @@ public:
     std::function<void(UnitEntity& unit, int hp, int maxHp)> OnHpChanged;
 
     // The rest of the designed surface, kept for completeness: nothing in the game calls these.
+    UnitEntity* FindNearEnemy(const UnitEntity& unit, Range range) const;
+    static UnitEntity* FindNearTarget(const std::vector<UnitEntity*>& list, Vec3 centerPosition, Range range);
+    void RevertBattle() { mGameStatus = BattleStatus::None; }
     UnitEntity* FindNearFriend(UnitEntity& unit, Range range) const;
     // `groupType` is as the unit sees it: SelfTeam is its own side.
     UnitEntity* FindNearUnit(UnitEntity& unit, GroupType groupType, Range range) const;

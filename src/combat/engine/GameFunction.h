@@ -13,12 +13,6 @@ struct UnitFinder;
 // The geometry of a fight. The game's rules have a gf::GameFunction of their own.
 namespace GameFunction {
 
-// Turns a mask written from a unit's own side (SelfTeam: its friends) into a mask of the real teams.
-GroupType ConverGroup(GroupType unitGroup, GroupType affectMask);
-
-// Along the ground and between edges; the largest float when a unit is missing.
-float DistancePointToUnitBorder(Vec3 point, const UnitEntity* unit);
-
 inline Vec3 ConvertLogicToViewPosition(Vec3 point) {
     return point;
 }
@@ -27,6 +21,10 @@ inline Vec3 ConvertViewToLogicPosition(Vec3 point) {
 }
 
 // The rest of the designed surface, kept for completeness: nothing in the game calls these.
+// Along the ground and between edges; the largest float when a unit is missing.
+float DistancePointToUnitBorder(Vec3 point, const UnitEntity* unit);
+// Turns a mask written from a unit's own side (SelfTeam: its friends) into a mask of the real teams.
+GroupType ConverGroup(GroupType unitGroup, GroupType affectMask);
 float UnitDistance(const UnitEntity* a, const UnitEntity* b);
 // Finders, evaluated for a skill. Without an attacked unit the attacking one stands in for it.
 UnitEntity* GetUnitWithSkillRelease(const UnitFinder& finder, UnitEntity& attackUnit, UnitEntity* attackedUnit);

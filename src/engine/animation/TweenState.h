@@ -79,7 +79,6 @@ class SequenceTween final : public TweenState {
 public:
     explicit SequenceTween(const Object& owner) : TweenState(owner, Ease::Linear) {}
 
-    double End() const { return mSeconds; }
     double LastAppendedAt() const { return mLastAppendedAt; }
     // Reserves time at the end, and answers where it starts.
     double Extend(double seconds);

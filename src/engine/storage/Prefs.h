@@ -27,15 +27,12 @@ const std::string& Folder();
 // A missing key reads as `fallback`. So does one that holds another type, which is unreadable rather than absent: it
 // is kept aside first, as by KeepAside.
 int GetInt(std::string_view key, int fallback = 0);
-float GetFloat(std::string_view key, float fallback = 0);
 std::string GetString(std::string_view key, std::string_view fallback = {});
 void SetInt(std::string_view key, int value);
-void SetFloat(std::string_view key, float value);
 void SetString(std::string_view key, std::string value);
 
 bool HasKey(std::string_view key);
 void DeleteKey(std::string_view key);
-void DeleteAll();
 
 // Answers false when the disk refuses, or when an unreadable value is still withheld. The last good contents then
 // stay whole, and the next Flush tries again.
@@ -54,5 +51,10 @@ std::string KeepAside(std::string_view key);
 bool IsWithheld(std::string_view key);
 // The files that hold what could not be read in this run. The player should be told of them.
 const std::vector<std::string>& KeptFiles();
+
+// The rest of the designed surface, kept for completeness: nothing in the game calls these.
+void SetFloat(std::string_view key, float value);
+float GetFloat(std::string_view key, float fallback = 0);
+void DeleteAll();
 
 }  // namespace gf::Prefs

@@ -24,7 +24,6 @@ public:
 
     std::string GetText() const;
     void SetText(std::string_view text);
-    Event& Changed() { return mChanged; }
 
     // Typing, as Input delivers it.
     void Insert(std::string_view text);

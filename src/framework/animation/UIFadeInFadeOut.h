@@ -13,9 +13,11 @@ class UIFadeInFadeOut : public Component {
 public:
     void Describe(Fields& fields) override;
 
-    void ShowByFade(std::function<void()> cb = {}) { BeginFade(1, std::move(cb)); }
     // The pointer passes through at once; the node is deactivated after the callback.
     void HideByFade(std::function<void()> cb = {}) { BeginFade(0, std::move(cb)); }
+
+    // The rest of the designed surface, kept for completeness: nothing in the game calls these.
+    void ShowByFade(std::function<void()> cb = {}) { BeginFade(1, std::move(cb)); }
 
 protected:
     void Start() override { HideByFade(); }

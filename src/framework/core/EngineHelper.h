@@ -29,12 +29,12 @@ void PassEvent(const Pointer& data, UiEvent function);
 // Whether the safe area is lower than the screen.
 bool IsNotch();
 
-// Fades the images and texts of a node and all below it. `callBack` runs at the end of each fade.
-void SetObjectFadeOut(Node& gameObj, float time, const std::function<void()>& callBack = {});
 using RandomHelper::RandomItem;
 using RandomHelper::RandomRange;
 
 // The rest of the designed surface, kept for completeness: nothing in the game calls these.
+// Fades the images and texts of a node and all below it. `callBack` runs at the end of each fade.
+void SetObjectFadeOut(Node& gameObj, float time, const std::function<void()>& callBack = {});
 // Also ends when the tween is killed.
 Routine WaitUntilTweenCompeletd(Tween tween);
 // A record, bypassing the ResourceManager's cache.

@@ -24,12 +24,14 @@ public:
     void SetTip(const std::string& text);
     // From 0 to 1.
     void SetProgress(float progress);
-    void AddProgress(float addProgress) { SetProgress(mCurProgress + addProgress); }
     // Replaces the bar by the enter button, which runs `callBack`.
     void LoadFinish(std::function<void()> callBack);
 
     // "enterGame", "ageTip" or "questionTip".
     void ButtonClickEvent(const std::string& parameter);
+
+    // The rest of the designed surface, kept for completeness: nothing in the game calls these.
+    void AddProgress(float addProgress) { SetProgress(mCurProgress + addProgress); }
 
 protected:
     void Awake() override;

@@ -9,13 +9,15 @@ namespace gf {
 class LoadingCricleComponent : public Component {
 public:
     static inline Ref<LoadingCricleComponent> gManager;
-    static Ref<LoadingCricleComponent> GetInstance() { return gManager; }
 
     void Describe(Fields& fields) override;
 
     // A request during another neither restarts nor shortens its delay.
     void AddLoadingCricle(float delay);
     void RemoveLoadingCricle();
+
+    // The rest of the designed surface, kept for completeness: nothing in the game calls these.
+    static Ref<LoadingCricleComponent> GetInstance() { return gManager; }
 
 protected:
     void Awake() override { gManager = this; }

@@ -14,7 +14,6 @@ class Text;
 class PopComponent : public Component {
 public:
     static inline Ref<PopComponent> gManager;
-    static Ref<PopComponent> GetInstance() { return gManager; }
 
     void Describe(Fields& fields) override;
 
@@ -24,6 +23,9 @@ public:
     void Withdraw(const std::string& text);
     // "ok" or "cancel".
     void ButtonEvent(const std::string& button);
+
+    // The rest of the designed surface, kept for completeness: nothing in the game calls these.
+    static Ref<PopComponent> GetInstance() { return gManager; }
 
 protected:
     void Awake() override { gManager = this; }

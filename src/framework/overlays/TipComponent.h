@@ -11,11 +11,13 @@ namespace gf {
 class TipComponent : public Component {
 public:
     static inline Ref<TipComponent> gManager;
-    static Ref<TipComponent> GetInstance() { return gManager; }
 
     void Describe(Fields& fields) override;
 
     void AddTip(const std::string& content);
+
+    // The rest of the designed surface, kept for completeness: nothing in the game calls these.
+    static Ref<TipComponent> GetInstance() { return gManager; }
 
 protected:
     void Awake() override { gManager = this; }

@@ -11,24 +11,26 @@ struct IdStruct {
     explicit IdStruct(int64_t id);
 
     int64_t ToLong() const;
-    std::string ToString() const;
 
     uint32_t Time;
     uint16_t Value;
     int Process;
+
+    // The rest of the designed surface, kept for completeness: nothing in the game calls these.
+    std::string ToString() const;
 };
 
-// The fields of an instance identifier: 46 bits of value, 18 of process number. Part of the framework's surface, kept
-// for completeness: nothing in the game reads one.
+// The fields of an instance identifier: 46 bits of value, 18 of process number.
 struct InstanceIdStruct {
     InstanceIdStruct(int process, uint64_t value) : Value(value), Process(process) {}
     explicit InstanceIdStruct(int64_t id);
 
-    int64_t ToLong() const;
-    std::string ToString() const;
-
     uint64_t Value;
     int Process;
+
+    // The rest of the designed surface, kept for completeness: nothing in the game calls these.
+    int64_t ToLong() const;
+    std::string ToString() const;
 };
 
 // Makes the identifiers of roosters and combat entities. They are negative for every date since January 2021, so
@@ -37,12 +39,12 @@ class IdGenerater {
 public:
     // Never repeats within a run, even when the device clock is set back.
     static int64_t GenerateId();
-    static int GetProcess(int64_t v);
 
     // Goes into the low 18 bits of every identifier.
     static inline int Process = 0;
 
     // The rest of the designed surface, kept for completeness: nothing in the game calls these.
+    static int GetProcess(int64_t v);
     static int64_t GenerateInstanceId();
     static int64_t GenerateProcessSceneId();
 

@@ -27,15 +27,6 @@ float FixAngle(float angle);
 // Tips a node over by 90 degrees about x.
 void Fix2DRotation(Node& gameObject);
 
-inline Vec3 ConvertFlatVectorXZ(Vec3 vector) {
-    return {vector.x, 0, vector.z};
-}
-float Vector3DistanceXZ(Vec3 point1, Vec3 point2);
-// Compares x and y only.
-inline bool IsVectorEqual(Vec3 v1, Vec3 v2) {
-    return v1.x == v2.x && v1.y == v2.y;
-}
-
 // False for an unknown comparison.
 bool IsJudgeTrue(float left, float right, JudgeType judgeType);
 // Clamps `num`. Unlike std::clamp it accepts crossed bounds: the lower one is tested first.
@@ -49,6 +40,14 @@ constexpr T CompareNumber(std::type_identity_t<T> min, std::type_identity_t<T> m
 float GetOperatorResult(float oldValue, float operatorValue, OperatorType operatorType);
 
 // The rest of the designed surface, kept for completeness: nothing in the game calls these.
+float Vector3DistanceXZ(Vec3 point1, Vec3 point2);
+// Compares x and y only.
+inline bool IsVectorEqual(Vec3 v1, Vec3 v2) {
+    return v1.x == v2.x && v1.y == v2.y;
+}
+inline Vec3 ConvertFlatVectorXZ(Vec3 vector) {
+    return {vector.x, 0, vector.z};
+}
 // The forward axis turned about y: (sin, 0, cos).
 Vec3 GetDirectionByRotation(float rotation);
 // A node's turn about the y axis.

@@ -10,11 +10,10 @@ namespace gf {
 // Texts from files and servers, and mail. A reader logs its failure and answers an empty text.
 namespace EngineHelper {
 
+// The rest of the designed surface, kept for completeness: nothing in the game calls these.
+Routine GetTextForRemote(std::string url, std::function<void(const std::string&)> callback);
 // A UTF-8 file, less its byte-order mark.
 std::string GetTextForFullPath(const std::string& fullPath);
-Routine GetTextForRemote(std::string url, std::function<void(const std::string&)> callback);
-
-// The rest of the designed surface, kept for completeness: nothing in the game calls these.
 // A table below the game's assets, named without its ".csv".
 std::string GetTextForReadOnlyData(const std::string& fullPath);
 // Sends one mail over TLS from a background thread, logging in as `fromEmail`.

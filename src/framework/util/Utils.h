@@ -38,13 +38,11 @@ int64_t TimestampNow();
 
 int64_t DateTimeToTimestamp(DateTime time, int offsetHour);
 DateTime TimestampToDateTime(int64_t timestamp, int offsetHour);
-DateTime TimestampToUtcDateTime(int64_t timestamp);
 
 // Midnights from `time2` to `time1`; negative when `time1` lies on an earlier day.
 int64_t GetDaysInterval(int64_t time1, int64_t time2, int offsetHour);
 // At UTC+8, the game's zone.
 int64_t GetLocalDaysInterval(int64_t time1, int64_t time2);
-int64_t GetUtcDaysInterval(int64_t time1, int64_t time2);
 
 // Countdowns "mm:ss" and "hh:mm:ss". The first field is not capped; a countdown that has run out shows zeros.
 std::string GetTime(int64_t t);
@@ -55,14 +53,15 @@ std::string RandomString(int len);
 // Whether `text` could have come from RandomString(len).
 bool IsRandomString(std::string_view text, int len);
 
-// Upper-case hexadecimal digest of the text as ASCII, other characters counting as "?"; empty for an empty text.
-std::string MD5(std::string_view input);
-
 using RandomHelper::RandomSortList;
 
 void ParseStrings(std::string_view szString, std::vector<int64_t>& arr, char split = ';');
 
 // The rest of the designed surface, kept for completeness: nothing in the game calls these.
+DateTime TimestampToUtcDateTime(int64_t timestamp);
+// Upper-case hexadecimal digest of the text as ASCII, other characters counting as "?"; empty for an empty text.
+std::string MD5(std::string_view input);
+int64_t GetUtcDaysInterval(int64_t time1, int64_t time2);
 DateTime DateTimeNow(int offsetHour);
 // At the device zone's standard offset, in whole hours.
 DateTime TimestampToLocalDateTime(int64_t timestamp);

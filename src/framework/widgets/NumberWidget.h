@@ -15,6 +15,8 @@ public:
     void Describe(Fields& fields) override;
 
     void InitNumber(int number);
+
+    // The rest of the designed surface, kept for completeness: nothing in the game calls these.
     int GetNumber() const { return mNumber; }
 
 private:

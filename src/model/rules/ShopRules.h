@@ -12,8 +12,10 @@ void RefreshShop(const ResultCallback<>& callback = {});
 void RefreshShopByGuide();
 void StartMakeSlingShot(int slingShotID, const ResultCallback<>& callback = {});
 void ReceiveMakeSlingShot(int slingShotID, const ResultCallback<>& callback = {});
-void CancleMakeSlingShot(int slingShotID, const ResultCallback<>& callback = {});
 void QuicklyCompleteSling(const ResultCallback<>& callback = {});
+
+// The rest of the designed surface, kept for completeness: nothing in the game calls these.
+void CancleMakeSlingShot(int slingShotID, const ResultCallback<>& callback = {});
 
 }  // namespace ApiHelper
 

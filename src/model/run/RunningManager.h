@@ -35,7 +35,6 @@ public:
     void InitAuctionItemInfo(int acutionID, const std::optional<AuctionItem>& auctionItem, bool isHasGuide);
     // A random species of the quality and heterogeneity, or a normal one when there is none; 0 failing that too.
     static int CreateAuctionCock(int quality, int typeIndex);
-    void EndAuction() { mAuctionItems.clear(); }
 
     // Notes from one screen to the next.
     std::string OpenDialog;  // The dialog that the village opens when it next starts.
@@ -63,6 +62,9 @@ public:
     bool PvpIsMatching = false;
 
     std::vector<AuctionItem> mAuctionItems;
+
+    // The rest of the designed surface, kept for completeness: nothing in the game calls these.
+    void EndAuction() { mAuctionItems.clear(); }
 
 protected:
     void Awake() override;

@@ -21,8 +21,10 @@ public:
     StaticAuctionCard();
 
     const Row* GetAuctionCard(int id) const { return Find(id); }
-    const std::vector<Row>& GetAllData() const { return mDatas; }
     std::vector<int> GetAllCardIDs() const { return Column(&Row::ID); }
+
+    // The rest of the designed surface, kept for completeness: nothing in the game calls these.
+    const std::vector<Row>& GetAllData() const { return mDatas; }
 };
 
 namespace StaticDataInterface {

@@ -18,9 +18,11 @@ public:
     StaticCockBeautyContest();
 
     const Row* GetData(int id) const { return Find(id); }
-    const std::vector<Row>& GetAllDatas() const { return mDatas; }
     // Null for an empty table.
     const Row* GetRandData() const { return RandomRow(); }
+
+    // The rest of the designed surface, kept for completeness: nothing in the game calls these.
+    const std::vector<Row>& GetAllDatas() const { return mDatas; }
 };
 
 namespace StaticDataInterface {

@@ -22,6 +22,8 @@ public:
     StaticMating();
 
     const Row* GetMating(int level) const { return Find(level); }
+
+    // The rest of the designed surface, kept for completeness: nothing in the game calls these.
     bool IsMaxLevel(int level) const { return NoneAbove(&Row::Level, level); }
 };
 

@@ -24,6 +24,8 @@ public:
     StaticTrain();
 
     const Row* GetTrain(int level) const { return Find(level); }
+
+    // The rest of the designed surface, kept for completeness: nothing in the game calls these.
     bool IsMaxLevel(int level) const { return NoneAbove(&Row::Level, level); }
 };
 

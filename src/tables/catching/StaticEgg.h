@@ -24,7 +24,6 @@ public:
     StaticEgg();
 
     const Row* GetEgg(int id) const { return Find(id); }
-    const std::vector<Row>& GetAllData() const { return mDatas; }
 
     // The qualities that the egg can hatch, in the order of its row; none for an unknown egg.
     std::vector<int> GetHatchQualities(int id) const;
@@ -40,6 +39,9 @@ public:
     // Species of the best quality that the eggs of `catchLevel` give, from the auction's pools if `type` is Auction.
     std::vector<int> GetMaxQualityCocks(int catchLevel, OpenModuleType type = OpenModuleType::None,
                                         WeatherType weatherType = WeatherType::None) const;
+
+    // The rest of the designed surface, kept for completeness: nothing in the game calls these.
+    const std::vector<Row>& GetAllData() const { return mDatas; }
 };
 
 namespace StaticDataInterface {

@@ -24,11 +24,11 @@ public:
 
     // Each slingshot's id, as text, with the level that adds it; in file order.
     std::vector<std::pair<std::string, int>> GetAllInfo() const;
-    bool IsUnlocked(int slingID, int level) const;
     // The last slingshot that the level lists; the beginner's when it lists none.
     int GetMaxSling(int level) const;
 
     // The rest of the designed surface, kept for completeness: nothing in the game calls these.
+    bool IsUnlocked(int slingID, int level) const;
     const Row* GetInfo(std::string_view unlockSlingID) const { return Find(unlockSlingID); }
     std::vector<int> GetAllSling() const;
 };

@@ -18,9 +18,11 @@ class StaticLuckDraw : public KeyedTable<Static_LuckDraw_t, std::string> {
 public:
     StaticLuckDraw();
 
-    const Row* GetData(std::string_view id) const { return Find(id); }
     // Null for an empty table.
     const Row* GetRandomData() const { return RandomRow(); }
+
+    // The rest of the designed surface, kept for completeness: nothing in the game calls these.
+    const Row* GetData(std::string_view id) const { return Find(id); }
 };
 
 namespace StaticDataInterface {

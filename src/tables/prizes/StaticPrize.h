@@ -18,6 +18,7 @@ class StaticPrize : public KeyedTable<Static_Prize_t, std::string> {
 public:
     StaticPrize();
 
+    // The rest of the designed surface, kept for completeness: nothing in the game calls these.
     const Row* GetData(std::string_view id) const { return Find(id); }
 };
 

@@ -20,12 +20,12 @@ class StaticAtlasTask : public Table<Static_AtlasTask_t> {
 public:
     StaticAtlasTask();
 
-    const std::vector<Row>& GetAllData() const { return mDatas; }
     // The lines for a species of that GainCockAccess. Fills their texts in place, all but "{count}", which the
     // screen replaces together with the colour tag that is closed after the goal.
     Rows GetDescription(int gainType);
 
     // The rest of the designed surface, kept for completeness: nothing in the game calls these.
+    const std::vector<Row>& GetAllData() const { return mDatas; }
     const Row* GetTask(int taskID) const { return First(Equals(&Row::ID, taskID)); }
 };
 

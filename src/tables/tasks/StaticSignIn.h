@@ -20,6 +20,8 @@ public:
     StaticSignIn();
 
     const Row* GetSignInInfo(int index) const { return Find(index); }
+
+    // The rest of the designed surface, kept for completeness: nothing in the game calls these.
     const std::vector<Row>& GetAllData() const { return mDatas; }
 };
 

@@ -12,8 +12,6 @@ class GuideCtrl : public CustomBehaviour {
 public:
     void Describe(Fields& fields) override;
 
-    const std::vector<GuideItem>& Steps() const { return mGuideList; }
-
 protected:
     void Update() override;
     // A step must be able to hold back what the other components would do in the same frame.

@@ -57,10 +57,6 @@ struct EventData : ExcutionReason {
     using ExcutionReason::ExcutionReason;
     void Describe(Fields& fields);
 
-    // For tools: the labels of all actions, and appending the one that ActionTypeName names, with this list's reason.
-    static std::vector<std::string> ActionTypeSelect();
-    void AddAction();
-
     // It belongs to a buff, which runs it by its EventExecType.
     bool IsEventTrigger = false;
     Combat::EventExecType EventExecType = Combat::EventExecType::Now;
@@ -70,6 +66,9 @@ struct EventData : ExcutionReason {
     std::string ActionTypeName = kNoActionChosen;
 
     // The rest of the designed surface, kept for completeness: nothing in the game calls these.
+    void AddAction();
+    // For tools: the labels of all actions, and appending the one that ActionTypeName names, with this list's reason.
+    static std::vector<std::string> ActionTypeSelect();
     // Whether ExecInterval, and EventTriggerType, mean anything here.
     bool IsShow_ExecInterval() const { return IsEventTrigger && EventExecType == Combat::EventExecType::Interval; }
     bool IsShow_EventTriggerType() const { return IsEventTrigger && EventExecType == Combat::EventExecType::Event; }

@@ -36,17 +36,21 @@ struct AIConditionBase : Record {
 
 struct AICondition_TargetNull : AIConditionBase {
     void Describe(Fields& fields) override;
-    bool IsTrue(const UnitEntity* targetUnit) const { return (targetUnit == nullptr) == IsNull; }
 
     bool IsNull = true;
+
+    // The rest of the designed surface, kept for completeness: nothing in the game calls these.
+    bool IsTrue(const UnitEntity* targetUnit) const { return (targetUnit == nullptr) == IsNull; }
 };
 
 struct AIDistanceCondition : AIConditionBase {
     void Describe(Fields& fields) override;
-    bool IsTrue(float distance) const { return MathHelper::IsJudgeTrue(distance, Dist, JudgeType); }
 
     float Dist = 4;
     gf::JudgeType JudgeType = gf::JudgeType::LTE;
+
+    // The rest of the designed surface, kept for completeness: nothing in the game calls these.
+    bool IsTrue(float distance) const { return MathHelper::IsJudgeTrue(distance, Dist, JudgeType); }
 };
 
 struct AICondition_TargetDist : AIDistanceCondition {};

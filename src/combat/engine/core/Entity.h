@@ -67,7 +67,6 @@ public:
     BattleContext& Battle() const;
 
     Entity* Parent() const { return mParent; }
-    const std::vector<Entity*>& Children() const { return mChildren; }
 
     // Throws when the entity already has a component of exactly this class.
     template <class T, class... InitData>
@@ -84,11 +83,6 @@ public:
             }
         }
         return nullptr;
-    }
-    // Throws when the entity has no component of exactly this class.
-    template <class T>
-    void RemoveComponent() {
-        RemoveComponent(typeid(T));
     }
 
     static constexpr int kForever = -1;
@@ -108,6 +102,12 @@ public:
     bool IsDisposed = false;
 
     // The rest of the designed surface, kept for completeness: nothing in the game calls these.
+    const std::vector<Entity*>& Children() const { return mChildren; }
+    // Throws when the entity has no component of exactly this class.
+    template <class T>
+    void RemoveComponent() {
+        RemoveComponent(typeid(T));
+    }
     void SetParent(Entity* parent);
 
 protected:

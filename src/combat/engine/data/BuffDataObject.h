@@ -36,11 +36,6 @@ struct BuffDataObject : CustomSerializedAsset {
 
     void Describe(Fields& fields) override;
 
-    // For tools: the labels of all extensions, appending the one that TypeName names, and appending an action list.
-    static std::vector<std::string> TypeSelect();
-    void Add();
-    void AddEventData();
-
     std::string Description = "描述未设置";
     // Seconds; 0 or less lasts until it is removed.
     float DefaultContinueTime = -1;
@@ -55,6 +50,12 @@ struct BuffDataObject : CustomSerializedAsset {
     std::vector<EventData> EventDataList;
     std::vector<std::shared_ptr<const BuffExpandAbilityConfigBase>> BuffExpandAbilityList;
     std::string TypeName = kNoTypeChosen;
+
+    // The rest of the designed surface, kept for completeness: nothing in the game calls these.
+    // For tools: the labels of all extensions, appending the one that TypeName names, and appending an action list.
+    static std::vector<std::string> TypeSelect();
+    void Add();
+    void AddEventData();
 };
 
 }  // namespace gf::Brav::Combat

@@ -26,13 +26,14 @@ class BulletBase : public gf::Component {
 public:
     void Describe(Fields& fields) override;
 
-    // Sets off. `affectGroupType` is as the creator sees it.
-    void Emit(const BulletConfig& config, UnitEntity& creator, UnitEntity* target, Vec3 targetPoint,
-              GroupType affectGroupType);
-
     // At the target, or with no unit at a wall.
     Signal<UnitEntity*, Vec3> OnComplete;
     Signal<UnitEntity&> OnHit;
+
+    // The rest of the designed surface, kept for completeness: nothing in the game calls these.
+    // Sets off. `affectGroupType` is as the creator sees it.
+    void Emit(const BulletConfig& config, UnitEntity& creator, UnitEntity* target, Vec3 targetPoint,
+              GroupType affectGroupType);
 
 protected:
     // Moves by `step`, the way covered in this frame.

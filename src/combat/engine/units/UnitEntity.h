@@ -43,7 +43,6 @@ public:
     // Adds `amount` to the count of every flag in `flags`.
     void AddStatus(StatusType flags, int amount);
     int StatusCount(StatusType flag) const;
-    bool mIsEnableMove() const { return StatusCount(StatusType::MoveForbid) <= 0; }
     bool mIsEnableAttack() const { return StatusCount(StatusType::AttackForbid) <= 0; }
     bool mIsEnableReleaseSkill() const { return StatusCount(StatusType::SkillForbid) <= 0; }
     bool mIsImmuneDamage() const { return StatusCount(StatusType::ImmuneDamage) > 0; }
@@ -53,8 +52,7 @@ public:
     BuffAbilityEntity& AttachBuffAbility(std::shared_ptr<const BuffDataObject> buffData);
     // Attaches and activates a buff that lasts `lifeTime` seconds; 0 or less means until the fight ends.
     BuffAbilityEntity& AddTimedBuff(std::shared_ptr<const BuffDataObject> buffData, UnitEntity& caster, float lifeTime);
-    // These two only take the ability off its list.
-    void UnAttachSkillAbility(SkillAbilityEntity& skill) { std::erase(mSkillList, &skill); }
+    // Only takes the buff off its list.
     void UnAttackBuffAbility(BuffAbilityEntity& buff) { std::erase(mBuffList, &buff); }
     BuffAbilityEntity* GetBuffAbility(std::string_view buffId) const;
 
@@ -85,6 +83,9 @@ public:
     bool mIsDestorying = false;
 
     // The rest of the designed surface, kept for completeness: nothing in the game calls these.
+    // Only takes the skill off its list.
+    void UnAttachSkillAbility(SkillAbilityEntity& skill) { std::erase(mSkillList, &skill); }
+    bool mIsEnableMove() const { return StatusCount(StatusType::MoveForbid) <= 0; }
     float mRotation() const;
     void SetRotation(float angle);
     bool mIsEnableBlink() const { return StatusCount(StatusType::BlinkForbid) <= 0; }

@@ -26,15 +26,14 @@ public:
     float GetRaduis() const;
     Ref<Node> GetPointObject(ViewPointType type) const;
 
-    float GetAnimTotalTime(AnimationType type) const;
-    float GetAnimKeyPointLeftTime(AnimationType type) const;
-
     void OnDead();
     void OnDelete();
 
     const Ref<UnitViewBase> mUnitView;
 
     // The rest of the designed surface, kept for completeness: nothing in the game calls these.
+    float GetAnimKeyPointLeftTime(AnimationType type) const;
+    float GetAnimTotalTime(AnimationType type) const;
     void MovePosition(Vec3 position);
     float GetRotation() const;
     void SetRotation(float angle);
