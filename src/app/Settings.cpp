@@ -143,7 +143,8 @@ std::string_view KeyText(std::string_view line) {
         if (c == (isHeader ? ']' : '=')) return line.substr(0, at);
         if (c == '\'') at = std::min(line.find('\'', at + 1), line.size());
         if (c != '"') continue;
-        while (++at < line.size() && line[at] != '"') at += line[at] == '\\';
+        // Up to the closing quote, passing over each escaped character.
+        for (++at; at < line.size() && line[at] != '"'; ++at) at += line[at] == '\\';
     }
     return {};
 }

@@ -8,7 +8,9 @@
 #include <unistd.h>
 
 #include <array>
+#include <cerrno>
 #include <chrono>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -200,7 +202,7 @@ int FreePort() {
     const int handle = socket(AF_INET, SOCK_DGRAM, 0);
     sockaddr_in address{.sin_family = AF_INET, .sin_addr = {htonl(INADDR_LOOPBACK)}};
     socklen_t size = sizeof address;
-    bind(handle, reinterpret_cast<sockaddr*>(&address), size);
+    EXPECT_EQ(bind(handle, reinterpret_cast<sockaddr*>(&address), size), 0) << std::strerror(errno);
     getsockname(handle, reinterpret_cast<sockaddr*>(&address), &size);
     close(handle);
     return ntohs(address.sin_port);

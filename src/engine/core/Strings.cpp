@@ -124,7 +124,7 @@ std::string WithoutControls(std::string_view utf8) {
 }
 
 std::string Printable(std::string_view utf8) {
-    constexpr std::string_view kReplacementBytes = "\xEF\xBF\xBD";
+    static constexpr std::string_view kReplacementBytes = "\xEF\xBF\xBD";
     std::string text;
     ForEachCharacter(utf8, [&text](char32_t code, std::string_view bytes) {
         if (IsControl(code)) {
