@@ -24,26 +24,10 @@ namespace fs = std::filesystem;
 
 constexpr const char* kStoreName = "prefs.db";
 
-class Descriptor {
-public:
-    Descriptor(const fs::path& path, int flags) : mHandle(::open(path.c_str(), flags | O_CLOEXEC, 0600)) {}
-    ~Descriptor() {
-        if (mHandle >= 0) ::close(mHandle);
-    }
-    Descriptor(const Descriptor&) = delete;
-    Descriptor& operator=(const Descriptor&) = delete;
-
-    // Negative when the file could not be opened.
-    int Handle() const { return mHandle; }
-
-private:
-    int mHandle;
-};
-
 struct Store {
     std::string folder;
     // The system drops the lock with the process, so a crash never leaves a stale one.
-    std::unique_ptr<Descriptor> lock;
+    std::unique_ptr<SaveFolder::Descriptor> lock;
     // Null when the file could not be read: it must not be written then either.
     std::unique_ptr<PrefsDatabase> database;
     PrefsDatabase::Values values;
@@ -264,7 +248,7 @@ OpenStatus Open(const std::string& folder) {
     store.folder = folder;
     try {
         fs::create_directories(folder);
-        store.lock = std::make_unique<Descriptor>(folder, O_RDONLY | O_DIRECTORY);
+        store.lock = std::make_unique<SaveFolder::Descriptor>(folder, O_RDONLY | O_DIRECTORY);
         if (store.lock->Handle() < 0) throw std::system_error(errno, std::generic_category(), folder);
         if (const std::string distrust = SaveFolder::Distrust(store.lock->Handle()); !distrust.empty())
             throw PrefsDatabase::Refused(distrust, EACCES);

@@ -21,22 +21,6 @@ std::vector<Link>& Links() {
     return links;
 }
 
-class Descriptor {
-public:
-    Descriptor(const std::string& path, int flags) : mHandle(::open(path.c_str(), flags | O_CLOEXEC, 0600)) {}
-    ~Descriptor() {
-        if (mHandle >= 0) ::close(mHandle);
-    }
-    Descriptor(const Descriptor&) = delete;
-    Descriptor& operator=(const Descriptor&) = delete;
-
-    // Negative when the file could not be opened.
-    int Handle() const { return mHandle; }
-
-private:
-    int mHandle;
-};
-
 // A short write says nothing of why: only the write after it tells, as on a disk that is full.
 bool WriteAll(int handle, std::string_view bytes) {
     while (!bytes.empty()) {
@@ -72,6 +56,12 @@ bool IsOwnGroup(gid_t group) {
 }
 
 }  // namespace
+
+Descriptor::Descriptor(const std::string& path, int flags) : mHandle(::open(path.c_str(), flags | O_CLOEXEC, 0600)) {}
+
+Descriptor::~Descriptor() {
+    if (mHandle >= 0) ::close(mHandle);
+}
 
 std::string Distrust(int handle) {
     struct stat folder {};

@@ -10,6 +10,21 @@
 // takes its place.
 namespace gf::SaveFolder {
 
+// A file or folder opened with `flags` (close-on-exec always), and closed with its owner.
+class Descriptor {
+public:
+    Descriptor(const std::string& path, int flags);
+    ~Descriptor();
+    Descriptor(const Descriptor&) = delete;
+    Descriptor& operator=(const Descriptor&) = delete;
+
+    // Negative when the file could not be opened.
+    int Handle() const { return mHandle; }
+
+private:
+    int mHandle;
+};
+
 // Why the folder, already open as `handle`, must not hold saves; empty when it may. Another user who owns it or can
 // write in it could put a link where a save should be.
 std::string Distrust(int handle);
