@@ -7,28 +7,24 @@
 #include <thread>
 
 #include "engine/core/Log.h"
+#include "engine/render/SvgBands.h"
 
 namespace gf {
 namespace {
 
 constexpr int kPixelsPerBand = 60'000;
-// Each band parses and flattens the whole picture again, and a byte of its shapes takes about as long to parse as a few
-// pixels take to fill: so a band of a picture with much shape text is given more rows, enough that its own drawing
-// outweighs that parse.
-constexpr int kPixelsPerShapeByte = 4;
 
 // A picture's shapes, with what it uses written out: made once, by the first of its bands to run, so that the
 // pictures of a frame are expanded side by side rather than one after another before any is drawn.
 struct Expansion {
     std::once_flag once;
-    std::string shapes;
-    // How many bands the picture may be cut into, and how many it is, once its shapes are known.
-    int mostBands = 1, bands = 0;
+    std::optional<SvgBands> shapes;
+    int bands = 1;
     // Until it has been made: a picture that cannot be is reported once, as a fault, and left out.
     bool isBroken = true;
 };
 
-// Some rows of one picture, or none once its shapes show that it needs fewer bands.
+// Some rows of one picture.
 struct Band {
     const SvgJob* job;
     Expansion* expansion;
@@ -43,8 +39,8 @@ int Pixels(const SvgJob& job) {
     return job.result->w * job.result->h;
 }
 
-// A picture is cut into no more bands than its share of the frame's pixels gives it of the cores, since more bands than
-// the cores can run at once only parse the picture again.
+// A picture is cut into no more bands than its share of the frame's pixels gives it of the cores: more would only add
+// to the work that each band repeats.
 void Prepare(std::span<SvgJob> jobs, std::span<Expansion> expansions, std::vector<Band>& bands) {
     double allPixels = 0;
     for (SvgJob& job : jobs) {
@@ -59,9 +55,8 @@ void Prepare(std::span<SvgJob> jobs, std::span<Expansion> expansions, std::vecto
         if (!jobs[i].result) continue;
         const int pixels = Pixels(jobs[i]);
         const int share = static_cast<int>(std::ceil(CoreCount() * pixels / allPixels));
-        expansions[i].mostBands = std::clamp(pixels / kPixelsPerBand, 1, std::min(share, jobs[i].result->h));
-        for (int index = 0; index < expansions[i].mostBands; ++index)
-            bands.push_back({&jobs[i], &expansions[i], index});
+        expansions[i].bands = std::clamp(pixels / kPixelsPerBand, 1, std::min(share, jobs[i].result->h));
+        for (int index = 0; index < expansions[i].bands; ++index) bands.push_back({&jobs[i], &expansions[i], index});
     }
 }
 
@@ -70,29 +65,34 @@ void Draw(const Band& band) {
     const SDL_Surface& whole = *band.job->result;
     std::call_once(expansion.once, [&] {
         Guarded("", [&] {
-            expansion.shapes = ExpandSvg(*band.job->picture);
-            const int bandPixels = kPixelsPerBand + kPixelsPerShapeByte * static_cast<int>(expansion.shapes.size());
-            expansion.bands = std::clamp(Pixels(*band.job) / bandPixels, 1, expansion.mostBands);
+            expansion.shapes.emplace(ExpandSvg(*band.job->picture));
             expansion.isBroken = false;
         });
     });
-    if (expansion.isBroken || band.index >= expansion.bands) return;
+    if (expansion.isBroken) return;
     const int top = whole.h * band.index / expansion.bands;
     const int height = whole.h * (band.index + 1) / expansion.bands - top;
     const Vec2 scale = Vec2(whole.w, whole.h) / band.job->picture->size;
-    const std::string svg =
-        fmt::format(R"svg(<svg width="{}" height="{}"><g transform="translate(0 {}) scale({} {})">{}</g></svg>)svg",
-                    whole.w, height, -top, scale.x, scale.y, expansion.shapes);
-    SDL_RWops* stream = SDL_RWFromConstMem(svg.data(), static_cast<int>(svg.size()));
-    SDL_Surface* loaded = IMG_LoadSVG_RW(stream);
-    SDL_RWclose(stream);
-    const SdlPtr<SDL_Surface> rows = Own(loaded, band.job->picture->path + ".svg");
+    const std::string shapes =
+        expansion.bands == 1 ? expansion.shapes->Whole() : expansion.shapes->ForRows(top, height, scale.y);
+    const SdlPtr<SDL_Surface> rows = RasteriseRows(shapes, scale, whole.w, top, height, band.job->picture->path);
     SDL_ConvertPixels(std::min(rows->w, whole.w), std::min(rows->h, height), rows->format->format, rows->pixels,
                       rows->pitch, whole.format->format,
                       static_cast<char*>(whole.pixels) + static_cast<ptrdiff_t>(top) * whole.pitch, whole.pitch);
 }
 
 }  // namespace
+
+SdlPtr<SDL_Surface> RasteriseRows(std::string_view shapes, Vec2 scale, int width, int top, int height,
+                                  std::string_view path) {
+    const std::string svg =
+        fmt::format(R"svg(<svg width="{}" height="{}"><g transform="translate(0 {}) scale({} {})">{}</g></svg>)svg",
+                    width, height, -top, scale.x, scale.y, shapes);
+    SDL_RWops* stream = SDL_RWFromConstMem(svg.data(), static_cast<int>(svg.size()));
+    SDL_Surface* loaded = IMG_LoadSVG_RW(stream);
+    SDL_RWclose(stream);
+    return Own(loaded, fmt::format("{}.svg", path));
+}
 
 void RasteriseSvgs(std::span<SvgJob> jobs) {
     std::vector<Expansion> expansions(jobs.size());
@@ -102,8 +102,8 @@ void RasteriseSvgs(std::span<SvgJob> jobs) {
     // band seldom waits for its picture; and among those the largest first, so that no core is left with one at the
     // end.
     std::ranges::sort(bands, [](const Band& a, const Band& b) {
-        return std::pair(a.index, Pixels(*b.job) / b.expansion->mostBands) <
-               std::pair(b.index, Pixels(*a.job) / a.expansion->mostBands);
+        return std::pair(a.index, Pixels(*b.job) / b.expansion->bands) <
+               std::pair(b.index, Pixels(*a.job) / a.expansion->bands);
     });
 
     std::atomic<size_t> next = 0;

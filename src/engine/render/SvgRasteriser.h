@@ -18,4 +18,9 @@ struct SvgJob {
 // all the cores. It returns when all are done.
 void RasteriseSvgs(std::span<SvgJob> jobs);
 
+// Rows `top` to `top + height` of a picture from its expanded shapes, drawn `scale` times its native size and `width`
+// pixels wide. Throws if SDL cannot draw them.
+SdlPtr<SDL_Surface> RasteriseRows(std::string_view shapes, Vec2 scale, int width, int top, int height,
+                                  std::string_view path);
+
 }  // namespace gf

@@ -1,0 +1,384 @@
+#include "engine/render/SvgBands.h"
+
+#include <fmt/core.h>
+#include <pugixml.hpp>
+
+#include <charconv>
+#include <cmath>
+#include <limits>
+#include <numbers>
+#include <optional>
+
+#include "engine/assets/Assets.h"
+#include "engine/core/Math.h"
+
+namespace gf {
+namespace {
+
+constexpr float kEverywhere = std::numeric_limits<float>::infinity();
+// In rows of the drawing: how far the smoothing of an edge may reach.
+constexpr float kSmoothing = 2;
+// Beyond its outline a stroke reaches half its width, a mitred corner at most half the miter limit's widths.
+constexpr float kDefaultMiterLimit = 4;
+
+// Numbers as SVG writes them in lists and path data: separated by spaces or commas, or by nothing where a sign or a
+// second point starts the next one.
+class Scanner {
+public:
+    explicit Scanner(std::string_view text) : mText(text) {}
+
+    bool AtEnd() {
+        SkipSeparators();
+        return mAt == mText.size();
+    }
+    // The next character, if it is a letter: a path's command.
+    std::optional<char> Command() {
+        SkipSeparators();
+        if (mAt < mText.size() && std::isalpha(static_cast<unsigned char>(mText[mAt]))) return mText[mAt++];
+        return std::nullopt;
+    }
+    std::optional<float> Number() {
+        SkipSeparators();
+        if (mAt < mText.size() && mText[mAt] == '+') ++mAt;
+        float value = 0;
+        const auto [end, error] = std::from_chars(mText.data() + mAt, mText.data() + mText.size(), value);
+        if (error != std::errc()) return std::nullopt;
+        mAt = end - mText.data();
+        return value;
+    }
+    // An arc's flag, which may stand against the next number.
+    std::optional<float> Flag() {
+        SkipSeparators();
+        if (mAt < mText.size() && (mText[mAt] == '0' || mText[mAt] == '1'))
+            return static_cast<float>(mText[mAt++] - '0');
+        return std::nullopt;
+    }
+    std::optional<Vec2> Point() {
+        const std::optional<float> x = Number();
+        const std::optional<float> y = x ? Number() : std::nullopt;
+        return y ? std::optional(Vec2(*x, *y)) : std::nullopt;
+    }
+
+private:
+    void SkipSeparators() {
+        while (mAt < mText.size() && (std::isspace(static_cast<unsigned char>(mText[mAt])) || mText[mAt] == ',')) ++mAt;
+    }
+
+    std::string_view mText;
+    size_t mAt = 0;
+};
+
+struct Box {
+    Vec2 min{kEverywhere}, max{-kEverywhere};
+
+    void Add(Vec2 point) {
+        min = glm::min(min, point);
+        max = glm::max(max, point);
+    }
+};
+
+// Where the outline of a path may go: within the hull of its points, its curves' control points and, for an arc, a
+// circle about its ends as wide as the arc's own.
+std::optional<Box> PathBounds(std::string_view data) {
+    Scanner scanner(data);
+    Box box;
+    Vec2 current, start, lastControl;
+    char command = 0, previous = 0;
+    while (!scanner.AtEnd()) {
+        if (const std::optional<char> letter = scanner.Command()) command = *letter;
+        if (command == 0) return std::nullopt;
+        const bool isRelative = std::islower(static_cast<unsigned char>(command));
+        const Vec2 origin = isRelative ? current : Vec2();
+        const auto point = [&]() -> std::optional<Vec2> {
+            const std::optional<Vec2> read = scanner.Point();
+            return read ? std::optional(*read + origin) : std::nullopt;
+        };
+        const char upper = static_cast<char>(std::toupper(static_cast<unsigned char>(command)));
+        // A reflected control point mirrors the last one only after a curve of the same kind.
+        const bool follows = (upper == 'S' && (previous == 'C' || previous == 'S')) ||
+                             (upper == 'T' && (previous == 'Q' || previous == 'T'));
+        const Vec2 reflected = follows ? 2.0f * current - lastControl : current;
+        switch (upper) {
+            case 'M':
+            case 'L':
+            case 'T': {
+                const std::optional<Vec2> to = point();
+                if (!to) return std::nullopt;
+                if (upper == 'T') box.Add(lastControl = reflected);
+                box.Add(current = *to);
+                if (upper == 'M') {
+                    start = current;
+                    command = isRelative ? 'l' : 'L';
+                }
+                break;
+            }
+            case 'H':
+            case 'V': {
+                const std::optional<float> to = scanner.Number();
+                if (!to) return std::nullopt;
+                (upper == 'H' ? current.x : current.y) = *to + (upper == 'H' ? origin.x : origin.y);
+                box.Add(current);
+                break;
+            }
+            case 'C':
+            case 'S':
+            case 'Q': {
+                const std::optional<Vec2> first = upper == 'S' ? std::optional(reflected) : point();
+                const std::optional<Vec2> second = first ? point() : std::nullopt;
+                const std::optional<Vec2> end = second && upper != 'Q' ? point() : second;
+                if (!end) return std::nullopt;
+                box.Add(*first);
+                box.Add(*second);
+                // A cubic's last control point is its second; a quadratic's only one is its first.
+                lastControl = upper == 'Q' ? *first : *second;
+                box.Add(current = *end);
+                break;
+            }
+            case 'A': {
+                const std::optional<float> rx = scanner.Number(), ry = rx ? scanner.Number() : std::nullopt,
+                                           turn = ry ? scanner.Number() : std::nullopt;
+                const std::optional<float> large = turn ? scanner.Flag() : std::nullopt,
+                                           sweep = large ? scanner.Flag() : std::nullopt;
+                const std::optional<Vec2> to = sweep ? point() : std::nullopt;
+                if (!to) return std::nullopt;
+                // Radii too small for the ends are scaled up until the ellipse just spans them.
+                const float reach = std::max(2 * std::max(std::abs(*rx), std::abs(*ry)), glm::length(*to - current));
+                box.Add(glm::min(current, *to) - reach);
+                box.Add(glm::max(current, *to) + reach);
+                current = *to;
+                break;
+            }
+            case 'Z': current = start; break;
+            default: return std::nullopt;
+        }
+        previous = upper;
+    }
+    return box;
+}
+
+std::optional<float> Length(pugi::xml_node element, const char* name) {
+    const pugi::xml_attribute attribute = element.attribute(name);
+    if (!attribute) return 0.0f;
+    Scanner scanner(attribute.value());
+    const std::optional<float> value = scanner.Number();
+    return value && scanner.AtEnd() ? value : std::nullopt;
+}
+
+// The shape's own outline in its own units; nothing for a shape that this does not know.
+std::optional<Box> OutlineBounds(pugi::xml_node element) {
+    const std::string_view name = element.name();
+    const auto box = [](std::initializer_list<std::optional<float>> numbers) -> std::optional<Box> {
+        if (std::ranges::any_of(numbers, [](const auto& number) { return !number; })) return std::nullopt;
+        const auto* n = numbers.begin();
+        Box bounds;
+        bounds.Add({**n, **(n + 1)});
+        bounds.Add({**(n + 2), **(n + 3)});
+        return bounds;
+    };
+    if (name == "path") return PathBounds(element.attribute("d").value());
+    if (name == "rect") {
+        const std::optional<float> x = Length(element, "x"), y = Length(element, "y"), width = Length(element, "width"),
+                                   height = Length(element, "height");
+        if (!x || !y || !width || !height) return std::nullopt;
+        return box({x, y, *x + *width, *y + *height});
+    }
+    if (name == "circle" || name == "ellipse") {
+        const std::optional<float> cx = Length(element, "cx"), cy = Length(element, "cy");
+        const std::optional<float> rx = Length(element, name == "circle" ? "r" : "rx"),
+                                   ry = Length(element, name == "circle" ? "r" : "ry");
+        if (!cx || !cy || !rx || !ry) return std::nullopt;
+        return box({*cx - std::abs(*rx), *cy - std::abs(*ry), *cx + std::abs(*rx), *cy + std::abs(*ry)});
+    }
+    if (name == "line")
+        return box({Length(element, "x1"), Length(element, "y1"), Length(element, "x2"), Length(element, "y2")});
+    if (name == "polyline" || name == "polygon") {
+        Scanner scanner(element.attribute("points").value());
+        Box bounds;
+        while (!scanner.AtEnd()) {
+            const std::optional<Vec2> point = scanner.Point();
+            if (!point) return std::nullopt;
+            bounds.Add(*point);
+        }
+        return bounds;
+    }
+    return std::nullopt;
+}
+
+// The transform attribute's list, applied from the last to the first.
+std::optional<Affine> ParseTransform(std::string_view text) {
+    Affine whole;
+    while (true) {
+        const size_t open = text.find('(');
+        if (open == text.npos) break;
+        const size_t close = text.find(')', open);
+        if (close == text.npos) return std::nullopt;
+        std::string_view name = text.substr(0, open);
+        while (!name.empty() && (std::isspace(static_cast<unsigned char>(name.front())) || name.front() == ','))
+            name.remove_prefix(1);
+        while (!name.empty() && std::isspace(static_cast<unsigned char>(name.back()))) name.remove_suffix(1);
+        std::vector<float> numbers;
+        Scanner scanner(text.substr(open + 1, close - open - 1));
+        while (!scanner.AtEnd()) {
+            const std::optional<float> number = scanner.Number();
+            if (!number) return std::nullopt;
+            numbers.push_back(*number);
+        }
+        text.remove_prefix(close + 1);
+        const auto at = [&](size_t i, float otherwise) { return i < numbers.size() ? numbers[i] : otherwise; };
+        const float radians = at(0, 0) * std::numbers::pi_v<float> / 180;
+        Affine step;
+        if (name == "matrix" && numbers.size() == 6) {
+            step = {{numbers[0], numbers[1]}, {numbers[2], numbers[3]}, {numbers[4], numbers[5]}};
+        } else if (name == "translate") {
+            step.origin = {at(0, 0), at(1, 0)};
+        } else if (name == "scale") {
+            step.x.x = at(0, 1);
+            step.y.y = at(1, at(0, 1));
+        } else if (name == "rotate") {
+            const Vec2 centre(at(1, 0), at(2, 0));
+            const Affine turn{{std::cos(radians), std::sin(radians)}, {-std::sin(radians), std::cos(radians)}, {}};
+            step = Affine{{1, 0}, {0, 1}, centre} * turn * Affine{{1, 0}, {0, 1}, -centre};
+        } else if (name == "skewX") {
+            step.y.x = std::tan(radians);
+        } else if (name == "skewY") {
+            step.x.y = std::tan(radians);
+        } else {
+            return std::nullopt;
+        }
+        whole = whole * step;
+    }
+    return whole;
+}
+
+// A presentation attribute, or the same in the element's style.
+std::optional<std::string_view> Presentation(pugi::xml_node element, std::string_view name) {
+    if (const pugi::xml_attribute attribute = element.attribute(std::string(name).c_str())) return attribute.value();
+    const std::string_view style = element.attribute("style").value();
+    for (size_t at = 0; at < style.size();) {
+        const size_t end = std::min(style.find(';', at), style.size());
+        const std::string_view declaration = style.substr(at, end - at);
+        at = end + 1;
+        const size_t colon = declaration.find(':');
+        if (colon == declaration.npos) continue;
+        std::string_view key = declaration.substr(0, colon);
+        while (!key.empty() && std::isspace(static_cast<unsigned char>(key.front()))) key.remove_prefix(1);
+        while (!key.empty() && std::isspace(static_cast<unsigned char>(key.back()))) key.remove_suffix(1);
+        if (key == name) return declaration.substr(colon + 1);
+    }
+    return std::nullopt;
+}
+
+// What an element inherits, in its own units; nothing once one of them cannot be read.
+struct Context {
+    std::optional<Affine> transform = Affine();
+    std::optional<float> strokeWidth = 1.0f, miterLimit = kDefaultMiterLimit;
+};
+
+std::optional<float> ReadNumber(std::optional<std::string_view> text, std::optional<float> inherited) {
+    if (!text) return inherited;
+    Scanner scanner(*text);
+    const std::optional<float> value = scanner.Number();
+    return value && scanner.AtEnd() ? value : std::nullopt;
+}
+
+void Escape(std::string_view text, bool isAttribute, std::string& into) {
+    for (const char c : text) {
+        if (c == '&') {
+            into += "&amp;";
+        } else if (c == '<') {
+            into += "&lt;";
+        } else if (c == '"' && isAttribute) {
+            into += "&quot;";
+        } else {
+            into += c;
+        }
+    }
+}
+
+}  // namespace
+
+struct SvgBandsBuilder {
+    using Element = SvgBands::Element;
+
+    static Element Build(pugi::xml_node node, Context context) {
+        Element element{.top = -kEverywhere, .bottom = kEverywhere};
+        if (node.type() != pugi::node_element) {
+            Escape(node.value(), false, element.open);
+            return element;
+        }
+        element.open = fmt::format("<{}", node.name());
+        for (const pugi::xml_attribute attribute : node.attributes()) {
+            element.open += fmt::format(" {}=\"", attribute.name());
+            Escape(attribute.value(), true, element.open);
+            element.open += '"';
+        }
+        element.open += '>';
+        element.close = fmt::format("</{}>", node.name());
+
+        const std::string_view name = node.name();
+        if (name == "defs") {
+            for (const pugi::xml_node child : node.children()) element.children.push_back(Build(child, context));
+            return element;
+        }
+        if (const pugi::xml_attribute transform = node.attribute("transform"); transform && context.transform) {
+            const std::optional<Affine> local = ParseTransform(transform.value());
+            context.transform = local ? std::optional(*context.transform * *local) : std::nullopt;
+        }
+        context.strokeWidth = ReadNumber(Presentation(node, "stroke-width"), context.strokeWidth);
+        context.miterLimit = ReadNumber(Presentation(node, "stroke-miterlimit"), context.miterLimit);
+        for (const pugi::xml_node child : node.children()) element.children.push_back(Build(child, context));
+
+        if (name == "g") {
+            element.top = kEverywhere;
+            element.bottom = -kEverywhere;
+            for (const Element& child : element.children) {
+                element.top = std::min(element.top, child.top);
+                element.bottom = std::max(element.bottom, child.bottom);
+            }
+            return element;
+        }
+        const std::optional<Box> outline = OutlineBounds(node);
+        if (!outline || !context.transform || !context.strokeWidth || !context.miterLimit || !element.children.empty())
+            return element;
+        if (outline->min.x > outline->max.x) {
+            element.top = kEverywhere;
+            element.bottom = -kEverywhere;
+            return element;
+        }
+        const float reach = std::abs(*context.strokeWidth) * std::max(0.5f, *context.miterLimit / 2);
+        const Rect bounds = context.transform->Apply(Rect{outline->min - reach, outline->max + reach});
+        if (!std::isfinite(bounds.min.y) || !std::isfinite(bounds.max.y)) return element;
+        element.top = bounds.min.y;
+        element.bottom = bounds.max.y;
+        return element;
+    }
+};
+
+SvgBands::SvgBands(std::string_view shapes) : mWhole(shapes) {
+    pugi::xml_document document;
+    const std::string wrapped = fmt::format("<shapes>{}</shapes>", shapes);
+    if (!document.load_buffer(wrapped.data(), wrapped.size())) throw AssetError("the expanded shapes do not parse");
+    for (const pugi::xml_node node : document.document_element().children())
+        mElements.push_back(SvgBandsBuilder::Build(node, {}));
+}
+
+std::string SvgBands::Within(float top, float bottom) const {
+    std::string text;
+    text.reserve(mWhole.size());
+    for (const Element& element : mElements) Write(element, top, bottom, text);
+    return text;
+}
+
+std::string SvgBands::ForRows(int top, int height, float scale) const {
+    return Within((static_cast<float>(top) - kSmoothing) / scale,
+                  (static_cast<float>(top + height) + kSmoothing) / scale);
+}
+
+void SvgBands::Write(const Element& element, float top, float bottom, std::string& into) const {
+    if (element.bottom < top || element.top > bottom) return;
+    into += element.open;
+    for (const Element& child : element.children) Write(child, top, bottom, into);
+    into += element.close;
+}
+
+}  // namespace gf

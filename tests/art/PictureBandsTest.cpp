@@ -1,0 +1,52 @@
+#include "art/ArtModule.h"
+#include "engine/assets/Assets.h"
+#include "engine/assets/Picture.h"
+#include "engine/assets/Sprite.h"
+#include "engine/render/SvgBands.h"
+#include "engine/render/SvgRasteriser.h"
+#include "support/EngineTest.h"
+
+namespace gf {
+namespace {
+
+class PictureBandsTest : public EngineTest {
+protected:
+    PictureBandsTest() { RegisterArtModule(); }
+};
+
+// A band of a picture is given only the shapes that reach it, so a shape whose reach is worked out too short would
+// leave a gap or a cut edge. Every picture of the game must come out the same in each band as from all its shapes.
+TEST_F(PictureBandsTest, EveryBandOfEveryPictureComesOutAsFromAllItsShapes) {
+    constexpr float kLongestSide = 240;
+    constexpr int kBands = 7;
+    const std::vector<std::string> paths = Assets::List(AssetKind::Picture);
+    ASSERT_GT(paths.size(), 500u);
+    for (const std::string& path : paths) {
+        const Picture& picture = Sprite::Load(path).Source();
+        std::optional<SvgBands> shapes;
+        // A file of parts, whose colours its users set, is no picture of its own.
+        try {
+            shapes.emplace(ExpandSvg(picture));
+        } catch (const AssetError&) {
+            continue;
+        }
+        const glm::ivec2 size = glm::ceil(picture.size * kLongestSide / std::max(picture.size.x, picture.size.y));
+        const Vec2 scale = Vec2(size) / picture.size;
+        for (int band = 0; band < kBands; ++band) {
+            const int top = size.y * band / kBands, height = size.y * (band + 1) / kBands - top;
+            if (height == 0) continue;
+            const auto whole = RasteriseRows(shapes->Whole(), scale, size.x, top, height, path);
+            const auto cut = RasteriseRows(shapes->ForRows(top, height, scale.y), scale, size.x, top, height, path);
+            int differing = 0;
+            for (int y = 0; y < height; ++y) {
+                const auto* a = static_cast<const Uint8*>(whole->pixels) + static_cast<ptrdiff_t>(y) * whole->pitch;
+                const auto* b = static_cast<const Uint8*>(cut->pixels) + static_cast<ptrdiff_t>(y) * cut->pitch;
+                differing += static_cast<int>(!std::equal(a, a + 4 * size.x, b));
+            }
+            EXPECT_EQ(differing, 0) << path << ", band " << band << " of " << kBands;
+        }
+    }
+}
+
+}  // namespace
+}  // namespace gf
