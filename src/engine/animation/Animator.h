@@ -37,9 +37,6 @@ public:
     // One line for each node that the clips name but this tree lacks, and each event that finds no handler.
     std::vector<std::string> Problems();
 
-    // Changes to another file and its first state.
-    void SetClips(std::string path);
-
     // Starts the clip from its beginning and forgets the queue. The pose follows in this frame's animation pass.
     void Play(std::string_view clip, Repeat repeat = Repeat::AsAuthored);
     // Plays the clip once the one before it has run for `delay` seconds; without a delay, when that ends its pass.

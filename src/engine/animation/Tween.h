@@ -56,7 +56,6 @@ public:
 
     static Tween Fade(Graphic* graphic, float alpha, float seconds);
     static Tween Fade(OpacityGroup* group, float alpha, float seconds);
-    static Tween Tint(Graphic* graphic, Color to, float seconds);
 
     // Hands every value to `set`, for as long as `owner` lives.
     static Tween Float(const Object* owner, float from, float to, float seconds, std::function<void(float)> set);

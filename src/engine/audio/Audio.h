@@ -19,8 +19,6 @@ void PauseMusic();
 void ResumeMusic();
 // The player's switch. Frozen music keeps its place; unlike a pause, this outlasts PlayMusic and ResumeMusic.
 void SetMusicFrozen(bool frozen);
-// What PlayMusic was last given; empty after StopMusic.
-Sound CurrentMusic();
 // There is music, and it is neither paused nor frozen.
 bool IsMusicPlaying();
 
