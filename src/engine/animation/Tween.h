@@ -87,12 +87,14 @@ public:
     // Replaces the one set before.
     Tween OnComplete(std::function<void()> callback) const;
 
-    // Neither completed nor killed; it may be paused.
-    bool IsActive() const;
     Tween Pause() const;
     Tween Play() const;
     // With `complete`, first jumps to the end and runs the callbacks still due. An endless tween just stops.
     void Kill(bool complete = false) const;
+
+    // The rest of the designed surface, kept for completeness: nothing in the game calls these.
+    // Neither completed nor killed; it may be paused.
+    bool IsActive() const;
 
 private:
     explicit Tween(std::weak_ptr<TweenState> state) : mState(std::move(state)) {}

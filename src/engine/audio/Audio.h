@@ -25,6 +25,8 @@ bool IsMusicPlaying();
 // Names one playing of an effect. Never 0.
 using Voice = int;
 Voice Play(Sound effect, float volume = 1);
+
+// The rest of the designed surface, kept for completeness: nothing in the game calls these.
 // Does nothing once the effect has ended.
 void Stop(Voice voice);
 

@@ -18,9 +18,6 @@ std::string ConfigFolder();
 // Holds assets/ and generated/.
 std::string ShareFolder();
 
-// The language that the user likes best, such as "zh_CN" or "en"; empty when the system names none.
-std::string Language();
-
 std::string ClipboardText();
 void SetClipboardText(const std::string& text);
 // Hands the address to the desktop's opener as one value. Without a window nothing is opened, and it answers false; it
@@ -41,5 +38,9 @@ void SetKeepAwake(bool keepAwake);
 // Starts text entry, with the input method's panel beside that screen rectangle; or ends it.
 void BeginTextEntry(const Rect& screenRect);
 void EndTextEntry();
+
+// The rest of the designed surface, kept for completeness: nothing in the game calls these.
+// The language that the user likes best, such as "zh_CN" or "en"; empty when the system names none.
+std::string Language();
 
 }  // namespace gf::Platform

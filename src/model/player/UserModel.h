@@ -169,7 +169,6 @@ public:
     void PutOffTrainCock(int64_t cockUID);
     void StartMakeSlingShot(int slingShotID);
     void ReceiveMakeSlingShot(int slingShotID);
-    void CancleMakeSlingShot(int slingShotID);
     void QuicklyCompleteSling();
     void StartDispatch(int id, const std::vector<int64_t>& cocks);
     void EndDispatch(int id);
@@ -241,6 +240,7 @@ public:
     // The rest of the designed surface, kept for completeness: nothing in the game calls these.
     void GainNewTalent(int64_t cockUID);
     void SetBattleTimeScale(int timeScale);
+    void CancleMakeSlingShot(int slingShotID);
 
 private:
     void MarkChanged() { mDataIsChanged = true; }
