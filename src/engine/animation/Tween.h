@@ -109,11 +109,14 @@ namespace Tweens {
 
 // Kills every tween and sequence whose target or owner is `target`.
 void Kill(const Object* target, bool complete = false);
-int Count();
 
 // For the engine's loop.
 void Advance();
 void Reset();
+
+// Seams for the tests: nothing in the game calls these.
+// The tweens and sequences that have not ended.
+int Count();
 
 }  // namespace Tweens
 

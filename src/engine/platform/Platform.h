@@ -29,9 +29,6 @@ bool StartProgram(const std::string& program, const std::vector<std::string>& ar
 // A window of its own, for an error that ends the program, when no terminal shows the message. Waits until it is
 // closed, the game is asked to quit, or half a minute has passed, so that it never holds up a script for long.
 void ShowErrorBox(const std::string& title, const std::string& message);
-// The last address asked for, opened or not.
-const std::string& LastUrl();
-
 // The part of the virtual screen that nothing covers; a window has no notch, so all of it.
 Rect SafeArea();
 void SetKeepAwake(bool keepAwake);
@@ -42,5 +39,9 @@ void EndTextEntry();
 // The rest of the designed surface, kept for completeness: nothing in the game calls these.
 // The language that the user likes best, such as "zh_CN" or "en"; empty when the system names none.
 std::string Language();
+
+// Seams for the tests: nothing in the game calls these.
+// The last address asked for, opened or not.
+const std::string& LastUrl();
 
 }  // namespace gf::Platform

@@ -33,8 +33,6 @@ public:
     // The first call loads the save or makes a new player, and needs the tables and the clock.
     static UserModel& Instance();
     static bool IsLoaded();
-    // Drops the instance without saving it, as the end of the process does.
-    static void Unload();
 
     // Reading.
 
@@ -241,6 +239,10 @@ public:
     void GainNewTalent(int64_t cockUID);
     void SetBattleTimeScale(int timeScale);
     void CancleMakeSlingShot(int slingShotID);
+
+    // Seams for the tests: nothing in the game calls these.
+    // Drops the instance without saving it, as the end of the process does.
+    static void Unload();
 
 private:
     void MarkChanged() { mDataIsChanged = true; }
