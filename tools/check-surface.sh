@@ -61,6 +61,6 @@ while read -r name where; do
 done <"$work/labelled"
 cut -d' ' -f1 "$work/labelled" | sort -u >"$work/labelled-names"
 while read -r name; do
-    complain "$name: nothing in the game calls it; label it as designed surface, or delete it"
+    complain "$name: nothing in the game calls it; label it as designed surface or as a seam for the tests, or delete it"
 done < <(comm -23 "$work/uncalled" "$work/labelled-names")
 exit "$failed"
