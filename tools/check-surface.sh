@@ -1,10 +1,10 @@
 #!/usr/bin/env bash
-# Checks the labels "kept for completeness: nothing in the game calls these" against the linker's own view. The game
-# and the playtest tool are linked from every object of src/, each function in a section of its own and every inline
-# function emitted, and the linker drops what nothing reaches. A function that it drops from the game and that neither
-# program keeps is uncalled: it must stand under a label, and nothing under a label may be kept. Special members and
-# functions local to a source file are left out, and so is a template that nothing instantiates.
-# tools/surface-unsorted.txt lists the uncalled functions not yet labelled or deleted; it may only shrink.
+# Checks the labels "nothing in the game calls these" against the linker's own view: the one over the rest of a
+# designed surface, and the one over the seams that only the tests use. The game and the playtest tool are linked from
+# every object of src/, each function in a section of its own and every inline function emitted, and the linker drops
+# what nothing reaches. A function that it drops from the game and that neither program keeps is uncalled: it must
+# stand under a label, and nothing under a label may be kept. Special members and functions local to a source file are
+# left out, and so is a template that nothing instantiates.
 set -euo pipefail
 source "$(dirname "$(readlink -f "$0")")/setup.sh"
 cd "$root"
@@ -49,7 +49,6 @@ comm -23 "$work/dropped" "$work/kept" | awk -F'::' '
 
 find src \( -name '*.h' -o -name '*.cpp' \) -print | sort | xargs awk -f tools/surface-labels.awk >"$work/labels"
 grep -v '^!' "$work/labels" | sort -k1,1 >"$work/labelled" || true
-{ grep -vE '^(#|$)' tools/surface-unsorted.txt || true; } | sort -u >"$work/unsorted"
 
 failed=0
 complain() {
@@ -62,9 +61,6 @@ while read -r name where; do
 done <"$work/labelled"
 cut -d' ' -f1 "$work/labelled" | sort -u >"$work/labelled-names"
 while read -r name; do
-    complain "$name: nothing in the game calls it; label it as designed surface, or delete it"
-done < <(comm -23 "$work/uncalled" "$work/labelled-names" | comm -23 - "$work/unsorted")
-while read -r name; do
-    complain "tools/surface-unsorted.txt: $name is labelled, called or gone now; take it off the list"
-done < <(comm -12 "$work/unsorted" "$work/labelled-names"; comm -23 "$work/unsorted" "$work/uncalled")
+    complain "$name: nothing in the game calls it; label it as designed surface or as a seam for the tests, or delete it"
+done < <(comm -23 "$work/uncalled" "$work/labelled-names")
 exit "$failed"

@@ -1,9 +1,18 @@
-# Prints "NAME FILE:LINE" for each function that stands under a "kept for completeness" label, NAME qualified by its
-# namespaces and classes as the demangler writes it, and "! FILE:LINE: why" for a label that is not as
-# docs/architecture.md says. A label's block runs from it to the end of its class, its namespace or its access section,
-# and holds nothing but functions: declarations, and definitions whose bodies it skips.
+# Prints "NAME FILE:LINE" for each function that stands under a label, NAME qualified by its namespaces and classes as
+# the demangler writes it, and "! FILE:LINE: why" for a label that is not as docs/architecture.md says. There are two
+# labels: one over the rest of a designed surface, and one over the seams that only the tests use. A label's block runs
+# from it to the end of its class, its namespace or its access section, or to the other label, and holds nothing but
+# functions: declarations, and definitions whose bodies it skips. A scope has at most one block of each label.
+BEGIN {
+    label["surface"] = "// The rest of the designed surface, kept for completeness: nothing in the game calls these."
+    label["seam"] = "// Seams for the tests: nothing in the game calls these."
+}
 function complain(why) {
     print "! " FILENAME ":" FNR ": " why
+}
+function end_block() {
+    if (!functions) print "! " FILENAME ":" label_line ": the label stands over no function"
+    block = 0
 }
 function scope_name(    i, name) {
     name = ""
@@ -29,24 +38,25 @@ FNR == 1 {
         line = substr(line, 1, RSTART - 1)
     }
 }
-comment ~ /kept for completeness/ {
-    if (comment !~ /^\/\/ The rest of the designed surface, kept for completeness: nothing in the game calls these\.$/)
-        complain("a label reads \"// The rest of the designed surface, kept for completeness: nothing in the game calls these.\"")
-    else if (block) complain("a second label in one block")
+comment ~ /kept for completeness|nothing in the game calls/ {
+    text = comment
+    which = text == label["surface"] ? "surface" : text == label["seam"] ? "seam" : ""
+    if (which == "")
+        complain("a label reads \"" label["surface"] "\" or \"" label["seam"] "\"")
+    else if (block && (block_label == which || depth != block)) complain("a second label in one block")
     else if (kind[depth] == "") complain("a label stands in a class or a namespace")
-    else if (labelled[FILENAME, scope_name()]++) complain("a second block for " scope_name())
+    else if (labelled[FILENAME, scope_name(), which]++) complain("a second block of that label for " scope_name())
     else {
+        if (block) end_block()
         block = depth
+        block_label = which
         functions = 0
         statement = ""
         label_line = FNR
     }
     next
 }
-block && depth == block && line ~ /^ *(public|protected|private):/ {
-    if (!functions) print "! " FILENAME ":" label_line ": the label stands over no function"
-    block = 0
-}
+block && depth == block && line ~ /^ *(public|protected|private):/ { end_block() }
 {
     # A declaration that opens a class or a namespace names the scope that its brace opens.
     if (match(line, /^ *namespace *[A-Za-z0-9_:]* *\{/)) {
@@ -66,6 +76,8 @@ block && depth == block && line ~ /^ *(public|protected|private):/ {
         head = line
         sub(/\{.*/, "", head)
         while (gsub(/<[^<>]*>/, "", head)) {}
+        # A constraint before the declaration is no part of its name.
+        sub(/^ *requires *\([^()]*\) */, "", head)
         if (statement == "") {
             if (head ~ /\(/) functions++
             else complain("only functions stand under the label")
@@ -89,10 +101,7 @@ block && depth == block && line ~ /^ *(public|protected|private):/ {
             if (pending == "") names[depth] = "{body}"
             pending = ""
         } else if (c == "}") {
-            if (block && depth == block) {
-                if (!functions) print "! " FILENAME ":" label_line ": the label stands over no function"
-                block = 0
-            }
+            if (block && depth == block) end_block()
             # A brace inside a declaration, as in a default argument "= {}", does not end it.
             if (--depth == block && substr(line, i + 1) ~ /^ *;? *$/) statement = ""
         } else if (c == ";" && block && depth == block) statement = ""

@@ -47,7 +47,7 @@ protected:
         mSpark = Node::Create("spark", rig)->AddComponent<Image>();
         mSpark->SetActive(false);
         mAnimator = rig->AddComponent<Animator>();
-        mAnimator->SetClips("Test/Clips");
+        Fields::Of(*mAnimator).Find("clips")->As<std::string>() = "Test/Clips";
     }
 
     Ref<Listener> mListener;

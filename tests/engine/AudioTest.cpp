@@ -82,7 +82,7 @@ TEST_F(AudioTest, WorksWithoutADevice) {
     Audio::PlayMusic(mMusic, true);
     Audio::Stop(Audio::Play(mEffect));
     Audio::Play(Sound::Load("Sound/Missing"));
-    EXPECT_EQ(Audio::CurrentMusic().Name(), "mainBgm");
+    EXPECT_TRUE(Audio::IsMusicPlaying());
     EXPECT_GT(mEffect.Length(), 0);
 }
 

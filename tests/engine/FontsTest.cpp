@@ -39,9 +39,6 @@ TEST_F(FontsTest, EachMissingFontIsNamedWithItsPackage) {
     EXPECT_THAT([] { Fonts::Open(); }, ThrowsMessage<std::runtime_error>(
                                            AllOf(HasSubstr("WenQuanYi Micro Hei (in the package fonts-wqy-microhei)"),
                                                  HasSubstr("Smiley Sans (in the package fonts-smiley-sans)"))));
-    EXPECT_THAT([] { Fonts::Find(FontFace::Title); },
-                ThrowsMessage<std::runtime_error>(
-                    HasSubstr("the font Smiley Sans is missing; install the package fonts-smiley-sans")));
 }
 
 TEST_F(FontsTest, AreFoundWhereverTheFontConfigurationLooks) {
@@ -49,9 +46,6 @@ TEST_F(FontsTest, AreFoundWhereverTheFontConfigurationLooks) {
     const std::string body = FontFolder() + "/body.ttc", title = FontFolder() + "/title.ttf";
     fs::copy_file("/usr/share/fonts/truetype/wqy/wqy-microhei.ttc", body);
     fs::copy_file("/usr/share/fonts/truetype/smiley-sans/SmileySans-Oblique.ttf", title);
-    EXPECT_EQ(Fonts::Find(FontFace::Body).path, body);
-    EXPECT_EQ(Fonts::Find(FontFace::Body).index, 0);
-    EXPECT_EQ(Fonts::Find(FontFace::Title).path, title);
     Fonts::Open();
     EXPECT_TRUE(Fonts::HasGlyph(U'金'));
 }

@@ -84,10 +84,11 @@ TEST_F(HttpTest, EveryFailureIsOneReplyWithAnError) {
         PollUntil(0);
         ASSERT_EQ(mReplies.size(), 1u) << request.url;
         EXPECT_FALSE(mReplies[0].IsOk()) << request.url;
+        if (&request == &requests[0]) {
+            EXPECT_EQ(mReplies[0].status, 503);
+            EXPECT_EQ(mReplies[0].body, "later");
+        }
     }
-    const Http::Response refusal = Http::SendAndWait(requests[0]);
-    EXPECT_EQ(refusal.status, 503);
-    EXPECT_EQ(refusal.body, "later");
 }
 
 TEST_F(HttpTest, NoRedirectIsFollowed) {
@@ -99,7 +100,6 @@ TEST_F(HttpTest, NoRedirectIsFollowed) {
         EXPECT_FALSE(mReplies[0].IsOk()) << status;
         EXPECT_EQ(mReplies[0].status, status);
     }
-    EXPECT_FALSE(Http::SendAndWait({mBase + "/moved/307", "地址"}).IsOk());
     EXPECT_EQ(mEchoes, 0);
 }
 

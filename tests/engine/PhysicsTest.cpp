@@ -2,6 +2,7 @@
 
 #include "engine/core/Random.h"
 #include "engine/core/Time.h"
+#include "engine/data/Fields.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/RigidBody.h"
 #include "support/EngineTest.h"
@@ -41,7 +42,7 @@ protected:
         const Ref<Node> mirror = Node::Create("model", &fighter.GetNode());
         mirror->SetLocalScale({-1, 1, 1});
         const Ref<Node> node = Box("beak", "", -1.65f, 2.5f, mirror);
-        node->GetComponent<BoxCollider>()->SetTrigger(true);
+        Fields::Of(*node->GetComponent<BoxCollider>()).Find("trigger")->As<bool>() = true;
         return node->AddComponent<HitCounter>();
     }
 

@@ -90,18 +90,18 @@ TEST_F(TextureAtlasTest, GivesAPageBackWithItsLastPiece) {
     while (pieces.empty() || pieces.back().page == pieces.front().page) {
         pieces.push_back(mAtlas.Add(*picture, {0, 0, 100, 100}));
     }
-    const size_t twoPages = mAtlas.Bytes();
+    const std::weak_ptr<SDL_Texture> first = pieces.front().page, second = pieces.back().page;
     EXPECT_EQ(Drawn(pieces.back(), 0), PixelsOf(*picture, {0, 0, 100, 100}));
     pieces.pop_back();
-    EXPECT_EQ(mAtlas.Bytes(), twoPages / 2);
+    EXPECT_TRUE(second.expired());
+    EXPECT_FALSE(first.expired());
     pieces.clear();
-    EXPECT_EQ(mAtlas.Bytes(), 0);
+    EXPECT_TRUE(first.expired());
     EXPECT_TRUE(mAtlas.Add(*picture, {0, 0, 100, 100}).page);
 }
 
 TEST_F(TextureAtlasTest, LeavesBigPicturesToTexturesOfTheirOwn) {
     EXPECT_FALSE(mAtlas.Add(*Picture(300, 20, 7), {0, 0, 300, 20}).page);
-    EXPECT_EQ(mAtlas.Bytes(), 0);
 }
 
 }  // namespace

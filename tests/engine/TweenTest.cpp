@@ -128,7 +128,7 @@ TEST_F(TweenTest, CallbacksMayKillStartAndThrow) {
 TEST_F(TweenTest, EndsSilentlyWithItsTargetButRunsWhileItIsHidden) {
     const Ref<Image> image = Node::Create("doomed")->AddComponent<Image>();
     Tween::Fade(image, 0, 0.5f).OnComplete(Note('x'));
-    Tween::Sequence(mNode).Append(Tween::Tint(image, kBlack, 0.5f).OnComplete(Note('y'))).AppendCallback(Note('a'));
+    Tween::Sequence(mNode).Append(Tween::Fade(image, 0.5f, 0.5f).OnComplete(Note('y'))).AppendCallback(Note('a'));
     mNode->SetActive(false);
     StepFrames(5);
     image->GetNode().Destroy();

@@ -64,18 +64,6 @@ std::vector<std::string> Animator::Problems() {
     return problems;
 }
 
-void Animator::SetClips(std::string path) {
-    if (const auto rig = std::exchange(mRig, nullptr)) {
-        rig->Restart();
-        rig->Pose({}, 0, 1);
-    }
-    Enter(nullptr, Repeat::AsAuthored, 0);
-    mQueue.clear();
-    mSet = nullptr;
-    mClips = std::move(path);
-    mLoadTried = mPickedByName = false;
-}
-
 void Animator::Play(std::string_view clip, Repeat repeat) {
     const anim::Clip* found = FindClip(clip);
     if (!found) return;

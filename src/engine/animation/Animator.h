@@ -37,9 +37,6 @@ public:
     // One line for each node that the clips name but this tree lacks, and each event that finds no handler.
     std::vector<std::string> Problems();
 
-    // Changes to another file and its first state.
-    void SetClips(std::string path);
-
     // Starts the clip from its beginning and forgets the queue. The pose follows in this frame's animation pass.
     void Play(std::string_view clip, Repeat repeat = Repeat::AsAuthored);
     // Plays the clip once the one before it has run for `delay` seconds; without a delay, when that ends its pass.
@@ -51,12 +48,8 @@ public:
     void SetTrigger(std::string_view name) { SetNumber(name, 1); }
     void ResetTrigger(std::string_view name) { SetNumber(name, 0); }
     void SetFlag(std::string_view name, bool value) { SetNumber(name, value ? 1.0f : 0.0f); }
-    bool Flag(std::string_view name) { return Number(name) != 0; }
-    // A number that a clip names in `speedBy` starts at 1.
     void SetNumber(std::string_view name, float value);
-    float Number(std::string_view name);
 
-    float Speed() const { return mSpeed; }
     void SetSpeed(float speed) { mSpeed = speed; }
 
     // Empty while no clip plays.
@@ -71,6 +64,12 @@ public:
 
     // Poses the nodes at once, raising no events. The pose lasts only if the animator is disabled.
     void Sample(std::string_view clip, float seconds);
+
+    // Seams for the tests: nothing in the game calls these.
+    bool Flag(std::string_view name) { return Number(name) != 0; }
+    // A number that a clip names in `speedBy` starts at 1.
+    float Number(std::string_view name);
+    float Speed() const { return mSpeed; }
 
 protected:
     void OnDisable() override;

@@ -56,7 +56,6 @@ public:
 
     static Tween Fade(Graphic* graphic, float alpha, float seconds);
     static Tween Fade(OpacityGroup* group, float alpha, float seconds);
-    static Tween Tint(Graphic* graphic, Color to, float seconds);
 
     // Hands every value to `set`, for as long as `owner` lives.
     static Tween Float(const Object* owner, float from, float to, float seconds, std::function<void(float)> set);
@@ -88,12 +87,14 @@ public:
     // Replaces the one set before.
     Tween OnComplete(std::function<void()> callback) const;
 
-    // Neither completed nor killed; it may be paused.
-    bool IsActive() const;
     Tween Pause() const;
     Tween Play() const;
     // With `complete`, first jumps to the end and runs the callbacks still due. An endless tween just stops.
     void Kill(bool complete = false) const;
+
+    // The rest of the designed surface, kept for completeness: nothing in the game calls these.
+    // Neither completed nor killed; it may be paused.
+    bool IsActive() const;
 
 private:
     explicit Tween(std::weak_ptr<TweenState> state) : mState(std::move(state)) {}
@@ -108,11 +109,14 @@ namespace Tweens {
 
 // Kills every tween and sequence whose target or owner is `target`.
 void Kill(const Object* target, bool complete = false);
-int Count();
 
 // For the engine's loop.
 void Advance();
 void Reset();
+
+// Seams for the tests: nothing in the game calls these.
+// The tweens and sequences that have not ended.
+int Count();
 
 }  // namespace Tweens
 

@@ -175,14 +175,6 @@ Tween Tween::Fade(OpacityGroup* group, float alpha, float seconds) {
     return ChangeAlpha(group, alpha, seconds);
 }
 
-Tween Tween::Tint(Graphic* graphic, Color to, float seconds) {
-    return Start(graphic, seconds, [=](bool) -> Shower {
-        return [=, from = graphic->GetColor()](float share) {
-            graphic->SetColor(share == 1 ? to : Lerp(from, to, share));
-        };
-    });
-}
-
 Tween Tween::Float(const Object* owner, float from, float to, float seconds, std::function<void(float)> set) {
     return Start(owner, seconds, [=, set = std::move(set)](bool relative) -> Shower {
         return [=, end = relative ? from + to : to](float share) { set(Between(from, end, share)); };

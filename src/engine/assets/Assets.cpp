@@ -48,6 +48,17 @@ AssetKind KindOfExtension(std::string_view extension) {
     return extension == ".wav" || extension == ".ogg" ? AssetKind::Sound : AssetKind::Text;
 }
 
+// What each text from memory replaced, if anything, in the order of replacing.
+std::vector<std::pair<Key, std::optional<Source>>>& Replaced() {
+    static std::vector<std::pair<Key, std::optional<Source>>> replaced;
+    return replaced;
+}
+
+void ForgetBuilt(AssetKind kind, std::string_view path) {
+    XmlFile::Forget(kind, path);
+    if (kind == AssetKind::Xml) ForgetTemplate(path);
+}
+
 }  // namespace
 
 void Mount(const std::string& folder) {
@@ -67,17 +78,6 @@ void AddGenerator(AssetKind kind, std::string_view folder, const std::vector<std
     for (const std::string& name : names) {
         Add(kind, {std::string(folder) + "/" + name, {}, [shared, name] { return (*shared)(name); }});
     }
-}
-
-// What each text from memory replaced, if anything, in the order of replacing.
-std::vector<std::pair<Key, std::optional<Source>>>& Replaced() {
-    static std::vector<std::pair<Key, std::optional<Source>>> replaced;
-    return replaced;
-}
-
-void ForgetBuilt(AssetKind kind, std::string_view path) {
-    XmlFile::Forget(kind, path);
-    if (kind == AssetKind::Xml) ForgetTemplate(path);
 }
 
 void AddText(AssetKind kind, std::string_view path, std::string text) {

@@ -35,12 +35,6 @@ void Mount(const std::string& folder);
 // hold. It is given one of `names` as spelt there, at most once, when the asset is first used.
 void AddGenerator(AssetKind kind, std::string_view folder, const std::vector<std::string>& names,
                   std::function<std::string(const std::string& name)> generate);
-// Supplies one asset from memory, replacing any other of that path: for tests.
-void AddText(AssetKind kind, std::string_view path, std::string text);
-// Puts back what AddText replaced, and forgets what was built from its texts, so that a stand-in at a real path does
-// not outlive its test.
-void RestoreTexts();
-
 bool Exists(AssetKind kind, std::string_view path);
 // The resource paths at any depth below `folder` (everywhere, when it is empty), sorted.
 std::vector<std::string> List(AssetKind kind, std::string_view folder = {});
@@ -59,6 +53,13 @@ template <typename T>
 std::shared_ptr<const T> LoadRecord(std::string_view path) {
     return std::dynamic_pointer_cast<const T>(LoadRecord(path));
 }
+
+// Seams for the tests: nothing in the game calls these.
+// Supplies one asset from memory, replacing any other of that path.
+void AddText(AssetKind kind, std::string_view path, std::string text);
+// Puts back what AddText replaced, and forgets what was built from its texts, so that a stand-in at a real path does
+// not outlive its test.
+void RestoreTexts();
 
 }  // namespace Assets
 

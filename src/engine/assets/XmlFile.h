@@ -16,14 +16,16 @@ public:
     static const XmlFile* Load(AssetKind kind, std::string_view path);
     // Parsed afresh and kept by the caller: for what is read once in a while, such as a picture before rasterising.
     static std::unique_ptr<const XmlFile> Parse(AssetKind kind, std::string_view path);
-    // Drops the parsed copy of an asset that has been replaced.
-    static void Forget(AssetKind kind, std::string_view path);
 
     XmlFile(std::string name, std::string text);
 
     pugi::xml_node Root() const { return mDocument.document_element(); }
     // Throws an AssetError that names this file and the element's line.
     [[noreturn]] void Fail(pugi::xml_node element, std::string_view message) const;
+
+    // Seams for the tests: nothing in the game calls these.
+    // Drops the parsed copy of an asset that has been replaced.
+    static void Forget(AssetKind kind, std::string_view path);
 
 private:
     [[noreturn]] void FailAt(ptrdiff_t offset, std::string_view message) const;

@@ -126,10 +126,6 @@ void SetMusicFrozen(bool frozen) {
     ApplyHold();
 }
 
-Sound CurrentMusic() {
-    return TheMixer().music;
-}
-
 bool IsMusicPlaying() {
     const Mixer& mixer = TheMixer();
     return mixer.music && !mixer.paused && !mixer.frozen;

@@ -13,21 +13,23 @@ void Close();
 // Replaces the music, at its volume from the start, and ends a pause.
 void PlayMusic(Sound music, bool loop, float volume = 1);
 void StopMusic();
-// The volume of the music playing, as PlayMusic set it.
-float MusicVolume();
 void PauseMusic();
 void ResumeMusic();
 // The player's switch. Frozen music keeps its place; unlike a pause, this outlasts PlayMusic and ResumeMusic.
 void SetMusicFrozen(bool frozen);
-// What PlayMusic was last given; empty after StopMusic.
-Sound CurrentMusic();
 // There is music, and it is neither paused nor frozen.
 bool IsMusicPlaying();
 
 // Names one playing of an effect. Never 0.
 using Voice = int;
 Voice Play(Sound effect, float volume = 1);
+
+// The rest of the designed surface, kept for completeness: nothing in the game calls these.
 // Does nothing once the effect has ended.
 void Stop(Voice voice);
+
+// Seams for the tests: nothing in the game calls these.
+// The volume of the music playing, as PlayMusic set it.
+float MusicVolume();
 
 }  // namespace gf::Audio

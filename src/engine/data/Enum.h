@@ -23,6 +23,7 @@ public:
     // Reads a name in any letter case, a number, or flags joined by "|".
     std::optional<int64_t> Parse(std::string_view text) const;
 
+    // The rest of the designed surface, kept for completeness: nothing in the game calls these.
     // Side by side, in the order of GF_ENUM.
     const std::vector<std::string_view>& Names() const { return mNames; }
     const std::vector<int64_t>& Values() const { return mValues; }

@@ -26,13 +26,13 @@ Json ToJson(const Field& value);
 void FromJson(const Json& json, const Field& value);
 
 std::string Write(const Field& value);
-void Read(std::string_view text, const Field& value);
-
 template <typename T>
 std::string Write(const T& value) {
     return Write(FieldOf(value));
 }
 
+// The rest of the designed surface, kept for completeness: nothing in the game calls these.
+void Read(std::string_view text, const Field& value);
 template <typename T>
 requires(!std::is_same_v<std::remove_const_t<T>, Field>) void Read(std::string_view text, T& value) {
     Read(text, FieldOf(value));

@@ -30,13 +30,14 @@ public:
     // Without a linker, a reference must be the path of a template and an event is an error.
     explicit XmlReader(const XmlFile& file, Linker linker = {}, Filter filter = {});
 
-    // Reads a whole document, whose root element holds the value.
-    static void ReadDocument(std::string name, std::string text, const Field& field);
-
     void ReadText(const Field& field, std::string_view text, const pugi::xml_node& where) const;
     void ReadElement(const Field& field, const pugi::xml_node& element) const;
     // The element's attributes and children into those fields.
     void ReadMembers(const Fields& fields, const pugi::xml_node& element) const;
+
+    // The rest of the designed surface, kept for completeness: nothing in the game calls these.
+    // Reads a whole document, whose root element holds the value.
+    static void ReadDocument(std::string name, std::string text, const Field& field);
 
 private:
     bool ParseInto(const Field& field, std::string_view text, const pugi::xml_node& where) const;

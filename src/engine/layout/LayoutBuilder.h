@@ -50,6 +50,7 @@ private:
     std::set<pugi::xml_node> mSettingElements;
 };
 
+// Seams for the tests: nothing in the game calls these.
 // Drops the built copy of a layout that has been replaced.
 void ForgetTemplate(std::string_view path);
 

@@ -21,7 +21,6 @@ public:
     Vec2 Offset() const { return mOffset; }
     void SetOffset(Vec2 offset) { mOffset = offset; }
     bool IsTrigger() const { return mTrigger; }
-    void SetTrigger(bool trigger) { mTrigger = trigger; }
 
     // The node's layer, or else that of its nearest ancestor with one.
     const std::string& Layer() const;

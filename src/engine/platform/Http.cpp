@@ -127,11 +127,6 @@ void Send(Request request, std::function<void(const Response&)> done) {
     gSession->Add(std::move(transfer));
 }
 
-Response SendAndWait(Request request) {
-    Transfer transfer(std::move(request), {});
-    return transfer.Finish(curl_easy_perform(transfer.Handle()));
-}
-
 int PendingCount() {
     return gSession ? gSession->Count() : 0;
 }

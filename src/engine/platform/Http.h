@@ -34,8 +34,6 @@ struct Response {
 
 // `done` is called exactly once, from a later Poll, whatever the time scale. There is no cancelling.
 void Send(Request request, std::function<void(const Response&)> done);
-// Blocks the calling thread until the reply or the time-out.
-Response SendAndWait(Request request);
 int PendingCount();
 
 // For the engine's loop. Reset drops the pending requests without calling back.

@@ -18,9 +18,6 @@ std::string ConfigFolder();
 // Holds assets/ and generated/.
 std::string ShareFolder();
 
-// The language that the user likes best, such as "zh_CN" or "en"; empty when the system names none.
-std::string Language();
-
 std::string ClipboardText();
 void SetClipboardText(const std::string& text);
 // Hands the address to the desktop's opener as one value. Without a window nothing is opened, and it answers false; it
@@ -32,14 +29,19 @@ bool StartProgram(const std::string& program, const std::vector<std::string>& ar
 // A window of its own, for an error that ends the program, when no terminal shows the message. Waits until it is
 // closed, the game is asked to quit, or half a minute has passed, so that it never holds up a script for long.
 void ShowErrorBox(const std::string& title, const std::string& message);
-// The last address asked for, opened or not.
-const std::string& LastUrl();
-
 // The part of the virtual screen that nothing covers; a window has no notch, so all of it.
 Rect SafeArea();
 void SetKeepAwake(bool keepAwake);
 // Starts text entry, with the input method's panel beside that screen rectangle; or ends it.
 void BeginTextEntry(const Rect& screenRect);
 void EndTextEntry();
+
+// The rest of the designed surface, kept for completeness: nothing in the game calls these.
+// The language that the user likes best, such as "zh_CN" or "en"; empty when the system names none.
+std::string Language();
+
+// Seams for the tests: nothing in the game calls these.
+// The last address asked for, opened or not.
+const std::string& LastUrl();
 
 }  // namespace gf::Platform

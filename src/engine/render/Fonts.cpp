@@ -113,13 +113,6 @@ bool IsBlank(char32_t code) {
 
 }  // namespace
 
-FontFile Find(FontFace face) {
-    const Family family = FamilyOf(face);
-    if (std::optional<FontFile> file = Lookup(ReadFontConfig().get(), family.name)) return *file;
-    throw std::runtime_error(
-        fmt::format("the font {} is missing; install the package {}", family.name, family.package));
-}
-
 void Open() {
     TypefaceFor(FontFace::Body, ' ');
 }

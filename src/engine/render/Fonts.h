@@ -13,10 +13,6 @@ struct FontFile {
     std::string path;
     int index;  // Of the face within a collection.
 };
-// Where the desktop's font configuration finds the typeface. Throws, naming the font and its package, when it is not
-// installed.
-FontFile Find(FontFace face);
-
 // Throws, naming each font that is not installed and its package. Happens on first use otherwise.
 void Open();
 

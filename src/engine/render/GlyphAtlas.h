@@ -29,6 +29,8 @@ public:
     void AddRendered();
     // Starts afresh once too many sizes have piled up. Only between frames.
     void Trim();
+
+    // Seams for the tests: nothing in the game calls these.
     // Each was waited for by the frame that wanted it.
     int MadeCount() const { return mMadeCount; }
 

@@ -37,6 +37,8 @@ public:
     bool RasteriseMissing();
     // Frees the longest unused textures once they take more room than a window of that many pixels warrants.
     void BeginFrame(float windowPixels);
+
+    // Seams for the tests: nothing in the game calls these.
     // Each was waited for by the frame that wanted it.
     int MadeCount() const { return mMadeCount; }
 

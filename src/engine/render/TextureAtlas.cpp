@@ -42,15 +42,8 @@ TextureAtlas::Piece TextureAtlas::Add(const SDL_Surface& surface, const SDL_Rect
 }
 
 std::shared_ptr<SDL_Texture> TextureAtlas::NewPage() {
-    constexpr size_t kPageBytes = size_t{4} * kPageSide * kPageSide;
-    SdlPtr<SDL_Texture> page =
-        Own(SDL_CreateTexture(mRenderer, kFormat, SDL_TEXTUREACCESS_STATIC, kPageSide, kPageSide),
-            "making a texture for pictures");
-    *mBytes += kPageBytes;
-    return {page.release(), [bytes = mBytes](SDL_Texture* texture) {
-                *bytes -= kPageBytes;
-                SDL_DestroyTexture(texture);
-            }};
+    return Own(SDL_CreateTexture(mRenderer, kFormat, SDL_TEXTUREACCESS_STATIC, kPageSide, kPageSide),
+               "making a texture for pictures");
 }
 
 std::shared_ptr<SDL_Texture> TextureAtlas::Reserve(int width, int height, SDL_Point& at) {

@@ -20,8 +20,6 @@ public:
 
     // Copies that part of a surface of 32-bit RGBA onto a page.
     Piece Add(const SDL_Surface& surface, const SDL_Rect& part);
-    // Of the pages still in use.
-    size_t Bytes() const { return *mBytes; }
 
 private:
     std::shared_ptr<SDL_Texture> NewPage();
@@ -30,8 +28,6 @@ private:
     SDL_Renderer* mRenderer;
     // The page being filled. Those filled before stay while they are in use, and their room is not reused.
     std::weak_ptr<SDL_Texture> mPage;
-    // Shared with the pages, which may outlive the atlas.
-    std::shared_ptr<size_t> mBytes = std::make_shared<size_t>(0);
     SDL_Point mCursor{};
     int mRowHeight = 0;
 };

@@ -41,13 +41,15 @@ public:
     // later costs no more than drawing: see Renderer::Prepare.
     void Prepare(const Node& node);
     void Prepare(const Node& original, const Node& parent);
-    // How many pictures, and how many letters, have been rasterised so far.
-    int PicturesMade() const;
-    int LettersMade() const;
     // Draws a frame and reads it back.
     Bitmap Capture();
 
     void BeginTextEntry(const Rect& screenRect);
+
+    // Seams for the tests: nothing in the game calls these.
+    // How many pictures, and how many letters, have been rasterised so far.
+    int PicturesMade() const;
+    int LettersMade() const;
 
 private:
     struct Devices;

@@ -24,7 +24,6 @@ public:
     void Raise(bool flag = false) const;
 
     Signal<>::Token Add(std::function<void()> listener) { return mListeners.Add(std::move(listener)); }
-    void Remove(Signal<>::Token token) { mListeners.Remove(token); }
 
     std::vector<Binding>& Bindings() { return mBindings; }
     const std::vector<Binding>& Bindings() const { return mBindings; }

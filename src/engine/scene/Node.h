@@ -38,7 +38,6 @@ public:
     void SetActive(bool active);
     // A node that is not drawn goes on living, but neither it nor anything below it is drawn: for what lies wholly
     // behind something opaque, whose pictures need not be made.
-    bool IsDrawn() const { return mDrawn; }
     void SetDrawn(bool drawn) { mDrawn = drawn; }
     // Frees the node and all below it at the end of the frame. Until then it is still a child, but takes no more
     // input or updates and has no place in an automatic layout.
@@ -153,6 +152,9 @@ public:
     // This node and all below it, in tree order. The visitor must leave the tree's shape alone.
     void Visit(const std::function<void(Node&)>& visitor);
     void VisitComponents(const std::function<void(Component&)>& visitor) const;
+
+    // Seams for the tests: nothing in the game calls these.
+    bool IsDrawn() const { return mDrawn; }
 
 private:
     friend class Cloner;

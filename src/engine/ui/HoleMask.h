@@ -13,8 +13,10 @@ public:
 
     // In the node's space. A corner radius of half the size or more makes a circle.
     void SetHole(Vec2 center, Vec2 size, float cornerRadius);
-    Vec2 HoleCenter() const { return mCenter; }
     Vec2 HoleSize() const { return mSize; }
+
+    // Seams for the tests: nothing in the game calls these.
+    Vec2 HoleCenter() const { return mCenter; }
 
 private:
     void Draw(Painter& painter) override;

@@ -9,6 +9,7 @@ class SchedulerManager : public CustomBehaviour {
 public:
     static inline Ref<SchedulerManager> Instance;
 
+    // The rest of the designed surface, kept for completeness: nothing in the game calls these.
     bool Init() { return true; }
 
 protected:

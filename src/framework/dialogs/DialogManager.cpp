@@ -18,6 +18,13 @@ namespace {
 // Long enough for a full-screen dialog to finish opening over the ones it hides.
 constexpr float kHideLowerDelay = 1.0f;
 
+void SetAllActive(const std::vector<Ref<BaseDialog>>& dialogs, bool active) {
+    for (const Ref<BaseDialog>& dialog : dialogs) {
+        dialog->GetNode().SetDrawn(true);
+        dialog->SetActive(active);
+    }
+}
+
 std::string_view ClassNameOf(std::string_view path) {
     path.remove_prefix(path.rfind('/') + 1);
     return path.substr(0, path.find('.'));
@@ -142,18 +149,11 @@ bool DialogManager::IsExitFullScreenDialog() const {
 }
 
 void DialogManager::ShowAllDialog() {
-    SetAllActive(true);
+    SetAllActive(Stack(), true);
 }
 
 void DialogManager::HideAllDialog() {
-    SetAllActive(false);
-}
-
-void DialogManager::SetAllActive(bool active) {
-    for (const Ref<BaseDialog>& dialog : Stack()) {
-        dialog->GetNode().SetDrawn(true);
-        dialog->SetActive(active);
-    }
+    SetAllActive(Stack(), false);
 }
 
 std::vector<Ref<BaseDialog>> DialogManager::Stack() const {

@@ -64,7 +64,6 @@ protected:
 
 private:
     Ref<BaseDialog> InstantiateDialog(const std::string& dialogRes);
-    void SetAllActive(bool active);
 
     std::map<std::string, Ref<BaseDialog>> createdDialogs;
     // A path without a template is remembered too.

@@ -36,6 +36,8 @@ std::string ToBase64(const Subject& subject);
 bool FromBase64(const std::string& text, const Subject& subject);
 // Also tells the saved fields that were not known.
 bool FromBase64(const std::string& text, const Subject& subject, BinaryForm::UnknownFields& unknown);
+
+// The rest of the designed surface, kept for completeness: nothing in the game calls these.
 bool ToBinaryFile(const std::string& path, const Subject& subject);
 bool FromBinaryFile(const std::string& path, const Subject& subject);
 bool FromBytes(const std::vector<char>& bytes, const Subject& subject);
@@ -56,6 +58,7 @@ std::string BinarySerilizeToString(const T& obj) {
     return detail::ToBase64(detail::Of(obj));
 }
 
+// The rest of the designed surface, kept for completeness: nothing in the game calls these.
 template <typename T>
 bool BinarySerilize(const std::string& path, const T& obj) {
     return detail::ToBinaryFile(path, detail::Of(obj));
@@ -88,8 +91,6 @@ template <typename T>
 std::unique_ptr<T> JsonDeSerilize(const std::string& path) {
     return detail::Create<T>(detail::FromJsonFile, path);
 }
-
-// The rest of the designed surface, kept for completeness: nothing in the game calls these.
 template <typename T>
 std::unique_ptr<T> BinaryDeSerilalizeByString(const std::string& str) {
     return detail::Create<T, std::string>(detail::FromBase64, str);

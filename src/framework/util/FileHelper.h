@@ -13,11 +13,10 @@ void GetAllFiles(std::vector<std::string>& files, const std::string& dir);
 // Deletes every file below `dir` whose path ends with `ext`: every file, if that is empty. Returns how many went.
 int DeleteFile(const std::string& dir, std::string_view ext);
 
+// The rest of the designed surface, kept for completeness: nothing in the game calls these.
 // Whole files, as bytes. Both throw on any failure.
 std::string ReadAll(const std::string& path);
 void WriteAll(const std::string& path, std::string_view bytes);
-
-// The rest of the designed surface, kept for completeness: nothing in the game calls these.
 // Copies a tree, replacing files of the same name. Throws when the target is the source or lies inside it.
 void CopyDirectory(const std::string& srcDir, const std::string& tgtDir);
 // Empties the folder and keeps it.

@@ -42,6 +42,7 @@ bool SetProperty(Class& obj, std::string_view propertyType, T newValue) {
 
 namespace EnumHelper {
 
+// The rest of the designed surface, kept for completeness: nothing in the game calls these.
 // The place of the value among the enumerators, in ascending order of their unsigned values; -1 when none has it.
 template <typename T>
 int EnumIndex(int value) {

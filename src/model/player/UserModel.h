@@ -33,8 +33,6 @@ public:
     // The first call loads the save or makes a new player, and needs the tables and the clock.
     static UserModel& Instance();
     static bool IsLoaded();
-    // Drops the instance without saving it, as the end of the process does.
-    static void Unload();
 
     // Reading.
 
@@ -169,7 +167,6 @@ public:
     void PutOffTrainCock(int64_t cockUID);
     void StartMakeSlingShot(int slingShotID);
     void ReceiveMakeSlingShot(int slingShotID);
-    void CancleMakeSlingShot(int slingShotID);
     void QuicklyCompleteSling();
     void StartDispatch(int id, const std::vector<int64_t>& cocks);
     void EndDispatch(int id);
@@ -241,6 +238,11 @@ public:
     // The rest of the designed surface, kept for completeness: nothing in the game calls these.
     void GainNewTalent(int64_t cockUID);
     void SetBattleTimeScale(int timeScale);
+    void CancleMakeSlingShot(int slingShotID);
+
+    // Seams for the tests: nothing in the game calls these.
+    // Drops the instance without saving it, as the end of the process does.
+    static void Unload();
 
 private:
     void MarkChanged() { mDataIsChanged = true; }

@@ -136,12 +136,13 @@ struct AchievementTaskInfo {
 
 // Obsolete: daily tasks are plain counts now.
 struct TaskInfo {
-    void Describe(Fields& fields);
-
     int taskID = 0;
     TaskType taskType = TaskType::None;
     int curTimes = 0;
     TaskStatus taskStatus = TaskStatus::Pending;
+
+    // The rest of the designed surface, kept for completeness: nothing in the game calls these.
+    void Describe(Fields& fields);
 };
 
 // The atlas entry of a species: the counters that its atlas tasks ask for.

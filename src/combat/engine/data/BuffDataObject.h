@@ -13,11 +13,13 @@ class BuffExpandAbilityEntity;
 // A number that grows with the level.
 struct SkillParameter {
     void Describe(Fields& fields);
-    float GetValue(int level) const { return Value + Grow * static_cast<float>(level - 1); }
 
     std::string Note = "备注";
     float Value = 0;
     float Grow = 0;
+
+    // The rest of the designed surface, kept for completeness: nothing in the game calls these.
+    float GetValue(int level) const { return Value + Grow * static_cast<float>(level - 1); }
 };
 
 // Base of the settings of a buff's extensions. The class of the record decides which extension is made.

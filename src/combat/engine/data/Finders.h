@@ -49,37 +49,40 @@ struct UnitFinder : ExcutionReason {
     BuffSelectUnitType mBuffSelectUnitType{};
 };
 
+// No record holds the finders and areas below: only the designed surface of ExecData, GameFunction and BattleContext
+// takes them.
 struct DirectionFinder : ToggleClass {
-    void Describe(Fields& fields);
-
     DirectionType mDirectionType{};
     UnitFinder mUnitFinder;
     std::shared_ptr<PositionFinder> mPositionFinderStart;
     std::shared_ptr<PositionFinder> mPositionFinderEnd;
     float mAngelOffset = 0;
+
+    // The rest of the designed surface, kept for completeness: nothing in the game calls these.
+    void Describe(Fields& fields);
 };
 
 struct OffsetPositionFinder : ToggleClass {
-    void Describe(Fields& fields);
-
     DirectionFinder mOffsetDirectionFinder;
     float mOffsetLength = 0;
+
+    // The rest of the designed surface, kept for completeness: nothing in the game calls these.
+    void Describe(Fields& fields);
 };
 
 struct PositionFinder {
-    void Describe(Fields& fields);
-
     PositionFinderType mPositionFinderType{};
     Vec3 mCustomPosition;
     UnitFinder mUnitFinder;
     ViewPointType mViewPointType = ViewPointType::Body;
     OffsetPositionFinder mOffsetPositionFinder;
+
+    // The rest of the designed surface, kept for completeness: nothing in the game calls these.
+    void Describe(Fields& fields);
 };
 
 // An area, for BattleContext::GetTargetUnits.
 struct DamageRangeConfig {
-    void Describe(Fields& fields);
-
     DamageRangeType mDamageRangeType{};
     float mMaxRange = 0;
     float mMinRange = 0;
@@ -90,17 +93,19 @@ struct DamageRangeConfig {
     EffectConfig mAttackedUnitEffect;
 
     // The rest of the designed surface, kept for completeness: nothing in the game calls these.
+    void Describe(Fields& fields);
     // Whether the two distances, and the direction and width, mean anything for this shape.
     bool IsShow_Range() const { return mDamageRangeType != DamageRangeType::Single; }
     bool IsShow_Direction() const { return mDamageRangeType == DamageRangeType::Sector; }
 };
 
 struct NumberValue {
-    void Describe(Fields& fields);
-
     Combat::NumberValueType NumberValueType{};
     float ConstantNumber = 0;
     Combat::BuiltInFormulaType BuiltInFormulaType{};
+
+    // The rest of the designed surface, kept for completeness: nothing in the game calls these.
+    void Describe(Fields& fields);
 };
 
 }  // namespace gf::Brav::Combat

@@ -30,6 +30,12 @@ struct RegistryAttribute {
         return *attribute;
     }
 
+    std::string Type;
+    int Order;
+    std::type_index Class;
+    std::shared_ptr<Base> (*Create)();
+
+    // The rest of the designed surface, kept for completeness: nothing in the game calls these.
     // By rank, and in the order of registration within a rank.
     static std::vector<std::string> Labels() {
         std::vector<std::string> labels;
@@ -37,17 +43,11 @@ struct RegistryAttribute {
         for (const RegistryAttribute& attribute : All) labels.push_back(attribute.Type);
         return labels;
     }
-
     // A fresh record of the first class with that label, which need not be unique. Null when there is none.
     static std::shared_ptr<Base> CreateByLabel(std::string_view label) {
         const auto found = std::ranges::find(All, label, &RegistryAttribute::Type);
         return found != All.end() ? found->Create() : nullptr;
     }
-
-    std::string Type;
-    int Order;
-    std::type_index Class;
-    std::shared_ptr<Base> (*Create)();
 
 private:
     static const RegistryAttribute* Find(std::type_index type) {

@@ -12,14 +12,15 @@ class UnitEntity;
 
 // General bullets for a BulletEntity. The roosters' skills fly their projectiles themselves and use none of these.
 struct BulletConfig : ToggleClass {
-    void Describe(Fields& fields);
-
     // A template with a BulletBase on its root.
     Ref<Node> mBulletRes;
     float mScale = 1;
     float mBulletSpeed = 4;
     // The target point follows the target unit.
     bool mBulletAutoAim = true;
+
+    // The rest of the designed surface, kept for completeness: nothing in the game calls these.
+    void Describe(Fields& fields);
 };
 
 class BulletBase : public gf::Component {
@@ -87,16 +88,17 @@ private:
 // Owns one bullet in the scene, until it has arrived or hit often enough.
 class BulletEntity : public Entity {
 public:
-    // A `maxDamageCount` below 1 sets no limit.
-    void InitBullet(const BulletConfig& config, UnitEntity& creator, UnitEntity* target, Vec3 startPoint,
-                    Vec3 targetPoint, GroupType affectGroupType, int maxDamageCount);
-
     Signal<UnitEntity*, Vec3> OnComplete;
     Signal<UnitEntity&> OnHit;
 
-private:
+    // The rest of the designed surface, kept for completeness: nothing in the game calls these.
+    // A `maxDamageCount` below 1 sets no limit.
+    void InitBullet(const BulletConfig& config, UnitEntity& creator, UnitEntity* target, Vec3 startPoint,
+                    Vec3 targetPoint, GroupType affectGroupType, int maxDamageCount);
+    // Takes the bullet's node with it.
     void OnDestroy() override;
 
+private:
     Ref<BulletBase> mBullet;
     int mMaxDamageCount = 0;
 };

@@ -19,6 +19,8 @@ public:
 
     // Pops, unless the number is the one shown.
     void InitNumber(int number, bool crit);
+
+    // Seams for the tests: nothing in the game calls these.
     int Number() const { return mCurNumber; }
 
 private:
