@@ -123,7 +123,7 @@ void Painter::DrawSprite(Sprite sprite, Rect rect, const SpriteStyle& style, con
     if (sprite) {
         const float stretch = isSliced ? 1 / style.pixelsPerUnit : StretchOf(sprite.Source(), rect);
         const PictureCache::Request request{Resolution() * stretch, style.greyed, !isSliced && !isSector};
-        const auto& raster = mRenderer->Pictures().Get(sprite.Source(), request);
+        const auto& raster = mRenderer->Pictures().Get(sprite.Source(), request, style.memo);
         if (mPreparing) PrepareVariants(mRenderer->Pictures(), mPreparing->swaps, sprite, request, style.fillFrom);
         if (!raster.texture) return;
         mesh.texture = raster.texture.get();

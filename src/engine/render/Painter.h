@@ -4,6 +4,7 @@
 #include <span>
 #include <vector>
 
+#include "engine/render/PictureMemo.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 
@@ -20,6 +21,8 @@ public:
         FillFrom fillFrom = FillFrom::Left;
         float pixelsPerUnit = 1;
         bool greyed = false, additive = false;
+        // Kept by the caller from one frame to the next, so that drawing the same picture again looks nothing up.
+        PictureMemo* memo = nullptr;
     };
     struct GlyphStyle {
         FontFace face;
