@@ -147,7 +147,7 @@ void Painter::DrawSprite(Sprite sprite, Rect rect, const SpriteStyle& style, con
     }
 }
 
-void Painter::DrawGlyph(const GlyphStyle& style, Vec2 pen, Color color) const {
+void Painter::DrawGlyph(const GlyphStyle& style, Vec2 pen, Color color, GlyphMemo* memo) const {
     constexpr float kLargestPixelSize = 400;
     const Vec2 penInWindow = mToWindow.Apply(pen);
     const Rect reach = mToWindow.Apply(Rect{pen - style.size, pen + 2 * style.size});
@@ -156,7 +156,7 @@ void Painter::DrawGlyph(const GlyphStyle& style, Vec2 pen, Color color) const {
     const float resolution = std::min(Resolution(), kLargestPixelSize / style.size);
     const int pixelSize = std::max(static_cast<int>(std::lround(style.size * resolution)), 1);
     const int outline = style.outline > 0 ? std::max(static_cast<int>(std::lround(style.outline * resolution)), 1) : 0;
-    const GlyphAtlas::Glyph& glyph = mRenderer->Glyphs().Get(style.face, style.code, pixelSize, outline);
+    const GlyphAtlas::Glyph& glyph = mRenderer->Glyphs().Get(style.face, style.code, pixelSize, outline, memo);
     // A number that shows one digit will show the others.
     if (mPreparing && style.code >= '0' && style.code <= '9') {
         for (char32_t digit = '0'; digit <= '9'; ++digit) {
