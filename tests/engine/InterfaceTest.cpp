@@ -46,6 +46,30 @@ TEST_F(InterfaceTest, TheHitListRunsFrontToBackAndHonoursItsFilters) {
     EXPECT_THAT(mHeard, ElementsAre("over", "under", "near", "far"));
 }
 
+// The hit test passes over what holds nothing that catches the pointer, so moving and copying catchers must not hide
+// them.
+TEST_F(InterfaceTest, ACatcherIsHitWhereverItIsMovedOrCopiedTo) {
+    Show(R"(<Node name="from"><Node name="moved" size="200 200" hit="true"/></Node><Node name="to"/>
+            <Node name="plain"><Node name="later" size="200 200"/></Node>)");
+    const auto hits = [] {
+        std::vector<std::string> names;
+        for (const Node* hit : Input::HitList(kMiddle)) names.push_back(hit->Name());
+        return names;
+    };
+    const Ref<Node> moved = mCanvas->Find("from/moved");
+    moved->SetParent(mCanvas->Find("to").Get());
+    mCanvas->Find("to")->SetSiblingIndex(0);
+    moved->SetSiblingIndex(0);
+    mCanvas->Find("plain/later")->SetCatchesPointer(true);
+    EXPECT_THAT(hits(), ElementsAre("later", "moved"));
+
+    Instantiate(*moved, mCanvas->Find("from").Get())->SetName("copy");
+    moved->SetCatchesPointer(false);
+    mCanvas->Find("plain")->Destroy();
+    StepFrames();
+    EXPECT_THAT(hits(), ElementsAre("copy"));
+}
+
 TEST_F(InterfaceTest, ADragStaysWithItsNodeAndReleaseComesBeforeClickAndEnd) {
     Show(R"(<OpacityGroup name="pad" size="400 400" hit="true"/>)");
     const std::pair<UiEvent, const char*> events[] = {{UiEvent::Down, "down"},   {UiEvent::BeginDrag, "begin"},

@@ -28,7 +28,7 @@ private:
     };
 
     void Walk(Node& node, const Affine& parentToScreen, const Rect& parentRect, float z, bool isInterface) {
-        if (!node.mData.active || node.mDying) return;
+        if (!node.mData.active || node.mDying || node.mCatchersWithin == 0) return;
         for (const auto& component : node.mComponents) {
             if (component->IsRunning() && !component->AcceptsPoint(mPoint)) return;
         }

@@ -14,6 +14,9 @@ constexpr size_t kMostPages = 2;
 constexpr int kBorder = 1;
 constexpr Uint32 kClearWhite = 0x00ffffff;
 
+// Shared by every atlas, so that a memo of one atlas never matches another.
+unsigned gLastVersion = 0;
+
 // Covers a pixel as drawing it twice would. The title face has thin strokes, which in a small window turn grey.
 Uint32 Thickened(Uint32 pixel) {
     const Uint32 clear = 255 - (pixel >> 24);
@@ -22,10 +25,18 @@ Uint32 Thickened(Uint32 pixel) {
 
 }  // namespace
 
-const GlyphAtlas::Glyph& GlyphAtlas::Get(FontFace face, char32_t code, int pixelSize, int outline) {
+GlyphAtlas::GlyphAtlas(SDL_Renderer* renderer) : mRenderer(renderer), mVersion(++gLastVersion) {}
+
+const GlyphAtlas::Glyph& GlyphAtlas::Get(FontFace face, char32_t code, int pixelSize, int outline, GlyphMemo* memo) {
     const uint64_t key = uint64_t{code} << 32 | pixelSize << 16 | outline << 1 | static_cast<int>(face);
+    if (memo && memo->mVersion == mVersion && memo->mKey == key) return *static_cast<const Glyph*>(memo->mGlyph);
     const auto [entry, isNew] = mGlyphs.try_emplace(key);
     if (isNew) mMissing.push_back({key, face, code, pixelSize, outline});
+    if (memo) {
+        memo->mKey = key;
+        memo->mGlyph = &entry->second;
+        memo->mVersion = mVersion;
+    }
     return entry->second;
 }
 
@@ -34,6 +45,7 @@ void GlyphAtlas::Trim() {
     mPages.clear();
     mGlyphs.clear();
     mMissing.clear();
+    mVersion = ++gLastVersion;
 }
 
 void GlyphAtlas::RenderMissing() {

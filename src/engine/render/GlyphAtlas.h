@@ -3,6 +3,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "engine/render/GlyphMemo.h"
 #include "engine/render/Sdl.h"
 #include "engine/ui/Text.h"
 
@@ -18,9 +19,10 @@ public:
         Rect box;  // From the pen, in pixels, y up.
     };
 
-    explicit GlyphAtlas(SDL_Renderer* renderer) : mRenderer(renderer) {}
+    explicit GlyphAtlas(SDL_Renderer* renderer);
 
-    const Glyph& Get(FontFace face, char32_t code, int pixelSize, int outline);
+    // With a memo, what was found is remembered there for the next time.
+    const Glyph& Get(FontFace face, char32_t code, int pixelSize, int outline, GlyphMemo* memo = nullptr);
     bool HasMissing() const { return !mMissing.empty(); }
     // Renders the missing letters. Only the fonts are used, so it may run on another thread while the drawing
     // thread leaves the fonts and this atlas alone.
@@ -56,6 +58,8 @@ private:
     SDL_Point mCursor{};
     int mRowHeight = 0;
     int mMadeCount = 0;
+    // Changes whenever the letters are thrown away, and so what a memo points to.
+    unsigned mVersion;
 };
 
 }  // namespace gf

@@ -123,7 +123,7 @@ void Painter::DrawSprite(Sprite sprite, Rect rect, const SpriteStyle& style, con
     if (sprite) {
         const float stretch = isSliced ? 1 / style.pixelsPerUnit : StretchOf(sprite.Source(), rect);
         const PictureCache::Request request{Resolution() * stretch, style.greyed, !isSliced && !isSector};
-        const auto& raster = mRenderer->Pictures().Get(sprite.Source(), request);
+        const auto& raster = mRenderer->Pictures().Get(sprite.Source(), request, style.memo);
         if (mPreparing) PrepareVariants(mRenderer->Pictures(), mPreparing->swaps, sprite, request, style.fillFrom);
         if (!raster.texture) return;
         mesh.texture = raster.texture.get();
@@ -147,7 +147,7 @@ void Painter::DrawSprite(Sprite sprite, Rect rect, const SpriteStyle& style, con
     }
 }
 
-void Painter::DrawGlyph(const GlyphStyle& style, Vec2 pen, Color color) const {
+void Painter::DrawGlyph(const GlyphStyle& style, Vec2 pen, Color color, GlyphMemo* memo) const {
     constexpr float kLargestPixelSize = 400;
     const Vec2 penInWindow = mToWindow.Apply(pen);
     const Rect reach = mToWindow.Apply(Rect{pen - style.size, pen + 2 * style.size});
@@ -156,7 +156,7 @@ void Painter::DrawGlyph(const GlyphStyle& style, Vec2 pen, Color color) const {
     const float resolution = std::min(Resolution(), kLargestPixelSize / style.size);
     const int pixelSize = std::max(static_cast<int>(std::lround(style.size * resolution)), 1);
     const int outline = style.outline > 0 ? std::max(static_cast<int>(std::lround(style.outline * resolution)), 1) : 0;
-    const GlyphAtlas::Glyph& glyph = mRenderer->Glyphs().Get(style.face, style.code, pixelSize, outline);
+    const GlyphAtlas::Glyph& glyph = mRenderer->Glyphs().Get(style.face, style.code, pixelSize, outline, memo);
     // A number that shows one digit will show the others.
     if (mPreparing && style.code >= '0' && style.code <= '9') {
         for (char32_t digit = '0'; digit <= '9'; ++digit) {

@@ -4,6 +4,8 @@
 #include <span>
 #include <vector>
 
+#include "engine/render/GlyphMemo.h"
+#include "engine/render/PictureMemo.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 
@@ -20,6 +22,8 @@ public:
         FillFrom fillFrom = FillFrom::Left;
         float pixelsPerUnit = 1;
         bool greyed = false, additive = false;
+        // Kept by the caller from one frame to the next, so that drawing the same picture again looks nothing up.
+        PictureMemo* memo = nullptr;
     };
     struct GlyphStyle {
         FontFace face;
@@ -39,7 +43,8 @@ public:
 
     // An empty sprite is a flat colour. `placement` moves the rectangle without changing the texture's resolution.
     void DrawSprite(Sprite sprite, Rect rect, const SpriteStyle& style, const Affine& placement = {}) const;
-    void DrawGlyph(const GlyphStyle& glyph, Vec2 pen, Color color) const;
+    // With a memo, kept by the caller from one frame to the next, drawing the same letter again looks nothing up.
+    void DrawGlyph(const GlyphStyle& glyph, Vec2 pen, Color color, GlyphMemo* memo = nullptr) const;
     // Triangles that all share the first point.
     void FillFan(std::span<const Vec2> points, Color color) const;
 

@@ -64,7 +64,7 @@ void Particles::Draw(Painter& painter) {
     const Vec2 half = mSprite.NativeSize() / mSprite.NativeSize().x * mSize.y * 0.5f;
     // Before any is emitted, one stands for them all, so that their texture can be made ahead.
     if (mParticles.empty() && painter.IsPreparing()) {
-        painter.DrawSprite(mSprite, {-half, half}, {.color = GetColor(), .additive = mAdditive});
+        painter.DrawSprite(mSprite, {-half, half}, {.color = GetColor(), .additive = mAdditive, .memo = &mMemo});
     }
     for (const Particle& particle : mParticles) {
         const float progress = particle.age / particle.life;
@@ -74,7 +74,7 @@ void Particles::Draw(Painter& painter) {
         const Vec2 right =
             Vec2(std::cos(angle), std::sin(angle)) * (particle.size / mSize.y * Lerp(1.0f, mEndScale, progress));
         painter.DrawSprite(mSprite, {-half, half},
-                           {.color = GetColor().WithAlpha(Alpha() * alpha), .additive = mAdditive},
+                           {.color = GetColor().WithAlpha(Alpha() * alpha), .additive = mAdditive, .memo = &mMemo},
                            {right, {-right.y, right.x}, particle.position});
     }
 }

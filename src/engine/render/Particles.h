@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "engine/assets/Sprite.h"
+#include "engine/render/PictureMemo.h"
 #include "engine/ui/Graphic.h"
 
 namespace gf {
@@ -41,6 +42,7 @@ private:
     std::vector<Particle> mParticles;
     float mPlaybackSpeed = 1;
     float mOwed = 0;
+    PictureMemo mMemo;
 };
 
 }  // namespace gf

@@ -1,6 +1,7 @@
 #include "engine/render/PictureCache.h"
 
 #include <span>
+#include <utility>
 
 #include "engine/core/Log.h"
 #include "engine/render/SvgRasteriser.h"
@@ -15,6 +16,9 @@ constexpr float kBudgetShare = 7;
 // A texture serves while it is within these factors of the size wanted. A big one is slow to redo, and so serves on.
 constexpr float kMostEnlarged = 1.02f, kMostEnlargedIfBig = 1.7f, kMostReduced = 1.9f;
 
+// Shared by every cache, so that a memo of one cache never matches another.
+unsigned gLastVersion = 0;
+
 std::span<Uint32> Pixels(SDL_Surface& surface) {
     return {static_cast<Uint32*>(surface.pixels), static_cast<size_t>(surface.pitch / 4) * surface.h};
 }
@@ -28,10 +32,16 @@ void MakeGrey(SDL_Surface& surface) {
 
 }  // namespace
 
-const PictureCache::Raster& PictureCache::Get(const Picture& picture, Request request) {
+const PictureCache::Raster& PictureCache::Get(const Picture& picture, Request request, PictureMemo* memo) {
     const float area = picture.size.x * picture.size.y;
     request.scale = std::min({request.scale, kLongestSide / std::max(picture.size.x, picture.size.y),
                               std::sqrt(kLargestShare * mWindowPixels / area)});
+    if (memo && memo->mVersion == mVersion && memo->mPicture == &picture && memo->mScale == request.scale &&
+        memo->mGreyed == request.greyed && memo->mTrimmed == request.trimmed) {
+        Raster& remembered = *static_cast<Raster*>(memo->mRaster);
+        remembered.lastFrame = mFrame;
+        return remembered;
+    }
     const bool isBig = area * request.scale * request.scale > mWindowPixels / 2;
     std::list<Raster>& rasters = mRasters[&picture];
     auto found = std::ranges::find_if(rasters, [&](const Raster& raster) {
@@ -42,8 +52,17 @@ const PictureCache::Raster& PictureCache::Get(const Picture& picture, Request re
     if (found == rasters.end()) {
         found = rasters.insert(rasters.begin(), {.made = request});
         mMissing.emplace_back(&picture, &*found);
+        mVersion = ++gLastVersion;
     }
     found->lastFrame = mFrame;
+    if (memo) {
+        memo->mPicture = &picture;
+        memo->mScale = request.scale;
+        memo->mGreyed = request.greyed;
+        memo->mTrimmed = request.trimmed;
+        memo->mRaster = &*found;
+        memo->mVersion = mVersion;
+    }
     return *found;
 }
 
@@ -89,14 +108,17 @@ void PictureCache::Upload(SDL_Surface& surface, Raster& raster) {
 
 void PictureCache::BeginFrame(float windowPixels) {
     constexpr int kFramesBetweenSweeps = 30;
-    mWindowPixels = windowPixels;
+    if (std::exchange(mWindowPixels, windowPixels) != windowPixels) mVersion = ++gLastVersion;
     if (++mFrame % kFramesBetweenSweeps != 0) return;
     const auto budget = static_cast<size_t>(4 * kBudgetShare * windowPixels);
     for (int age = 1 << 14; age > 1 && mBytes > budget; age /= 2) {
         for (auto& [picture, rasters] : mRasters) {
             rasters.remove_if([&](const Raster& raster) {
                 const bool isStale = mFrame - raster.lastFrame > age;
-                if (isStale) mBytes -= raster.bytes;
+                if (isStale) {
+                    mBytes -= raster.bytes;
+                    mVersion = ++gLastVersion;
+                }
                 return isStale;
             });
         }

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/assets/Picture.h"
+#include "engine/render/PictureMemo.h"
 #include "engine/render/Sdl.h"
 #include "engine/render/TextureAtlas.h"
 
@@ -31,7 +32,8 @@ public:
 
     explicit PictureCache(SDL_Renderer* renderer) : mRenderer(renderer), mAtlas(renderer) {}
 
-    const Raster& Get(const Picture& picture, Request request);
+    // With a memo, what was found is remembered there for the next time.
+    const Raster& Get(const Picture& picture, Request request, PictureMemo* memo = nullptr);
     bool HasMissing() const { return !mMissing.empty(); }
     // Makes what Get has found missing, all at once, and answers whether there was any.
     bool RasteriseMissing();
@@ -54,6 +56,8 @@ private:
     size_t mBytes = 0;
     int mFrame = 0;
     int mMadeCount = 0;
+    // Changes whenever a raster is added or freed, or the window's size changes, and so what a search would find.
+    unsigned mVersion = 0;
     float mWindowPixels = 0;
 };
 

@@ -23,6 +23,7 @@ private:
     std::unique_ptr<Node> CopyShape(const Node& original) {
         std::unique_ptr<Node> copy(new Node);
         copy->mData = original.mData;
+        copy->mCatchersWithin = copy->mData.catchesPointer ? 1 : 0;
         mCopies[&original] = copy.get();
         for (Component* component : original.Components()) {
             std::unique_ptr<Component> twin = Registry::CreateComponent(typeid(*component));

@@ -78,6 +78,7 @@ void Node::SetParent(Node* parent, bool keepWorldPlace) {
 
 Node& Node::AddChild(std::unique_ptr<Node> child) {
     child->mParent = this;
+    CountCatchers(child->mCatchersWithin);
     return *mChildren.emplace_back(std::move(child));
 }
 
@@ -85,8 +86,17 @@ std::unique_ptr<Node> Node::Detach() {
     const auto place = mParent->mChildren.begin() + SiblingIndex();
     std::unique_ptr<Node> self = std::move(*place);
     mParent->mChildren.erase(place);
+    mParent->CountCatchers(-mCatchersWithin);
     mParent = nullptr;
     return self;
+}
+
+void Node::SetCatchesPointer(bool catches) {
+    if (std::exchange(mData.catchesPointer, catches) != catches) CountCatchers(catches ? 1 : -1);
+}
+
+void Node::CountCatchers(int change) {
+    for (Node* node = this; node && change != 0; node = node->mParent) node->mCatchersWithin += change;
 }
 
 bool Node::IsWithin(const Node& ancestorOrSelf) const {
@@ -131,6 +141,7 @@ void Node::SetSiblingIndex(int index) {
     Node& parent = *mParent;
     std::unique_ptr<Node> self = Detach();
     mParent = &parent;
+    parent.CountCatchers(mCatchersWithin);
     parent.mChildren.insert(parent.mChildren.begin() + std::clamp(index, 0, parent.ChildCount()), std::move(self));
 }
 

@@ -118,7 +118,7 @@ public:
 
     // Whether the rectangle catches the pointer. Off unless the layout says `hit="true"` or a control needs it.
     bool CatchesPointer() const { return mData.catchesPointer; }
-    void SetCatchesPointer(bool catches) { mData.catchesPointer = catches; }
+    void SetCatchesPointer(bool catches);
 
     // Components. Searches go in tree order, begin with this node and include inactive nodes.
 
@@ -188,6 +188,8 @@ private:
     Rect LocalRect(const Rect& parentRect) const;
     Vec2 AnchorPoint(const Rect& parentRect) const;
     Affine ToParent(const Rect& parentRect) const;
+    // Adds to the count of catchers within this node and each above it.
+    void CountCatchers(int change);
     Component* FindOwn(Matcher matches) const;
     Component* FindBelow(Matcher matches) const;
     Component* FindAbove(Matcher matches) const;
@@ -196,6 +198,8 @@ private:
     Node* mParent = nullptr;
     std::vector<std::unique_ptr<Node>> mChildren;
     std::vector<std::unique_ptr<Component>> mComponents;
+    // Of this node and all below it, how many catch the pointer: a hit test passes over a subtree without any.
+    int mCatchersWithin = 0;
     bool mActiveInHierarchy = false;
     bool mDrawn = true;
     bool mDying = false;

@@ -35,7 +35,7 @@ void Image::Draw(Painter& painter) {
         const Vec2 size = isUnsized ? native : native * std::min(rect.Size().x / native.x, rect.Size().y / native.y);
         rect = {-size * GetNode().Pivot(), size * (Vec2(1) - GetNode().Pivot())};
     }
-    painter.DrawSprite(sprite, rect, {GetColor(), mFill, mFillFrom, PixelsPerUnit(), mGreyed, mAdditive});
+    painter.DrawSprite(sprite, rect, {GetColor(), mFill, mFillFrom, PixelsPerUnit(), mGreyed, mAdditive, &mMemo});
 }
 
 float SpriteRenderer::PixelsPerUnit() const {

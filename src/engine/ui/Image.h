@@ -2,6 +2,7 @@
 
 #include "engine/assets/Sprite.h"
 #include "engine/data/Enum.h"
+#include "engine/render/PictureMemo.h"
 #include "engine/ui/Graphic.h"
 
 namespace gf {
@@ -40,6 +41,7 @@ private:
     float mFill = 1;
     FillFrom mFillFrom = FillFrom::Left;
     bool mKeepAspect = false, mSolid = false, mGreyed = false, mAdditive = false;
+    PictureMemo mMemo;
 };
 
 // An image for the world, where 100 of its pixels make a unit. While its node has no size, it is drawn at the native

@@ -76,16 +76,22 @@ void Text::Draw(Painter& painter) {
     if (mText.empty()) return;
     const TextBlock& block = Block(painter.NodeRect().Size());
     const Vec2 corner = TopLeft(painter.NodeRect());
-    const auto drawLetters = [&](float outline, auto colorOf) {
-        for (const TextBlock::Letter& letter : block.letters) {
+    const size_t count = block.letters.size();
+    if (mGlyphMemos.size() != 2 * count) mGlyphMemos.assign(2 * count, {});
+    const auto drawLetters = [&](float outline, GlyphMemo* memos, auto colorOf) {
+        for (size_t i = 0; i < count; ++i) {
+            const TextBlock::Letter& letter = block.letters[i];
             const Vec2 pen{corner.x + letter.x, corner.y - block.Baseline(letter.line)};
             painter.DrawGlyph({mFont, letter.code, block.fontSize, outline}, pen,
-                              colorOf(letter) * kWhite.WithAlpha(Alpha()));
+                              colorOf(letter) * kWhite.WithAlpha(Alpha()), &memos[i]);
         }
     };
     // All outlines first, so that none cuts into a neighbouring letter.
-    if (mOutline > 0) drawLetters(mOutline * block.fontSize / mFontSize, [this](auto&) { return mOutlineColor; });
-    drawLetters(0, [this](const TextBlock::Letter& letter) { return letter.color.value_or(GetColor().WithAlpha(1)); });
+    if (mOutline > 0) {
+        drawLetters(mOutline * block.fontSize / mFontSize, mGlyphMemos.data(), [this](auto&) { return mOutlineColor; });
+    }
+    drawLetters(0, mGlyphMemos.data() + count,
+                [this](const TextBlock::Letter& letter) { return letter.color.value_or(GetColor().WithAlpha(1)); });
 }
 
 }  // namespace gf

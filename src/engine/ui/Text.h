@@ -4,8 +4,10 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "engine/data/Enum.h"
+#include "engine/render/GlyphMemo.h"
 #include "engine/ui/Graphic.h"
 
 namespace gf {
@@ -63,6 +65,8 @@ private:
     // The lines as last broken, and the size that they were broken for.
     mutable std::unique_ptr<TextBlock> mBlock;
     mutable Vec2 mBlockBox;
+    // The letters as last drawn: their outlines, then the letters themselves.
+    std::vector<GlyphMemo> mGlyphMemos;
 };
 
 }  // namespace gf
