@@ -20,25 +20,19 @@ jobs=$(job_count)
 build clang gf_common_headers gf_test_headers
 
 (($# > 0)) || set -- src tools tests
-# The sources of the compile commands under the paths given, as regular expressions for run-clang-tidy.
-python3 - "$commands/compile_commands.json" "$@" >"$work/sources" <<'EOF'
-import json, os, re, sys
-commands, wanted = sys.argv[1], [os.path.abspath(path) for path in sys.argv[2:]]
-for entry in json.load(open(commands)):
-    source = os.path.normpath(os.path.join(entry["directory"], entry["file"]))
-    if any(source == path or source.startswith(path + os.sep) for path in wanted):
-        print("^" + re.escape(source) + "$")
-EOF
-if [[ ! -s $work/sources ]]; then
-    echo "tools/tidy.sh: the build compiles nothing under $*" >&2
-    exit 1
+# A source is checked again only when what decides its findings has changed since a run found it clean: see
+# tools/tidy-sources.py. What it remembers lies beside ccache's own cache, unless GOLDFEATHER_TIDY_CACHE says where.
+if [[ ! ${GOLDFEATHER_TIDY_CACHE:-} ]]; then
+    GOLDFEATHER_TIDY_CACHE=${XDG_CACHE_HOME:-$HOME/.cache}/goldfeather-tidy
+    if command -v ccache >/dev/null; then GOLDFEATHER_TIDY_CACHE=$(dirname "$(ccache -k cache_dir)")/goldfeather-tidy; fi
 fi
-
-mapfile -t sources <"$work/sources"
-run-clang-tidy-19 -quiet -p "$commands" -j "$jobs" -config-file=.clang-tidy "${sources[@]}" >"$work/all" 2>&1 ||
-    broken=$?
-# A finding in a header comes once from each source that includes it.
-findings=$(grep -E '^[^ ]+:[0-9]+:[0-9]+: (warning|error): ' "$work/all" | sed "s|^$PWD/||" | sort -uV) || true
+python3 tools/tidy-sources.py "$root" "$root/$commands" "$root/.clang-tidy" "$jobs" "$GOLDFEATHER_TIDY_CACHE" "$@" \
+    >"$work/all" || broken=$?
+# Each run touches what it finds still clean; what no run has met for a month is of a change long gone.
+find "$GOLDFEATHER_TIDY_CACHE" -type f -mtime +30 -delete 2>/dev/null || true
+# A finding in a header comes once from each source that includes it, by way of that source's folder of links.
+findings=$(grep -E '^[^ ]+:[0-9]+:[0-9]+: (warning|error): ' "$work/all" |
+    sed -E -e "s|^$PWD/||" -e "s|^$commands/layers/gf_[a-z_]+-[0-9a-f]+/|src/|" | sort -uV) || true
 if [[ $findings ]]; then
     echo "$findings"
     exit 1

@@ -31,9 +31,15 @@ constexpr Vec2 kPush{90, 0};
 
 int gSkillsCast = 0;
 
+// The hands ask at every frame of a fight, and finding the fight's screen walks the whole scene: the one found is kept
+// for as long as it stays open.
 BattleProgressType Progress() {
-    const auto screens = Scenes::FindComponents<BattleDialog>();
-    return screens.empty() ? BattleProgressType::None : screens.front()->mBattleProgressType;
+    static Ref<BattleDialog> screen;
+    if (!screen || !screen->GetNode().IsActiveInHierarchy()) {
+        const auto screens = Scenes::FindComponents<BattleDialog>();
+        screen = screens.empty() ? nullptr : screens.front();
+    }
+    return screen ? screen->mBattleProgressType : BattleProgressType::None;
 }
 
 // Null unless the player's rooster could take a command now.
