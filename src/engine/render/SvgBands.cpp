@@ -79,82 +79,104 @@ struct Box {
 
 // Where the outline of a path may go: within the hull of its points, its curves' control points and, for an arc, a
 // circle about its ends as wide as the arc's own.
-std::optional<Box> PathBounds(std::string_view data) {
-    Scanner scanner(data);
-    Box box;
-    Vec2 current, start, lastControl;
-    char command = 0, previous = 0;
-    while (!scanner.AtEnd()) {
-        if (const std::optional<char> letter = scanner.Command()) command = *letter;
-        if (command == 0) return std::nullopt;
-        const bool isRelative = std::islower(static_cast<unsigned char>(command));
-        const Vec2 origin = isRelative ? current : Vec2();
-        const auto point = [&]() -> std::optional<Vec2> {
-            const std::optional<Vec2> read = scanner.Point();
-            return read ? std::optional(*read + origin) : std::nullopt;
-        };
-        const char upper = static_cast<char>(std::toupper(static_cast<unsigned char>(command)));
-        // A reflected control point mirrors the last one only after a curve of the same kind.
-        const bool follows = (upper == 'S' && (previous == 'C' || previous == 'S')) ||
-                             (upper == 'T' && (previous == 'Q' || previous == 'T'));
-        const Vec2 reflected = follows ? 2.0f * current - lastControl : current;
+class PathReach {
+public:
+    explicit PathReach(std::string_view data) : mScanner(data) {}
+
+    std::optional<Box> Bounds() {
+        char command = 0;
+        while (!mScanner.AtEnd()) {
+            if (const std::optional<char> letter = mScanner.Command()) command = *letter;
+            if (command == 0) return std::nullopt;
+            mOrigin = std::islower(static_cast<unsigned char>(command)) ? mCurrent : Vec2();
+            const char upper = static_cast<char>(std::toupper(static_cast<unsigned char>(command)));
+            if (!Segment(upper)) return std::nullopt;
+            // Points after a move are lines.
+            if (upper == 'M') command = command == 'm' ? 'l' : 'L';
+            mPrevious = upper;
+        }
+        return mBox;
+    }
+
+private:
+    bool Segment(char upper) {
         switch (upper) {
             case 'M':
             case 'L':
-            case 'T': {
-                const std::optional<Vec2> to = point();
-                if (!to) return std::nullopt;
-                if (upper == 'T') box.Add(lastControl = reflected);
-                box.Add(current = *to);
-                if (upper == 'M') {
-                    start = current;
-                    command = isRelative ? 'l' : 'L';
-                }
-                break;
-            }
+            case 'T': return Line(upper);
             case 'H':
-            case 'V': {
-                const std::optional<float> to = scanner.Number();
-                if (!to) return std::nullopt;
-                (upper == 'H' ? current.x : current.y) = *to + (upper == 'H' ? origin.x : origin.y);
-                box.Add(current);
-                break;
-            }
+            case 'V': return Along(upper);
             case 'C':
             case 'S':
-            case 'Q': {
-                const std::optional<Vec2> first = upper == 'S' ? std::optional(reflected) : point();
-                const std::optional<Vec2> second = first ? point() : std::nullopt;
-                const std::optional<Vec2> end = second && upper != 'Q' ? point() : second;
-                if (!end) return std::nullopt;
-                box.Add(*first);
-                box.Add(*second);
-                // A cubic's last control point is its second; a quadratic's only one is its first.
-                lastControl = upper == 'Q' ? *first : *second;
-                box.Add(current = *end);
-                break;
-            }
-            case 'A': {
-                const std::optional<float> rx = scanner.Number(), ry = rx ? scanner.Number() : std::nullopt,
-                                           turn = ry ? scanner.Number() : std::nullopt;
-                const std::optional<float> large = turn ? scanner.Flag() : std::nullopt,
-                                           sweep = large ? scanner.Flag() : std::nullopt;
-                const std::optional<Vec2> to = sweep ? point() : std::nullopt;
-                if (!to) return std::nullopt;
-                // Radii too small for the ends are scaled up until the ellipse just spans them.
-                const float reach = std::max(2 * std::max(std::abs(*rx), std::abs(*ry)), glm::length(*to - current));
-                box.Add(glm::min(current, *to) - reach);
-                box.Add(glm::max(current, *to) + reach);
-                current = *to;
-                break;
-            }
-            case 'Z': current = start; break;
-            default: return std::nullopt;
+            case 'Q': return Curve(upper);
+            case 'A': return Arc();
+            case 'Z': mCurrent = mStart; return true;
+            default: return false;
         }
-        previous = upper;
     }
-    return box;
-}
+
+    std::optional<Vec2> Point() {
+        const std::optional<Vec2> read = mScanner.Point();
+        return read ? std::optional(*read + mOrigin) : std::nullopt;
+    }
+
+    // A reflected control point mirrors the last one only after a curve of the same kind.
+    Vec2 Reflected(char upper) const {
+        const bool follows = (upper == 'S' && (mPrevious == 'C' || mPrevious == 'S')) ||
+                             (upper == 'T' && (mPrevious == 'Q' || mPrevious == 'T'));
+        return follows ? 2.0f * mCurrent - mLastControl : mCurrent;
+    }
+
+    bool Line(char upper) {
+        const std::optional<Vec2> to = Point();
+        if (!to) return false;
+        if (upper == 'T') mBox.Add(mLastControl = Reflected(upper));
+        mBox.Add(mCurrent = *to);
+        if (upper == 'M') mStart = mCurrent;
+        return true;
+    }
+
+    bool Along(char upper) {
+        const std::optional<float> to = mScanner.Number();
+        if (!to) return false;
+        (upper == 'H' ? mCurrent.x : mCurrent.y) = *to + (upper == 'H' ? mOrigin.x : mOrigin.y);
+        mBox.Add(mCurrent);
+        return true;
+    }
+
+    bool Curve(char upper) {
+        const std::optional<Vec2> first = upper == 'S' ? std::optional(Reflected(upper)) : Point();
+        const std::optional<Vec2> second = first ? Point() : std::nullopt;
+        const std::optional<Vec2> end = second && upper != 'Q' ? Point() : second;
+        if (!end) return false;
+        mBox.Add(*first);
+        mBox.Add(*second);
+        // A cubic's last control point is its second; a quadratic's only one is its first.
+        mLastControl = upper == 'Q' ? *first : *second;
+        mBox.Add(mCurrent = *end);
+        return true;
+    }
+
+    bool Arc() {
+        const std::optional<float> rx = mScanner.Number(), ry = rx ? mScanner.Number() : std::nullopt,
+                                   turn = ry ? mScanner.Number() : std::nullopt;
+        const std::optional<float> large = turn ? mScanner.Flag() : std::nullopt,
+                                   sweep = large ? mScanner.Flag() : std::nullopt;
+        const std::optional<Vec2> to = sweep ? Point() : std::nullopt;
+        if (!to) return false;
+        // Radii too small for the ends are scaled up until the ellipse just spans them.
+        const float reach = std::max(2 * std::max(std::abs(*rx), std::abs(*ry)), glm::length(*to - mCurrent));
+        mBox.Add(glm::min(mCurrent, *to) - reach);
+        mBox.Add(glm::max(mCurrent, *to) + reach);
+        mCurrent = *to;
+        return true;
+    }
+
+    Scanner mScanner;
+    Box mBox;
+    Vec2 mCurrent, mStart, mLastControl, mOrigin;
+    char mPrevious = 0;
+};
 
 std::optional<float> Length(pugi::xml_node element, const char* name) {
     const pugi::xml_attribute attribute = element.attribute(name);
@@ -175,7 +197,7 @@ std::optional<Box> OutlineBounds(pugi::xml_node element) {
         bounds.Add({**(n + 2), **(n + 3)});
         return bounds;
     };
-    if (name == "path") return PathBounds(element.attribute("d").value());
+    if (name == "path") return PathReach(element.attribute("d").value()).Bounds();
     if (name == "rect") {
         const std::optional<float> x = Length(element, "x"), y = Length(element, "y"), width = Length(element, "width"),
                                    height = Length(element, "height");
