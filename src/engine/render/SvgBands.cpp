@@ -11,6 +11,7 @@
 
 #include "engine/assets/Assets.h"
 #include "engine/core/Math.h"
+#include "engine/core/Strings.h"
 
 namespace gf {
 namespace {
@@ -178,12 +179,17 @@ private:
     char mPrevious = 0;
 };
 
-std::optional<float> Length(pugi::xml_node element, const char* name) {
-    const pugi::xml_attribute attribute = element.attribute(name);
-    if (!attribute) return 0.0f;
-    Scanner scanner(attribute.value());
+// A number alone, or `otherwise` where there is no text; nothing where the text is not a plain number.
+std::optional<float> ReadNumber(std::optional<std::string_view> text, std::optional<float> otherwise) {
+    if (!text) return otherwise;
+    Scanner scanner(*text);
     const std::optional<float> value = scanner.Number();
     return value && scanner.AtEnd() ? value : std::nullopt;
+}
+
+std::optional<float> Length(pugi::xml_node element, const char* name) {
+    const pugi::xml_attribute attribute = element.attribute(name);
+    return ReadNumber(attribute ? std::optional<std::string_view>(attribute.value()) : std::nullopt, 0.0f);
 }
 
 // The shape's own outline in its own units; nothing for a shape that this does not know.
@@ -234,10 +240,8 @@ std::optional<Affine> ParseTransform(std::string_view text) {
         if (open == text.npos) break;
         const size_t close = text.find(')', open);
         if (close == text.npos) return std::nullopt;
-        std::string_view name = text.substr(0, open);
-        while (!name.empty() && (std::isspace(static_cast<unsigned char>(name.front())) || name.front() == ','))
-            name.remove_prefix(1);
-        while (!name.empty() && std::isspace(static_cast<unsigned char>(name.back()))) name.remove_suffix(1);
+        std::string_view name = Strings::Trim(text.substr(0, open));
+        if (name.starts_with(',')) name = Strings::Trim(name.substr(1));
         std::vector<float> numbers;
         Scanner scanner(text.substr(open + 1, close - open - 1));
         while (!scanner.AtEnd()) {
@@ -275,17 +279,10 @@ std::optional<Affine> ParseTransform(std::string_view text) {
 // A presentation attribute, or the same in the element's style.
 std::optional<std::string_view> Presentation(pugi::xml_node element, std::string_view name) {
     if (const pugi::xml_attribute attribute = element.attribute(std::string(name).c_str())) return attribute.value();
-    const std::string_view style = element.attribute("style").value();
-    for (size_t at = 0; at < style.size();) {
-        const size_t end = std::min(style.find(';', at), style.size());
-        const std::string_view declaration = style.substr(at, end - at);
-        at = end + 1;
+    for (const std::string_view declaration : Strings::Split(element.attribute("style").value(), ';')) {
         const size_t colon = declaration.find(':');
-        if (colon == declaration.npos) continue;
-        std::string_view key = declaration.substr(0, colon);
-        while (!key.empty() && std::isspace(static_cast<unsigned char>(key.front()))) key.remove_prefix(1);
-        while (!key.empty() && std::isspace(static_cast<unsigned char>(key.back()))) key.remove_suffix(1);
-        if (key == name) return declaration.substr(colon + 1);
+        if (colon != declaration.npos && Strings::Trim(declaration.substr(0, colon)) == name)
+            return declaration.substr(colon + 1);
     }
     return std::nullopt;
 }
@@ -295,13 +292,6 @@ struct Context {
     std::optional<Affine> transform = Affine();
     std::optional<float> strokeWidth = 1.0f, miterLimit = kDefaultMiterLimit;
 };
-
-std::optional<float> ReadNumber(std::optional<std::string_view> text, std::optional<float> inherited) {
-    if (!text) return inherited;
-    Scanner scanner(*text);
-    const std::optional<float> value = scanner.Number();
-    return value && scanner.AtEnd() ? value : std::nullopt;
-}
 
 void Escape(std::string_view text, bool isAttribute, std::string& into) {
     for (const char c : text) {
