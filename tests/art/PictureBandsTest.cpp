@@ -1,3 +1,6 @@
+#include <atomic>
+#include <thread>
+
 #include "art/ArtModule.h"
 #include "engine/assets/Assets.h"
 #include "engine/assets/Picture.h"
@@ -46,6 +49,34 @@ TEST_F(PictureBandsTest, EveryBandOfEveryPictureComesOutAsFromAllItsShapes) {
             EXPECT_EQ(differing, 0) << path << ", band " << band << " of " << kBands;
         }
     }
+}
+
+// Pictures drawn together share the files of parts they use, each parsed by whichever thread wants it first.
+TEST_F(PictureBandsTest, PicturesExpandedTogetherOnManyThreadsComeOutAsEachAlone) {
+    constexpr int kThreads = 8;
+    std::vector<const Picture*> pictures;
+    std::vector<std::string> alone;
+    for (const std::string& path : Assets::List(AssetKind::Picture)) {
+        const Picture& picture = Sprite::Load(path).Source();
+        try {
+            alone.push_back(ExpandSvg(picture));
+            pictures.push_back(&picture);
+        } catch (const AssetError&) {
+        }
+    }
+    ASSERT_GT(pictures.size(), 500u);
+    std::vector<std::string> together(pictures.size());
+    PictureParts parts;
+    std::atomic<size_t> next = 0;
+    {
+        std::vector<std::jthread> threads;
+        for (int i = 0; i < kThreads; ++i) {
+            threads.emplace_back([&] {
+                for (size_t k = next++; k < pictures.size(); k = next++) together[k] = ExpandSvg(*pictures[k], &parts);
+            });
+        }
+    }
+    for (size_t k = 0; k < pictures.size(); ++k) EXPECT_EQ(together[k], alone[k]) << pictures[k]->path;
 }
 
 }  // namespace

@@ -25,10 +25,6 @@ bool IsOneOf(std::string_view name, std::initializer_list<std::string_view> name
     return std::ranges::find(names, name) != names.end();
 }
 
-pugi::xml_node FindById(const XmlFile& file, std::string_view id) {
-    return file.Root().find_node([id](pugi::xml_node node) { return id == node.attribute("id").value(); });
-}
-
 size_t ClosingBracket(std::string_view text, size_t from) {
     for (int open = 1; from < text.size(); ++from) {
         open += (text[from] == '(') - (text[from] == ')');
@@ -74,11 +70,11 @@ std::string ReadStyle(pugi::xml_node element, Scope& scope) {
 
 class SvgExpander {
 public:
-    // Each file is parsed once for the expansion, and let go with it.
-    const XmlFile* Open(std::string_view path) {
-        std::unique_ptr<const XmlFile>& file = mFiles[Strings::ToLowerAscii(path)];
-        if (!file) file = XmlFile::Parse(AssetKind::Picture, path);
-        return file.get();
+    explicit SvgExpander(PictureParts& parts) : mParts(parts) {}
+
+    const XmlFile* OpenPicture(std::string_view path) {
+        mPicture = XmlFile::Parse(AssetKind::Picture, path);
+        return mPicture.get();
     }
 
     std::string Expand(const XmlFile& file, Vec2 size) {
@@ -123,9 +119,9 @@ private:
     void CopyUsed(pugi::xml_node use, pugi::xml_node group, const Scope& scope) {
         const std::string link = ResolveVariables(use.attribute("href").value(), scope, use);
         const size_t hash = link.find('#');
-        const XmlFile* file = hash == 0 ? scope.file : Open(link.substr(0, hash));
+        const XmlFile* file = hash == 0 ? scope.file : mParts.Open(link.substr(0, hash));
         pugi::xml_node used;
-        if (file) used = hash == link.npos ? file->Root() : FindById(*file, std::string_view(link).substr(hash + 1));
+        if (file) used = hash == link.npos ? file->Root() : file->FindById(std::string_view(link).substr(hash + 1));
         if (!used) scope.file->Fail(use, "there is no " + link);
         if (scope.depth >= kDeepestUse) scope.file->Fail(use, link + " uses itself");
         if (use.attribute("x") || use.attribute("y")) {
@@ -154,16 +150,17 @@ private:
         if (hash == link.npos) return {};
         const std::string_view id = link.substr(hash + 1);
         if (hash > 0) {
-            const XmlFile* file = Open(link.substr(0, hash));
-            return file ? FindById(*file, id) : pugi::xml_node();
+            const XmlFile* file = mParts.Open(link.substr(0, hash));
+            return file ? file->FindById(id) : pugi::xml_node();
         }
         for (const Scope* owner = &scope; owner; owner = owner->user) {
-            if (const pugi::xml_node gradient = FindById(*owner->file, id)) return gradient;
+            if (const pugi::xml_node gradient = owner->file->FindById(id)) return gradient;
         }
         return {};
     }
 
-    std::map<std::string, std::unique_ptr<const XmlFile>> mFiles;
+    PictureParts& mParts;
+    std::unique_ptr<const XmlFile> mPicture;
     pugi::xml_document mOutput;
     pugi::xml_node mGradients;
     int mGradientCount = 0;
@@ -171,9 +168,31 @@ private:
 
 }  // namespace
 
-std::string ExpandSvg(const Picture& picture) {
-    SvgExpander expander;
-    const XmlFile* file = expander.Open(picture.path);
+struct PictureParts::File {
+    std::once_flag parsed;
+    std::unique_ptr<const XmlFile> file;
+};
+
+PictureParts::PictureParts() = default;
+PictureParts::~PictureParts() = default;
+
+const XmlFile* PictureParts::Open(std::string_view path) {
+    File* entry = nullptr;
+    {
+        const std::scoped_lock lock(mLock);
+        std::unique_ptr<File>& found = mFiles[Strings::ToLowerAscii(path)];
+        if (!found) found = std::make_unique<File>();
+        entry = found.get();
+    }
+    // Parsed outside the lock, so that only the pictures that want this file wait for it.
+    std::call_once(entry->parsed, [&] { entry->file = XmlFile::Parse(AssetKind::Picture, path); });
+    return entry->file.get();
+}
+
+std::string ExpandSvg(const Picture& picture, PictureParts* parts) {
+    std::optional<PictureParts> own;
+    SvgExpander expander(parts ? *parts : own.emplace());
+    const XmlFile* file = expander.OpenPicture(picture.path);
     if (!file) throw AssetError(picture.path + ".svg: cannot be read");
     return expander.Expand(*file, picture.size);
 }

@@ -40,6 +40,24 @@ XmlFile::XmlFile(std::string name, std::string text) : mName(std::move(name)), m
     if (!result) FailAt(result.offset, result.description());
 }
 
+pugi::xml_node XmlFile::FindById(std::string_view id) const {
+    std::call_once(mIdsIndexed, [this] {
+        // Below the root, depth first, as a search from the root would find them.
+        std::vector<pugi::xml_node> stack;
+        for (pugi::xml_node child = Root().last_child(); child; child = child.previous_sibling())
+            stack.push_back(child);
+        while (!stack.empty()) {
+            const pugi::xml_node element = stack.back();
+            stack.pop_back();
+            if (const pugi::xml_attribute named = element.attribute("id")) mIds.try_emplace(named.value(), element);
+            for (pugi::xml_node child = element.last_child(); child; child = child.previous_sibling())
+                stack.push_back(child);
+        }
+    });
+    const auto found = mIds.find(id);
+    return found != mIds.end() ? found->second : pugi::xml_node();
+}
+
 void XmlFile::Fail(pugi::xml_node element, std::string_view message) const {
     FailAt(element.offset_debug(), message);
 }

@@ -1,9 +1,11 @@
 #pragma once
 
 #include <memory>
+#include <mutex>
 #include <pugixml.hpp>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 
 #include "engine/assets/Assets.h"
 
@@ -20,6 +22,9 @@ public:
     XmlFile(std::string name, std::string text);
 
     pugi::xml_node Root() const { return mDocument.document_element(); }
+    // The first element below the root, in document order, whose `id` is that; null if none is. Safe on several threads
+    // at once.
+    pugi::xml_node FindById(std::string_view id) const;
     // Throws an AssetError that names this file and the element's line.
     [[noreturn]] void Fail(pugi::xml_node element, std::string_view message) const;
 
@@ -32,6 +37,9 @@ private:
 
     std::string mName, mText;
     pugi::xml_document mDocument;
+    // Made on the first search, since a file of parts is searched for many ids.
+    mutable std::once_flag mIdsIndexed;
+    mutable std::unordered_map<std::string_view, pugi::xml_node> mIds;
 };
 
 }  // namespace gf

@@ -49,6 +49,10 @@ void GlyphAtlas::Trim() {
 }
 
 void GlyphAtlas::RenderMissing() {
+    // A font set to another size or outline empties its caches, which costs more than most letters: so each setting
+    // once, with all the letters that want it.
+    std::ranges::stable_sort(
+        mMissing, {}, [](const Missing& letter) { return std::tuple(letter.face, letter.pixelSize, letter.outline); });
     for (Missing& letter : mMissing) Guarded("", [&letter] { Render(letter); });
 }
 

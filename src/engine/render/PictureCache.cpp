@@ -70,13 +70,14 @@ bool PictureCache::RasteriseMissing() {
     if (mMissing.empty()) return false;
     std::vector<SvgJob> jobs;
     for (const auto& [picture, raster] : mMissing) jobs.push_back({picture, raster->made.scale});
-    RasteriseSvgs(jobs);
-    mMadeCount += static_cast<int>(jobs.size());
-    for (size_t i = 0; i < jobs.size(); ++i) {
-        Raster& raster = *mMissing[i].second;
-        if (jobs[i].result) Guarded("", [&] { Upload(*jobs[i].result, raster); });
+    RasteriseSvgs(jobs, [&](SvgJob& job) {
+        Raster& raster = *mMissing[&job - jobs.data()].second;
+        if (job.result) Guarded("", [&] { Upload(*job.result, raster); });
         mBytes += raster.bytes;
-    }
+        // Its pixels are in the texture now.
+        job.result.reset();
+    });
+    mMadeCount += static_cast<int>(jobs.size());
     mMissing.clear();
     return true;
 }

@@ -3,6 +3,7 @@
 #include <SDL_image.h>
 
 #include <atomic>
+#include <condition_variable>
 #include <mutex>
 #include <thread>
 
@@ -22,6 +23,27 @@ struct Expansion {
     int bands = 1;
     // Until it has been made: a picture that cannot be is reported once, as a fault, and left out.
     bool isBroken = true;
+    std::atomic<int> bandsLeft = 0;
+};
+
+// The pictures whose last band has been drawn, for the calling thread to hand on while the others draw.
+class Finished {
+public:
+    void Add(size_t job) {
+        const std::scoped_lock lock(mLock);
+        mJobs.push_back(job);
+        mAdded.notify_one();
+    }
+    std::vector<size_t> Take(bool wait) {
+        std::unique_lock lock(mLock);
+        if (wait) mAdded.wait(lock, [this] { return !mJobs.empty(); });
+        return std::exchange(mJobs, {});
+    }
+
+private:
+    std::mutex mLock;
+    std::condition_variable mAdded;
+    std::vector<size_t> mJobs;
 };
 
 // Some rows of one picture.
@@ -29,6 +51,8 @@ struct Band {
     const SvgJob* job;
     Expansion* expansion;
     int index;
+    // Shared by the pictures drawn together, which are often of one kind, such as roosters, and use the same ones.
+    PictureParts* parts;
 };
 
 int CoreCount() {
@@ -41,7 +65,7 @@ int Pixels(const SvgJob& job) {
 
 // A picture is cut into no more bands than its share of the frame's pixels gives it of the cores: more would only add
 // to the work that each band repeats.
-void Prepare(std::span<SvgJob> jobs, std::span<Expansion> expansions, std::vector<Band>& bands) {
+void Prepare(std::span<SvgJob> jobs, std::span<Expansion> expansions, PictureParts& parts, std::vector<Band>& bands) {
     double allPixels = 0;
     for (SvgJob& job : jobs) {
         Guarded("", [&] {
@@ -56,7 +80,9 @@ void Prepare(std::span<SvgJob> jobs, std::span<Expansion> expansions, std::vecto
         const int pixels = Pixels(jobs[i]);
         const int share = static_cast<int>(std::ceil(CoreCount() * pixels / allPixels));
         expansions[i].bands = std::clamp(pixels / kPixelsPerBand, 1, std::min(share, jobs[i].result->h));
-        for (int index = 0; index < expansions[i].bands; ++index) bands.push_back({&jobs[i], &expansions[i], index});
+        expansions[i].bandsLeft = expansions[i].bands;
+        for (int index = 0; index < expansions[i].bands; ++index)
+            bands.push_back({&jobs[i], &expansions[i], index, &parts});
     }
 }
 
@@ -65,7 +91,7 @@ void Draw(const Band& band) {
     const SDL_Surface& whole = *band.job->result;
     std::call_once(expansion.once, [&] {
         Guarded("", [&] {
-            expansion.shapes.emplace(ExpandSvg(*band.job->picture));
+            expansion.shapes.emplace(ExpandSvg(*band.job->picture, band.parts));
             expansion.isBroken = false;
         });
     });
@@ -94,10 +120,11 @@ SdlPtr<SDL_Surface> RasteriseRows(std::string_view shapes, Vec2 scale, int width
     return Own(loaded, fmt::format("{}.svg", path));
 }
 
-void RasteriseSvgs(std::span<SvgJob> jobs) {
+void RasteriseSvgs(std::span<SvgJob> jobs, const std::function<void(SvgJob&)>& whenFinished) {
     std::vector<Expansion> expansions(jobs.size());
+    PictureParts parts;
     std::vector<Band> bands;
-    Prepare(jobs, expansions, bands);
+    Prepare(jobs, expansions, parts, bands);
     // The first band of each picture before any second one, so that the pictures are expanded side by side and a
     // band seldom waits for its picture; and among those the largest first, so that no core is left with one at the
     // end.
@@ -106,18 +133,35 @@ void RasteriseSvgs(std::span<SvgJob> jobs) {
                std::pair(b.index, Pixels(*a.job) / a.expansion->bands);
     });
 
-    std::atomic<size_t> next = 0;
-    const auto work = [&] {
-        for (size_t i = next++; i < bands.size(); i = next++) Guarded("", [&] { Draw(bands[i]); });
+    Finished finished;
+    size_t handedOn = 0;
+    const auto handOn = [&](bool wait) {
+        for (const size_t i : finished.Take(wait)) {
+            if (expansions[i].isBroken) jobs[i].result.reset();
+            if (whenFinished) whenFinished(jobs[i]);
+            ++handedOn;
+        }
     };
-    {
-        std::vector<std::jthread> others;
-        while (std::ssize(others) + 1 < std::min<ptrdiff_t>(CoreCount(), std::ssize(bands))) others.emplace_back(work);
-        work();
-    }
     for (size_t i = 0; i < jobs.size(); ++i) {
-        if (expansions[i].isBroken) jobs[i].result.reset();
+        if (!jobs[i].result) finished.Add(i);
     }
+    std::atomic<size_t> next = 0;
+    const auto draw = [&](size_t i) {
+        const Band& band = bands[i];
+        Guarded("", [&] { Draw(band); });
+        if (--band.expansion->bandsLeft == 0) finished.Add(band.job - jobs.data());
+    };
+    const auto work = [&] {
+        for (size_t i = next++; i < bands.size(); i = next++) draw(i);
+    };
+    std::vector<std::jthread> others;
+    while (std::ssize(others) + 1 < std::min<ptrdiff_t>(CoreCount(), std::ssize(bands))) others.emplace_back(work);
+    // This thread draws too, and between its bands hands on what the others have finished.
+    for (size_t i = next++; i < bands.size(); i = next++) {
+        draw(i);
+        handOn(false);
+    }
+    while (handedOn < jobs.size()) handOn(true);
 }
 
 }  // namespace gf

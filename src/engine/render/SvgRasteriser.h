@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <span>
 
 #include "engine/assets/Picture.h"
@@ -15,8 +16,10 @@ struct SvgJob {
 };
 
 // Rasterising is what a screen waits for when it first opens, so this shares the pictures, the big ones in bands, among
-// all the cores. It returns when all are done.
-void RasteriseSvgs(std::span<SvgJob> jobs);
+// all the cores. Each picture, as soon as it is done, is handed to `whenFinished` on the calling thread, while the
+// other threads go on drawing: so that what the calling thread alone may do with it, such as making its texture, takes
+// no time of its own. It returns when all are done.
+void RasteriseSvgs(std::span<SvgJob> jobs, const std::function<void(SvgJob&)>& whenFinished = {});
 
 // Rows `top` to `top + height` of a picture from its expanded shapes, drawn `scale` times its native size and `width`
 // pixels wide. Throws if SDL cannot draw them.
