@@ -58,11 +58,13 @@ TEST_F(PictureBandsTest, PicturesExpandedTogetherOnManyThreadsComeOutAsEachAlone
     std::vector<std::string> alone;
     for (const std::string& path : Assets::List(AssetKind::Picture)) {
         const Picture& picture = Sprite::Load(path).Source();
+        // As above, a file of parts is left out.
         try {
             alone.push_back(ExpandSvg(picture));
-            pictures.push_back(&picture);
         } catch (const AssetError&) {
+            continue;
         }
+        pictures.push_back(&picture);
     }
     ASSERT_GT(pictures.size(), 500u);
     std::vector<std::string> together(pictures.size());
