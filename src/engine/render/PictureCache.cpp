@@ -70,13 +70,22 @@ bool PictureCache::RasteriseMissing() {
     if (mMissing.empty()) return false;
     std::vector<SvgJob> jobs;
     for (const auto& [picture, raster] : mMissing) jobs.push_back({picture, raster->made.scale});
-    RasteriseSvgs(jobs, [&](SvgJob& job) {
+    const auto finish = [&](SvgJob& job) {
         Raster& raster = *mMissing[&job - jobs.data()].second;
-        if (job.result) Guarded("", [&] { Upload(*job.result, raster); });
+        Guarded("", [&] { Upload(*job.result, raster); });
         mBytes += raster.bytes;
         // Its pixels are in the texture now.
         job.result.reset();
+    };
+    // A picture of a texture of its own has it made as soon as it is drawn, while the others are drawn. The small ones
+    // go onto the shared pages afterwards, in the order they were asked for: in the order they happen to be drawn,
+    // they would pack less tightly, and differently from run to run.
+    RasteriseSvgs(jobs, [&](SvgJob& job) {
+        if (job.result && !TextureAtlas::Shares(job.result->w, job.result->h)) finish(job);
     });
+    for (SvgJob& job : jobs) {
+        if (job.result) finish(job);
+    }
     mMadeCount += static_cast<int>(jobs.size());
     mMissing.clear();
     return true;

@@ -32,13 +32,17 @@ std::vector<Uint32> Bordered(const SDL_Surface& surface, const SDL_Rect& part) {
 
 TextureAtlas::Piece TextureAtlas::Add(const SDL_Surface& surface, const SDL_Rect& part) {
     const int width = part.w + 2 * kBorder, height = part.h + 2 * kBorder;
-    if (part.w > kLargestPicture || part.h > kLargestPicture || surface.format->format != kFormat) return {};
+    if (!Shares(part.w, part.h) || surface.format->format != kFormat) return {};
     SDL_Point at{};
     std::shared_ptr<SDL_Texture> page = Reserve(width, height, at);
     const SDL_Rect place{at.x, at.y, width, height};
     SDL_UpdateTexture(page.get(), &place, Bordered(surface, part).data(), width * 4);
     const Vec2 corner = Vec2(at.x + kBorder, at.y + kBorder) / float{kPageSide};
     return {std::move(page), {corner, corner + Vec2(part.w, part.h) / float{kPageSide}}};
+}
+
+bool TextureAtlas::Shares(int width, int height) {
+    return width <= kLargestPicture && height <= kLargestPicture;
 }
 
 std::shared_ptr<SDL_Texture> TextureAtlas::NewPage() {

@@ -20,6 +20,8 @@ public:
 
     // Copies that part of a surface of 32-bit RGBA onto a page.
     Piece Add(const SDL_Surface& surface, const SDL_Rect& part);
+    // Whether a part of that size would go onto a page.
+    static bool Shares(int width, int height);
 
 private:
     std::shared_ptr<SDL_Texture> NewPage();
