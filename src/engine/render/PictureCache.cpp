@@ -78,14 +78,17 @@ bool PictureCache::RasteriseMissing() {
         job.result.reset();
     };
     // A picture of a texture of its own has it made as soon as it is drawn, while the others are drawn. The small ones
-    // go onto the shared pages afterwards, in the order they were asked for: in the order they happen to be drawn,
-    // they would pack less tightly, and differently from run to run.
+    // go onto the shared pages in the order they were asked for, each once it and all before it are drawn: in the
+    // order they happen to be drawn, they would pack less tightly, and differently from run to run.
+    std::vector<bool> isDrawn(jobs.size());
+    size_t nextInOrder = 0;
     RasteriseSvgs(jobs, [&](SvgJob& job) {
         if (job.result && !TextureAtlas::Shares(job.result->w, job.result->h)) finish(job);
+        isDrawn[&job - jobs.data()] = true;
+        for (; nextInOrder < jobs.size() && isDrawn[nextInOrder]; ++nextInOrder) {
+            if (jobs[nextInOrder].result) finish(jobs[nextInOrder]);
+        }
     });
-    for (SvgJob& job : jobs) {
-        if (job.result) finish(job);
-    }
     mMadeCount += static_cast<int>(jobs.size());
     mMissing.clear();
     return true;
