@@ -41,18 +41,18 @@ XmlFile::XmlFile(std::string name, std::string text) : mName(std::move(name)), m
 }
 
 pugi::xml_node XmlFile::FindById(std::string_view id) const {
-    std::call_once(mIdsIndexed, [this] {
-        // Below the root, depth first, as a search from the root would find them.
-        std::vector<pugi::xml_node> stack;
-        for (pugi::xml_node child = Root().last_child(); child; child = child.previous_sibling())
-            stack.push_back(child);
-        while (!stack.empty()) {
-            const pugi::xml_node element = stack.back();
-            stack.pop_back();
-            if (const pugi::xml_attribute named = element.attribute("id")) mIds.try_emplace(named.value(), element);
-            for (pugi::xml_node child = element.last_child(); child; child = child.previous_sibling())
-                stack.push_back(child);
+    // Below the root, in the order that a search from the root finds them; the first of an id is kept.
+    struct Indexer : pugi::xml_tree_walker {
+        std::unordered_map<std::string_view, pugi::xml_node>& ids;
+        explicit Indexer(std::unordered_map<std::string_view, pugi::xml_node>& ids) : ids(ids) {}
+        bool for_each(pugi::xml_node& node) override {
+            if (const pugi::xml_attribute named = node.attribute("id")) ids.try_emplace(named.value(), node);
+            return true;
         }
+    };
+    std::call_once(mIdsIndexed, [this] {
+        Indexer indexer(mIds);
+        Root().traverse(indexer);
     });
     const auto found = mIds.find(id);
     return found != mIds.end() ? found->second : pugi::xml_node();
