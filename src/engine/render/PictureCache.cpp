@@ -30,6 +30,19 @@ void MakeGrey(SDL_Surface& surface) {
     }
 }
 
+// What of a picture's surface goes into its texture: all of it, or its ink with one clear pixel round it, to soften its
+// edge when it is turned. Empty for a trimmed picture without ink.
+SDL_Rect KeptPart(const SDL_Surface& surface, bool trimmed) {
+    const SDL_Rect whole{0, 0, surface.w, surface.h};
+    if (!trimmed) return whole;
+    const SDL_Rect ink = InkBounds(surface);
+    if (ink.w == 0) return ink;
+    const SDL_Rect padded{ink.x - 1, ink.y - 1, ink.w + 2, ink.h + 2};
+    SDL_Rect kept;
+    SDL_IntersectRect(&padded, &whole, &kept);
+    return kept;
+}
+
 }  // namespace
 
 const PictureCache::Raster& PictureCache::Get(const Picture& picture, Request request, PictureMemo* memo) {
@@ -70,12 +83,13 @@ bool PictureCache::RasteriseMissing() {
     if (mMissing.empty()) return false;
     std::vector<SvgJob> jobs;
     for (const auto& [picture, raster] : mMissing) jobs.push_back({picture, raster->made.scale});
-    const auto finish = [&](SvgJob& job) {
-        Raster& raster = *mMissing[&job - jobs.data()].second;
-        Guarded("", [&] { Upload(*job.result, raster); });
+    std::vector<SDL_Rect> kept(jobs.size());
+    const auto finish = [&](size_t i) {
+        Raster& raster = *mMissing[i].second;
+        Guarded("", [&] { Upload(*jobs[i].result, kept[i], raster); });
         mBytes += raster.bytes;
         // Its pixels are in the texture now.
-        job.result.reset();
+        jobs[i].result.reset();
     };
     // A picture of a texture of its own has it made as soon as it is drawn, while the others are drawn. The small ones
     // go onto the shared pages in the order they were asked for, each once it and all before it are drawn: in the
@@ -83,10 +97,14 @@ bool PictureCache::RasteriseMissing() {
     std::vector<bool> isDrawn(jobs.size());
     size_t nextInOrder = 0;
     RasteriseSvgs(jobs, [&](SvgJob& job) {
-        if (job.result && !TextureAtlas::Shares(job.result->w, job.result->h)) finish(job);
-        isDrawn[&job - jobs.data()] = true;
+        const size_t i = &job - jobs.data();
+        if (job.result) {
+            kept[i] = KeptPart(*job.result, mMissing[i].second->made.trimmed);
+            if (!TextureAtlas::Shares(kept[i].w, kept[i].h)) finish(i);
+        }
+        isDrawn[i] = true;
         for (; nextInOrder < jobs.size() && isDrawn[nextInOrder]; ++nextInOrder) {
-            if (jobs[nextInOrder].result) finish(jobs[nextInOrder]);
+            if (jobs[nextInOrder].result) finish(nextInOrder);
         }
     });
     mMadeCount += static_cast<int>(jobs.size());
@@ -94,16 +112,11 @@ bool PictureCache::RasteriseMissing() {
     return true;
 }
 
-void PictureCache::Upload(SDL_Surface& surface, Raster& raster) {
+void PictureCache::Upload(SDL_Surface& surface, const SDL_Rect& kept, Raster& raster) {
+    if (kept.w == 0) return;
     if (raster.made.greyed) MakeGrey(surface);
 
     const SDL_Rect whole{0, 0, surface.w, surface.h};
-    SDL_Rect kept = raster.made.trimmed ? InkBounds(surface) : whole;
-    if (kept.w == 0) return;
-    // One clear pixel stays round the ink, to soften its edge when it is turned.
-    const SDL_Rect padded{kept.x - 1, kept.y - 1, kept.w + 2, kept.h + 2};
-    SDL_IntersectRect(&padded, &whole, &kept);
-
     const Vec2 size(whole.w, whole.h);
     raster.part = {Vec2(kept.x, whole.h - kept.y - kept.h) / size, Vec2(kept.x + kept.w, whole.h - kept.y) / size};
     raster.isOpaque = std::ranges::all_of(Pixels(surface), [](Uint32 pixel) { return pixel >> 24 == 255; });

@@ -45,7 +45,8 @@ public:
     int MadeCount() const { return mMadeCount; }
 
 private:
-    void Upload(SDL_Surface& surface, Raster& raster);
+    // Makes the texture of that part of the surface.
+    void Upload(SDL_Surface& surface, const SDL_Rect& kept, Raster& raster);
 
     SDL_Renderer* mRenderer;
     TextureAtlas mAtlas;
