@@ -2,9 +2,9 @@
 
 #include <algorithm>
 #include <array>
-#include <thread>
 
 #include "engine/core/Log.h"
+#include "engine/core/WorkerPool.h"
 #include "engine/data/Fields.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/Scenes.h"
@@ -199,13 +199,14 @@ Rect Renderer::BoundsOf(const Batch& batch) const {
 
 bool Renderer::MakeMissing() {
     if (!mGlyphs.HasMissing()) return mPictures.RasteriseMissing();
-    if (mPictures.HasMissing()) {
-        // The letters on a thread of their own, while the pictures take the cores; a thread would cost more than the
-        // few letters that a frame without new pictures usually finds.
-        std::jthread letters([this] { mGlyphs.RenderMissing(); });
+    if (mPictures.HasMissing() && WorkerPool::Shared().Size() > 0) {
+        // The letters on a thread of their own, while the pictures take the cores; handing them over would cost more
+        // than the few letters that a frame without new pictures usually finds.
+        const WorkerPool::Crew letters = WorkerPool::Shared().Start(1, [this] { mGlyphs.RenderMissing(); });
         mPictures.RasteriseMissing();
     } else {
         mGlyphs.RenderMissing();
+        mPictures.RasteriseMissing();
     }
     mGlyphs.AddRendered();
     return true;

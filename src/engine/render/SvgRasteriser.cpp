@@ -5,21 +5,24 @@
 #include <atomic>
 #include <condition_variable>
 #include <mutex>
-#include <thread>
 
 #include "engine/core/Log.h"
+#include "engine/core/WorkerPool.h"
 #include "engine/render/SvgBands.h"
 
 namespace gf {
 namespace {
 
-constexpr int kPixelsPerBand = 60'000;
+constexpr int kPixelsPerBand = 32'000;
 
 // A picture's shapes, with what it uses written out: made once, by the first of its bands to run, so that the
 // pictures of a frame are expanded side by side rather than one after another before any is drawn.
 struct Expansion {
     std::once_flag once;
     std::optional<SvgBands> shapes;
+    // Of the picture as drawn: its surface is made with the shapes, by a drawing thread, since clearing the memory of
+    // a frame's pictures takes longer than many of them take to draw.
+    glm::ivec2 size{0};
     int bands = 1;
     // Until it has been made: a picture that cannot be is reported once, as a fault, and left out.
     bool isBroken = true;
@@ -48,38 +51,25 @@ private:
 
 // Some rows of one picture.
 struct Band {
-    const SvgJob* job;
+    SvgJob* job;
     Expansion* expansion;
     int index;
     // Shared by the pictures drawn together, which are often of one kind, such as roosters, and use the same ones.
     PictureParts* parts;
 };
 
-int CoreCount() {
-    return static_cast<int>(std::max(std::thread::hardware_concurrency(), 1U));
+int Pixels(const Expansion& expansion) {
+    return expansion.size.x * expansion.size.y;
 }
 
-int Pixels(const SvgJob& job) {
-    return job.result->w * job.result->h;
-}
-
-// A picture is cut into no more bands than its share of the frame's pixels gives it of the cores: more would only add
-// to the work that each band repeats.
+// A big picture is cut into bands of about the same number of pixels, more of them than there are cores: what a band
+// costs depends on how many shapes cross its rows, so it is the many small bands that keep the cores equally busy to
+// the end. The rows that a band draws cost less than when drawn with the rest, and what it repeats, the shapes that
+// reach into its rows, is small beside that.
 void Prepare(std::span<SvgJob> jobs, std::span<Expansion> expansions, PictureParts& parts, std::vector<Band>& bands) {
-    double allPixels = 0;
-    for (SvgJob& job : jobs) {
-        Guarded("", [&] {
-            const glm::ivec2 size = glm::max(glm::ceil(job.picture->size * job.scale - 0.01f), Vec2(1));
-            job.result =
-                Own(SDL_CreateRGBSurfaceWithFormat(0, size.x, size.y, 32, SDL_PIXELFORMAT_RGBA32), job.picture->path);
-            allPixels += Pixels(job);
-        });
-    }
     for (size_t i = 0; i < jobs.size(); ++i) {
-        if (!jobs[i].result) continue;
-        const int pixels = Pixels(jobs[i]);
-        const int share = static_cast<int>(std::ceil(CoreCount() * pixels / allPixels));
-        expansions[i].bands = std::clamp(pixels / kPixelsPerBand, 1, std::min(share, jobs[i].result->h));
+        expansions[i].size = glm::max(glm::ceil(jobs[i].picture->size * jobs[i].scale - 0.01f), Vec2(1));
+        expansions[i].bands = std::clamp(Pixels(expansions[i]) / kPixelsPerBand, 1, expansions[i].size.y);
         expansions[i].bandsLeft = expansions[i].bands;
         for (int index = 0; index < expansions[i].bands; ++index)
             bands.push_back({&jobs[i], &expansions[i], index, &parts});
@@ -88,14 +78,18 @@ void Prepare(std::span<SvgJob> jobs, std::span<Expansion> expansions, PicturePar
 
 void Draw(const Band& band) {
     Expansion& expansion = *band.expansion;
-    const SDL_Surface& whole = *band.job->result;
     std::call_once(expansion.once, [&] {
         Guarded("", [&] {
-            expansion.shapes.emplace(ExpandSvg(*band.job->picture, band.parts));
+            const Picture& picture = *band.job->picture;
+            band.job->result =
+                Own(SDL_CreateRGBSurfaceWithFormat(0, expansion.size.x, expansion.size.y, 32, SDL_PIXELFORMAT_RGBA32),
+                    picture.path);
+            expansion.shapes.emplace(ExpandSvg(picture, band.parts));
             expansion.isBroken = false;
         });
     });
     if (expansion.isBroken) return;
+    const SDL_Surface& whole = *band.job->result;
     const int top = whole.h * band.index / expansion.bands;
     const int height = whole.h * (band.index + 1) / expansion.bands - top;
     const Vec2 scale = Vec2(whole.w, whole.h) / band.job->picture->size;
@@ -129,8 +123,8 @@ void RasteriseSvgs(std::span<SvgJob> jobs, const std::function<void(SvgJob&)>& w
     // band seldom waits for its picture; and among those the largest first, so that no core is left with one at the
     // end.
     std::ranges::sort(bands, [](const Band& a, const Band& b) {
-        return std::pair(a.index, Pixels(*b.job) / b.expansion->bands) <
-               std::pair(b.index, Pixels(*a.job) / a.expansion->bands);
+        return std::pair(a.index, Pixels(*b.expansion) / b.expansion->bands) <
+               std::pair(b.index, Pixels(*a.expansion) / a.expansion->bands);
     });
 
     Finished finished;
@@ -142,9 +136,6 @@ void RasteriseSvgs(std::span<SvgJob> jobs, const std::function<void(SvgJob&)>& w
             ++handedOn;
         }
     };
-    for (size_t i = 0; i < jobs.size(); ++i) {
-        if (!jobs[i].result) finished.Add(i);
-    }
     std::atomic<size_t> next = 0;
     const auto draw = [&](size_t i) {
         const Band& band = bands[i];
@@ -154,8 +145,8 @@ void RasteriseSvgs(std::span<SvgJob> jobs, const std::function<void(SvgJob&)>& w
     const auto work = [&] {
         for (size_t i = next++; i < bands.size(); i = next++) draw(i);
     };
-    std::vector<std::jthread> others;
-    while (std::ssize(others) + 1 < std::min<ptrdiff_t>(CoreCount(), std::ssize(bands))) others.emplace_back(work);
+    const WorkerPool::Crew others = WorkerPool::Shared().Start(
+        static_cast<int>(std::min<ptrdiff_t>(WorkerPool::CoreCount(), std::ssize(bands))) - 1, work);
     // This thread draws too, and between its bands hands on what the others have finished.
     for (size_t i = next++; i < bands.size(); i = next++) {
         draw(i);
