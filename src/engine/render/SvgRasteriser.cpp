@@ -5,6 +5,7 @@
 #include <atomic>
 #include <condition_variable>
 #include <mutex>
+#include <optional>
 
 #include "engine/core/Log.h"
 #include "engine/core/WorkerPool.h"
@@ -47,6 +48,27 @@ private:
     std::mutex mLock;
     std::condition_variable mAdded;
     std::vector<size_t> mJobs;
+};
+
+// The bands that no thread has taken yet. The drawing threads take them in order, and the calling thread from the end,
+// where the later bands of the biggest pictures lie, each a short one: so that it is seldom long away from handing on
+// what the others have finished.
+class Untaken {
+public:
+    explicit Untaken(size_t count) : mEnd(count) {}
+
+    std::optional<size_t> First() {
+        const std::scoped_lock lock(mLock);
+        return mNext < mEnd ? std::optional(mNext++) : std::nullopt;
+    }
+    std::optional<size_t> Last() {
+        const std::scoped_lock lock(mLock);
+        return mNext < mEnd ? std::optional(--mEnd) : std::nullopt;
+    }
+
+private:
+    std::mutex mLock;
+    size_t mNext = 0, mEnd;
 };
 
 // Some rows of one picture.
@@ -136,20 +158,20 @@ void RasteriseSvgs(std::span<SvgJob> jobs, const std::function<void(SvgJob&)>& w
             ++handedOn;
         }
     };
-    std::atomic<size_t> next = 0;
+    Untaken untaken(bands.size());
     const auto draw = [&](size_t i) {
         const Band& band = bands[i];
         Guarded("", [&] { Draw(band); });
         if (--band.expansion->bandsLeft == 0) finished.Add(band.job - jobs.data());
     };
     const auto work = [&] {
-        for (size_t i = next++; i < bands.size(); i = next++) draw(i);
+        while (const std::optional<size_t> i = untaken.First()) draw(*i);
     };
     const WorkerPool::Crew others = WorkerPool::Shared().Start(
         static_cast<int>(std::min<ptrdiff_t>(WorkerPool::CoreCount(), std::ssize(bands))) - 1, work);
     // This thread draws too, and between its bands hands on what the others have finished.
-    for (size_t i = next++; i < bands.size(); i = next++) {
-        draw(i);
+    while (const std::optional<size_t> i = untaken.Last()) {
+        draw(*i);
         handOn(false);
     }
     while (handedOn < jobs.size()) handOn(true);
