@@ -4,6 +4,8 @@
 
 #include <atomic>
 #include <chrono>
+#include <condition_variable>
+#include <mutex>
 
 namespace gf {
 namespace {
@@ -15,13 +17,17 @@ TEST(WorkerPoolTest, ACrewRunsItsTaskSideBySideAndWaitsForEveryRun) {
     for (const int asked : {0, 1, 3, 5}) {
         const int runs = std::min(asked, pool.Size());
         for (int round = 0; round < 20; ++round) {
-            std::atomic<int> started = 0, finished = 0, alone = 0;
+            std::mutex lock;
+            std::condition_variable allStarted;
+            int started = 0, alone = 0;
+            std::atomic<int> finished = 0;
             {
                 const WorkerPool::Crew crew = pool.Start(asked, [&] {
-                    ++started;
-                    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(2);
-                    while (started < runs && std::chrono::steady_clock::now() < deadline) std::this_thread::yield();
-                    alone += started < runs;
+                    {
+                        std::unique_lock guard(lock);
+                        if (++started == runs) allStarted.notify_all();
+                        alone += !allStarted.wait_for(guard, std::chrono::seconds(10), [&] { return started == runs; });
+                    }
                     std::this_thread::sleep_for(std::chrono::microseconds(round % 4 * 200));
                     ++finished;
                 });

@@ -48,12 +48,13 @@ WorkerPool::~WorkerPool() {
 WorkerPool::Crew WorkerPool::Start(int count, std::function<void()> task) {
     auto shared = std::make_shared<Crew::Shared>();
     shared->task = std::move(task);
-    shared->untaken = shared->unfinished = std::clamp(count, 0, Size());
-    if (shared->untaken > 0) {
+    const int runs = std::clamp(count, 0, Size());
+    shared->untaken = shared->unfinished = runs;
+    if (runs > 0) {
         const std::scoped_lock lock(mLock);
         mQueue.push_back(shared);
     }
-    for (int i = 0; i < shared->untaken; ++i) mQueued.notify_one();
+    for (int i = 0; i < runs; ++i) mQueued.notify_one();
     return Crew(std::move(shared));
 }
 
