@@ -76,7 +76,7 @@ private:
     static constexpr size_t kEndOfRun = std::numeric_limits<size_t>::max();
 
     void Coalesce();
-    std::vector<Run> FindRuns(std::vector<size_t>& next) const;
+    void FindRuns(std::vector<Run>& runs, std::vector<size_t>& next) const;
     void Rearrange(const std::vector<Run>& runs, const std::vector<size_t>& next);
     Rect BoundsOf(const Batch& batch) const;
     void Clear() const;
@@ -88,10 +88,12 @@ private:
     Affine mScreenToWindow;
     std::vector<SDL_Vertex> mVertices;
     std::vector<int> mIndices;
-    // What Coalesce rearranges them into, kept for the next frame's.
+    // What Coalesce rearranges them into, kept for the next frame's, with its workings: no frame allocates them anew.
     std::vector<SDL_Vertex> mSpareVertices;
     std::vector<int> mSpareIndices;
-    std::vector<Batch> mBatches;
+    std::vector<Batch> mBatches, mSpareBatches;
+    std::vector<Run> mRuns;
+    std::vector<size_t> mNext;
 };
 
 }  // namespace gf
