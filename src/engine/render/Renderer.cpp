@@ -291,6 +291,8 @@ void Renderer::Walk(const Node& node, const Painter& parentPainter) {
         if (component->mEnabled) component->Draw(painter);
     }
     for (const auto& child : node.mChildren) {
+        // A bare node, such as a point that the rig binds things to, has nothing to draw.
+        if (child->mComponents.empty() && child->mChildren.empty()) continue;
         if (child->mData.active || painter.mPreparing) Walk(*child, painter);
     }
 }
