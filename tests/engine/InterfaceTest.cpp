@@ -221,5 +221,26 @@ TEST_F(InterfaceTest, WhatWasPreparedShowsWithoutRasterisingAsItGrowsIn) {
     EXPECT_EQ(window.PicturesMade(), prepared + 1) << "what was not prepared is rasterised as it shows";
 }
 
+// A badge's frame waits shrunk to nothing until it pops in, on a screen that was prepared while it waited.
+TEST_F(InterfaceTest, WhatWaitsShrunkToNothingIsPreparedForEachSizeThatItPopsInThrough) {
+    Assets::AddText(AssetKind::Picture, "Test/Frame",
+                    R"(<svg width="64" height="64"><rect width="64" height="64" rx="8" fill="#f80"/></svg>)");
+    Show(
+        R"(<Node name="Badge" size="200 200"><Image name="Frame" sprite="Test/Frame" size="200 200" scale="0"/></Node>)");
+    Window window({.width = 540, .height = 960, .offscreen = true});
+    window.BuildDrawList();
+    window.Prepare(*mCanvas);
+    const int prepared = window.PicturesMade();
+    EXPECT_GT(prepared, 0);
+
+    const Ref<Node> frame = mCanvas->FindDescendant("Frame");
+    for (const float scale : {0.05f, 0.1f, 0.3f, 0.6f, 1.0f, 1.2f, 1.0f}) {
+        frame->SetLocalScale(scale);
+        StepFrames();
+        window.BuildDrawList();
+    }
+    EXPECT_EQ(window.PicturesMade(), prepared);
+}
+
 }  // namespace
 }  // namespace gf

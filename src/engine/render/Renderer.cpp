@@ -271,8 +271,12 @@ void Renderer::WalkScene() {
 }
 
 Painter Renderer::Enter(const Node& node, const Painter& parentPainter) const {
+    return Enter(node, parentPainter, node.mData.scale);
+}
+
+Painter Renderer::Enter(const Node& node, const Painter& parentPainter, Vec2 scale) const {
     Painter painter = parentPainter;
-    painter.mToWindow = parentPainter.mToWindow * node.ToParent(parentPainter.mNodeRect);
+    painter.mToWindow = parentPainter.mToWindow * node.ToParent(parentPainter.mNodeRect, scale);
     painter.mNodeRect = node.LocalRect(parentPainter.mNodeRect);
     if (!painter.mIsInterface) painter.mDepth += node.mData.position.z;
     for (const auto& component : node.mComponents) {
@@ -284,7 +288,20 @@ Painter Renderer::Enter(const Node& node, const Painter& parentPainter) const {
 
 void Renderer::Walk(const Node& node, const Painter& parentPainter) {
     if (!node.mDrawn && !parentPainter.mPreparing) return;
-    Painter painter = Enter(node, parentPainter);
+    // What waits shrunk to nothing will pop in: it is made ready at its full size and at each smaller one that it
+    // passes through on the way.
+    if (parentPainter.mPreparing && node.mData.scale.x * node.mData.scale.y == 0) {
+        for (int octaves = -kOctavesBelow; octaves <= 0; ++octaves) {
+            Painter painter = parentPainter;
+            painter.mPreparing->octavesAbove += octaves;
+            WalkEntered(node, Enter(node, painter, Vec2(1)));
+        }
+        return;
+    }
+    WalkEntered(node, Enter(node, parentPainter));
+}
+
+void Renderer::WalkEntered(const Node& node, Painter painter) {
     const bool isHidden = painter.mTint.a <= 0 && !painter.mPreparing;
     if (isHidden || painter.mClip.IsEmpty() || painter.mToWindow.Determinant() == 0) return;
     for (const auto& component : node.mComponents) {

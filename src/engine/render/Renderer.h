@@ -62,7 +62,11 @@ private:
     // Makes what the last walk found missing, pictures and letters, and answers whether there was any.
     bool MakeMissing();
     void Walk(const Node& node, const Painter& parentPainter);
+    // What the node and its children are drawn with: at the node's own scale, or at the one given.
     Painter Enter(const Node& node, const Painter& parentPainter) const;
+    Painter Enter(const Node& node, const Painter& parentPainter, Vec2 scale) const;
+    // Draws the node, already entered, and walks its children.
+    void WalkEntered(const Node& node, Painter painter);
     // What the children of `place` are drawn with, or the world without one, with nothing clipped.
     Painter PainterWithin(const Node* place);
     static void FindSwaps(Component& component, Painter::Preparing& preparing);

@@ -187,7 +187,9 @@ private:
     Rect ParentRect() const;
     Rect LocalRect(const Rect& parentRect) const;
     Vec2 AnchorPoint(const Rect& parentRect) const;
-    Affine ToParent(const Rect& parentRect) const;
+    Affine ToParent(const Rect& parentRect) const { return ToParent(parentRect, mData.scale); }
+    // As though the node had that scale.
+    Affine ToParent(const Rect& parentRect, Vec2 scale) const;
     // Adds to the count of catchers within this node and each above it.
     void CountCatchers(int change);
     Component* FindOwn(Matcher matches) const;
