@@ -38,14 +38,16 @@ void AutoLayout::Describe(Fields& fields) {
 }
 
 void AutoLayout::Apply() {
-    std::vector<Cell> cells;
-    for (Node* child : GetNode().Children()) {
+    mCells.clear();
+    // Placing leaves the tree as it is, so the children need no copy.
+    for (int i = 0; i < GetNode().ChildCount(); ++i) {
+        Node* child = GetNode().Child(i);
         if ((!child->IsActive() && !mKeep) || child->IsDying() || child->GetComponent<Floating>()) continue;
         // A growing layout's size is known only after its own pass.
         if (AutoLayout* inner = child->GetComponent<AutoLayout>(); inner && inner->mGrow) inner->Apply();
-        cells.push_back({child, BoundsOf(*child)});
+        mCells.push_back({child, BoundsOf(*child)});
     }
-    Place(cells);
+    Place(mCells);
 }
 
 Rect AutoLayout::MakeRoom(int axis, float length) {

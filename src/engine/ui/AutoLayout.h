@@ -42,6 +42,8 @@ private:
     Vec2 mPadding;
     bool mGrow = false;
     bool mKeep = false;
+    // Kept from one frame to the next, so that placing allocates nothing.
+    std::vector<Cell> mCells;
 };
 
 // Left to right. Layout field: gap.
