@@ -4,12 +4,14 @@
 
 #include "combat/engine/BattleConfigData.h"
 #include "combat/engine/BattleContext.h"
+#include "combat/engine/FightSounds.h"
 #include "combat/engine/data/UnitDataObject.h"
 #include "combat/engine/rooster/CustomGameUnitView.h"
 #include "combat/engine/view/ShowBattleInfo.h"
 #include "engine/render/Window.h"
 #include "engine/scene/Routine.h"
 #include "engine/scene/TemplateFinder.h"
+#include "framework/core/ResourceManager.h"
 #include "model/records/CockInfo.h"
 #include "tables/roosters/StaticCock.h"
 #include "tables/roosters/StaticTalent.h"
@@ -63,6 +65,8 @@ Routine PrepareEach(Ref<Node> arena, std::vector<Ref<Node>> screens) {
     // Fighters placed in this frame have started by the next.
     co_await NextFrame{};
     if (!arena) co_return;
+    // Opening a sound file for the first time would take a frame of the fight.
+    for (const char* sound : Brav::Combat::FightSounds::kAll) ResourceManager::Instance().LoadResource<Sound>(sound);
     std::vector<Task> tasks{{arena}};
     for (const Ref<Node>& screen : screens) tasks.push_back({screen});
     std::ranges::move(TemplateTasks(*arena), std::back_inserter(tasks));

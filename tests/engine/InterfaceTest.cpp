@@ -3,6 +3,7 @@
 #include "engine/assets/Assets.h"
 #include "engine/input/Input.h"
 #include "engine/render/Window.h"
+#include "engine/ui/AutoLayout.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/OpacityGroup.h"
 #include "engine/ui/ScrollView.h"
@@ -158,6 +159,27 @@ TEST_F(InterfaceTest, ARowClosesUpOverAHiddenChildUnlessItKeepsItsPlace) {
     EXPECT_EQ(mCanvas->Find("closing")->Find("a")->LocalPosition().x, 0);
     EXPECT_EQ(mCanvas->Find("keeping")->Find("a")->LocalPosition().x, -100);
 }
+// A layout finds once what each child is to it, and must find it again when that changes.
+TEST_F(InterfaceTest, ARowFollowsAChildThatComesLooseOrJoinsAgainOrIsReplaced) {
+    Show(R"(<Row name="row" size="300 100"><Node name="a" size="100 100"/><Node name="b" size="100 100"/></Row>)");
+    const Ref<Node> row = mCanvas->Find("row");
+    const Ref<Node> a = row->Find("a"), b = row->Find("b");
+    const auto xOfB = [&b] { return b->LocalPosition().x; };
+    EXPECT_EQ(xOfB(), 50);
+
+    const Ref<Floating> loose = a->AddComponent<Floating>();
+    StepFrames();
+    EXPECT_EQ(xOfB(), 0) << "a floats";
+    loose->DestroyComponent();
+    StepFrames();
+    EXPECT_EQ(xOfB(), 50) << "a is placed again";
+
+    a->Destroy();
+    Build(R"(<Floating name="c" size="100 100"/>)", row.Get())->SetSiblingIndex(0);
+    StepFrames();
+    EXPECT_EQ(xOfB(), 0) << "in a's place, c floats";
+}
+
 TEST_F(InterfaceTest, TheWindowDrawsTheWorldByDepthUnderTheInterfaceAndFitsTheScreen) {
     Build(R"(<Node><Camera background="#00ff00"/><SpriteRenderer solid="true" color="#ff0000" size="8 8" z="-1"/>
              <SpriteRenderer solid="true" color="#000000" size="8 8"/></Node>)");
@@ -219,6 +241,27 @@ TEST_F(InterfaceTest, WhatWasPreparedShowsWithoutRasterisingAsItGrowsIn) {
     StepFrames();
     window.BuildDrawList();
     EXPECT_EQ(window.PicturesMade(), prepared + 1) << "what was not prepared is rasterised as it shows";
+}
+
+// A badge's frame waits shrunk to nothing until it pops in, on a screen that was prepared while it waited.
+TEST_F(InterfaceTest, WhatWaitsShrunkToNothingIsPreparedForEachSizeThatItPopsInThrough) {
+    Assets::AddText(AssetKind::Picture, "Test/Frame",
+                    R"(<svg width="64" height="64"><rect width="64" height="64" rx="8" fill="#f80"/></svg>)");
+    Show(
+        R"(<Node name="Badge" size="200 200"><Image name="Frame" sprite="Test/Frame" size="200 200" scale="0"/></Node>)");
+    Window window({.width = 540, .height = 960, .offscreen = true});
+    window.BuildDrawList();
+    window.Prepare(*mCanvas);
+    const int prepared = window.PicturesMade();
+    EXPECT_GT(prepared, 0);
+
+    const Ref<Node> frame = mCanvas->FindDescendant("Frame");
+    for (const float scale : {0.05f, 0.1f, 0.3f, 0.6f, 1.0f, 1.2f, 1.0f}) {
+        frame->SetLocalScale(scale);
+        StepFrames();
+        window.BuildDrawList();
+    }
+    EXPECT_EQ(window.PicturesMade(), prepared);
 }
 
 }  // namespace

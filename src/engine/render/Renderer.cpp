@@ -130,14 +130,13 @@ void Renderer::BuildDrawList(const Rect& viewport) {
 // Batches that share no pixel may be drawn in either order. So each joins the latest run of its kind that nothing
 // drawn since overlaps, and SDL, which draws a run of one texture at once, switches textures less often.
 void Renderer::Coalesce() {
-    std::vector<size_t> next;
-    const std::vector<Run> runs = FindRuns(next);
-    if (runs.size() < mBatches.size()) Rearrange(runs, next);
+    FindRuns(mRuns, mNext);
+    if (mRuns.size() < mBatches.size()) Rearrange(mRuns, mNext);
 }
 
-std::vector<Renderer::Run> Renderer::FindRuns(std::vector<size_t>& next) const {
+void Renderer::FindRuns(std::vector<Run>& runs, std::vector<size_t>& next) const {
     constexpr size_t kLookBack = 64;
-    std::vector<Run> runs;
+    runs.clear();
     next.assign(mBatches.size(), kEndOfRun);
     for (size_t i = 0; i < mBatches.size(); ++i) {
         const Batch& batch = mBatches[i];
@@ -159,13 +158,13 @@ std::vector<Renderer::Run> Renderer::FindRuns(std::vector<size_t>& next) const {
         next[std::exchange(joined->last, i)] = i;
         joined->bounds = {glm::min(joined->bounds.min, bounds.min), glm::max(joined->bounds.max, bounds.max)};
     }
-    return runs;
 }
 
 void Renderer::Rearrange(const std::vector<Run>& runs, const std::vector<size_t>& next) {
     mSpareVertices.clear();
     mSpareIndices.clear();
-    std::vector<Batch> merged;
+    std::vector<Batch>& merged = mSpareBatches;
+    merged.clear();
     for (const Run& run : runs) {
         Batch& into = merged.emplace_back(mBatches[run.first]);
         into.firstVertex = static_cast<int>(mSpareVertices.size());
@@ -184,7 +183,7 @@ void Renderer::Rearrange(const std::vector<Run>& runs, const std::vector<size_t>
     }
     mVertices.swap(mSpareVertices);
     mIndices.swap(mSpareIndices);
-    mBatches = std::move(merged);
+    mBatches.swap(mSpareBatches);
 }
 
 // Where the batch may draw: round its corners, within its clip.
@@ -273,8 +272,12 @@ void Renderer::WalkScene() {
 }
 
 Painter Renderer::Enter(const Node& node, const Painter& parentPainter) const {
+    return Enter(node, parentPainter, node.mData.scale);
+}
+
+Painter Renderer::Enter(const Node& node, const Painter& parentPainter, Vec2 scale) const {
     Painter painter = parentPainter;
-    painter.mToWindow = parentPainter.mToWindow * node.ToParent(parentPainter.mNodeRect);
+    painter.mToWindow = parentPainter.mToWindow * node.ToParent(parentPainter.mNodeRect, scale);
     painter.mNodeRect = node.LocalRect(parentPainter.mNodeRect);
     if (!painter.mIsInterface) painter.mDepth += node.mData.position.z;
     for (const auto& component : node.mComponents) {
@@ -286,13 +289,28 @@ Painter Renderer::Enter(const Node& node, const Painter& parentPainter) const {
 
 void Renderer::Walk(const Node& node, const Painter& parentPainter) {
     if (!node.mDrawn && !parentPainter.mPreparing) return;
-    Painter painter = Enter(node, parentPainter);
+    // What waits shrunk to nothing will pop in: it is made ready at its full size and at each smaller one that it
+    // passes through on the way.
+    if (parentPainter.mPreparing && node.mData.scale.x * node.mData.scale.y == 0) {
+        for (int octaves = -kOctavesBelow; octaves <= 0; ++octaves) {
+            Painter painter = parentPainter;
+            painter.mPreparing->octavesAbove += octaves;
+            WalkEntered(node, Enter(node, painter, Vec2(1)));
+        }
+        return;
+    }
+    WalkEntered(node, Enter(node, parentPainter));
+}
+
+void Renderer::WalkEntered(const Node& node, Painter painter) {
     const bool isHidden = painter.mTint.a <= 0 && !painter.mPreparing;
     if (isHidden || painter.mClip.IsEmpty() || painter.mToWindow.Determinant() == 0) return;
     for (const auto& component : node.mComponents) {
         if (component->mEnabled) component->Draw(painter);
     }
     for (const auto& child : node.mChildren) {
+        // A bare node, such as a point that the rig binds things to, has nothing to draw.
+        if (child->mComponents.empty() && child->mChildren.empty()) continue;
         if (child->mData.active || painter.mPreparing) Walk(*child, painter);
     }
 }

@@ -62,7 +62,11 @@ private:
     // Makes what the last walk found missing, pictures and letters, and answers whether there was any.
     bool MakeMissing();
     void Walk(const Node& node, const Painter& parentPainter);
+    // What the node and its children are drawn with: at the node's own scale, or at the one given.
     Painter Enter(const Node& node, const Painter& parentPainter) const;
+    Painter Enter(const Node& node, const Painter& parentPainter, Vec2 scale) const;
+    // Draws the node, already entered, and walks its children.
+    void WalkEntered(const Node& node, Painter painter);
     // What the children of `place` are drawn with, or the world without one, with nothing clipped.
     Painter PainterWithin(const Node* place);
     static void FindSwaps(Component& component, Painter::Preparing& preparing);
@@ -76,7 +80,7 @@ private:
     static constexpr size_t kEndOfRun = std::numeric_limits<size_t>::max();
 
     void Coalesce();
-    std::vector<Run> FindRuns(std::vector<size_t>& next) const;
+    void FindRuns(std::vector<Run>& runs, std::vector<size_t>& next) const;
     void Rearrange(const std::vector<Run>& runs, const std::vector<size_t>& next);
     Rect BoundsOf(const Batch& batch) const;
     void Clear() const;
@@ -88,10 +92,12 @@ private:
     Affine mScreenToWindow;
     std::vector<SDL_Vertex> mVertices;
     std::vector<int> mIndices;
-    // What Coalesce rearranges them into, kept for the next frame's.
+    // What Coalesce rearranges them into, kept for the next frame's, with its workings: no frame allocates them anew.
     std::vector<SDL_Vertex> mSpareVertices;
     std::vector<int> mSpareIndices;
-    std::vector<Batch> mBatches;
+    std::vector<Batch> mBatches, mSpareBatches;
+    std::vector<Run> mRuns;
+    std::vector<size_t> mNext;
 };
 
 }  // namespace gf

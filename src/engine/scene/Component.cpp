@@ -37,6 +37,7 @@ bool Component::IsRunning() const {
 
 void Component::DestroyComponent() {
     if (std::exchange(mDying, true)) return;
+    ++Node::sComponentChanges;
     Scheduler::Get().QueueDestruction(*this);
     SyncState();
 }

@@ -150,6 +150,7 @@ void Node::MoveToFront() {
 }
 
 Component& Node::Attach(std::unique_ptr<Component> component) {
+    ++sComponentChanges;
     component->mNode = this;
     Component& attached = *mComponents.emplace_back(std::move(component));
     attached.SyncState();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -149,6 +150,9 @@ public:
         });
         return found;
     }
+    // Goes up whenever a component is added to any node or put out, so that what keeps the answers of GetComponent
+    // from one frame to the next knows when to ask again.
+    static uint64_t ComponentChanges() { return sComponentChanges; }
     // This node and all below it, in tree order. The visitor must leave the tree's shape alone.
     void Visit(const std::function<void(Node&)>& visitor);
     void VisitComponents(const std::function<void(Component&)>& visitor) const;
@@ -187,12 +191,16 @@ private:
     Rect ParentRect() const;
     Rect LocalRect(const Rect& parentRect) const;
     Vec2 AnchorPoint(const Rect& parentRect) const;
-    Affine ToParent(const Rect& parentRect) const;
+    Affine ToParent(const Rect& parentRect) const { return ToParent(parentRect, mData.scale); }
+    // As though the node had that scale.
+    Affine ToParent(const Rect& parentRect, Vec2 scale) const;
     // Adds to the count of catchers within this node and each above it.
     void CountCatchers(int change);
     Component* FindOwn(Matcher matches) const;
     Component* FindBelow(Matcher matches) const;
     Component* FindAbove(Matcher matches) const;
+
+    static inline uint64_t sComponentChanges = 0;
 
     Data mData;
     Node* mParent = nullptr;

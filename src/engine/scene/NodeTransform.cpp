@@ -24,8 +24,7 @@ void Node::SetWorldPosition(Vec3 position) {
     SetLocalPosition(Vec3(mParent->WorldToLocal(position), position.z - mParent->WorldPosition().z));
 }
 
-Affine Node::ToParent(const Rect& parentRect) const {
-    Vec2 scale = mData.scale;
+Affine Node::ToParent(const Rect& parentRect, Vec2 scale) const {
     if (mData.angles.y != 0) scale.x *= std::cos(glm::radians(mData.angles.y));
     if (mData.angles.x != 0) scale.y *= std::cos(glm::radians(mData.angles.x));
     const Vec2 anchor = AnchorPoint(parentRect);

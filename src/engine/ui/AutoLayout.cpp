@@ -38,14 +38,30 @@ void AutoLayout::Describe(Fields& fields) {
 }
 
 void AutoLayout::Apply() {
-    std::vector<Cell> cells;
-    for (Node* child : GetNode().Children()) {
-        if ((!child->IsActive() && !mKeep) || child->IsDying() || child->GetComponent<Floating>()) continue;
+    FindMembers();
+    mCells.clear();
+    for (const Member& member : mMembers) {
+        Node* child = member.node.Get();
+        if ((!child->IsActive() && !mKeep) || child->IsDying() || member.isFloating) continue;
         // A growing layout's size is known only after its own pass.
-        if (AutoLayout* inner = child->GetComponent<AutoLayout>(); inner && inner->mGrow) inner->Apply();
-        cells.push_back({child, BoundsOf(*child)});
+        if (member.inner && member.inner->mGrow) member.inner->Apply();
+        mCells.push_back({child, BoundsOf(*child)});
     }
-    Place(cells);
+    Place(mCells);
+}
+
+void AutoLayout::FindMembers() {
+    const Node& node = GetNode();
+    bool isKnown = mMembersFound == Node::ComponentChanges() && std::ssize(mMembers) == node.ChildCount();
+    for (int i = 0; isKnown && i < node.ChildCount(); ++i) isKnown = mMembers[i].node.Get() == node.Child(i).Get();
+    if (isKnown) return;
+    mMembers.clear();
+    for (int i = 0; i < node.ChildCount(); ++i) {
+        Node* child = node.Child(i);
+        mMembers.push_back(
+            {child, child->GetComponent<Floating>() != nullptr, child->GetComponent<AutoLayout>().Get()});
+    }
+    mMembersFound = Node::ComponentChanges();
 }
 
 Rect AutoLayout::MakeRoom(int axis, float length) {

@@ -37,11 +37,24 @@ protected:
     Justify mJustify = Justify::Center, mCross = Justify::Center;
 
 private:
+    // What a child is to the layout.
+    struct Member {
+        Ref<Node> node;
+        bool isFloating;
+        AutoLayout* inner;
+    };
+
     void Arrange() override { Apply(); }
+    // Finds them again only when the children or the components of any node have changed since.
+    void FindMembers();
 
     Vec2 mPadding;
     bool mGrow = false;
     bool mKeep = false;
+    std::vector<Member> mMembers;
+    uint64_t mMembersFound = 0;
+    // Kept from one frame to the next, so that placing allocates nothing.
+    std::vector<Cell> mCells;
 };
 
 // Left to right. Layout field: gap.

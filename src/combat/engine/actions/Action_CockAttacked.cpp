@@ -3,6 +3,7 @@
 #include "combat/engine/BattleConfigData.h"
 #include "combat/engine/BattleContext.h"
 #include "combat/engine/BattleDirector.h"
+#include "combat/engine/FightSounds.h"
 #include "combat/engine/actions/BasicActions.h"
 #include "combat/engine/data/BuffDataObject.h"
 #include "combat/engine/rooster/CustomGameUnitView.h"
@@ -113,7 +114,7 @@ bool ActionExecution_CockAttacked::IsFall() const {
 }
 
 Task ActionExecution_CockAttacked::SoftHit() {
-    AudioManager::PlaySound("Sound/SoftAttacked");
+    AudioManager::PlaySound(FightSounds::kSoftHit);
     mGameUnitView()->PlayAttackedEffect(mActionData.mAttackedPoint, false);
     if (!IsAdditional()) {
         mGameUnitView()->TriggerAttacked();
@@ -149,7 +150,7 @@ void ActionExecution_CockAttacked::KnockDown() {
     MessageManager::Instance().EmitMessage(Constant::MSG_SHAKE_SCREEN);
     mGameUnitView()->ResetTriggerStandUp();
     Raise(EventTriggerType::PostGiveFall, EventTriggerType::PostReceiveFall);
-    AudioManager::PlaySound("Sound/Fall");
+    AudioManager::PlaySound(FightSounds::kFall);
     mGameUnitView()->PlayAttackedEffect(mActionData.mAttackedPoint, true);
     mGameUnitView()->TriggerFall();
     const BattleConfigData& config = mConfigData();

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "combat/engine/BattleConfigData.h"
+#include "combat/engine/FightSounds.h"
 #include "combat/engine/rooster/CustomAIComponent.h"
 #include "combat/engine/rooster/CustomGameUnitView.h"
 #include "combat/engine/units/AttackComponent.h"
@@ -15,8 +16,6 @@
 namespace gf::Brav::Combat {
 
 namespace {
-
-constexpr const char* kJumpSound = "Sound/Jump";
 
 class ActionExecution_WaitTime : public ActionExecution<Action_WaitTime> {
 public:
@@ -96,7 +95,7 @@ private:
         ExecMoveCurve(GroundAhead(config.mJumpAttackMaxLen),
                       1 / (config.mJumpAttackTime - config.mJumpAttackRecoverTime));
         co_await WaitAsync(config.mJumpAttackPreparationTime);
-        AudioManager::PlaySound(kJumpSound);
+        AudioManager::PlaySound(FightSounds::kJump);
         mGameUnitView()->StartFootAttackCheck();
         FollowThrough(config.mJumpAttackTime - config.mJumpAttackPreparationTime - config.mJumpAttackRecoverTime,
                       config.mJumpAttackRecoverTime, "跳挠");
@@ -115,7 +114,7 @@ private:
     Task Jump() {
         mMoveTime = mActionData.mJumpLen / mActionData.mJumpSpeed;
         mGameUnitView()->TriggerJumpBack();
-        AudioManager::PlaySound(kJumpSound);
+        AudioManager::PlaySound(FightSounds::kJump);
         const Vec3 landing = GroundAhead(-mActionData.mJumpLen);
         co_await WaitAsync(kCrouchTime);
         if (std::isnormal(mMoveTime)) {

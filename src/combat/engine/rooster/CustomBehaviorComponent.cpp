@@ -2,6 +2,7 @@
 
 #include "combat/engine/BattleContext.h"
 #include "combat/engine/BattleDirector.h"
+#include "combat/engine/FightSounds.h"
 #include "combat/engine/abilities/SkillExecution.h"
 #include "combat/engine/actions/Action_CockAttacked.h"
 #include "combat/engine/actions/BasicActions.h"
@@ -218,7 +219,7 @@ void CustomBehaviorComponent::OnAttacked(AttackType kind, int damage, UnitEntity
     ShowBattleInfo::ShowDamage(unit, damage, isCrit);
     ViewOf(unit)->UpdateFallNum(isCrit);
     if (kind == AttackType::AdditionalAttack) {
-        AudioManager::PlaySound("Sound/SoftAttacked");
+        AudioManager::PlaySound(FightSounds::kSoftHit);
         ViewOf(unit)->PlayAttackedEffect(collisionPoint, false);
         // Only the reaction declares a death, so the hit that takes the last Hp always gets one.
         if (defender[AttributeType::Hp] > 0) return;

@@ -2,6 +2,7 @@
 
 #include "combat/engine/BattleConfigData.h"
 #include "combat/engine/BattleContext.h"
+#include "combat/engine/FightSounds.h"
 #include "combat/engine/rooster/AttackListenner.h"
 #include "combat/engine/units/AttributeComponent.h"
 #include "combat/engine/units/UnitEntity.h"
@@ -112,7 +113,7 @@ void CustomGameUnitView::TriggerDead() {
 void CustomGameUnitView::TriggerWin() {
     LogPose("Win");
     mAnimator->SetFlag("Win", true);
-    if (IsSelfTeam()) StartSchedulerOnce([] { AudioManager::PlaySound("Sound/battleWin"); }, kWinSoundDelay);
+    if (IsSelfTeam()) StartSchedulerOnce([] { AudioManager::PlaySound(FightSounds::kWin); }, kWinSoundDelay);
 }
 
 void CustomGameUnitView::ResetReleaseSpecialOver() {
@@ -201,7 +202,7 @@ void CustomGameUnitView::SetFallTimePause(bool pause) {
 void CustomGameUnitView::StartLose() {
     mFallTimeAnimator->SetActive(true);
     mFallTimeAnimator->Play("Lose");
-    if (IsSelfTeam()) AudioManager::PlaySound("Sound/battleLose");
+    if (IsSelfTeam()) AudioManager::PlaySound(FightSounds::kLose);
 }
 
 void CustomGameUnitView::EndFallTime() {
