@@ -68,5 +68,33 @@ TEST_F(RasteriserTest, EachPictureIsHandedOnOnceOnTheCallingThreadWhenAllItsRows
     EXPECT_THAT(TakeFaults(), ElementsAre(HasSubstr("Test/Gone")));
 }
 
+// Loading a picture reads its size from the root's own tag: whatever comes before it or in its attributes, and however
+// much or little follows.
+TEST_F(RasteriserTest, APicturesSizeAndBordersAreReadFromItsRootWhateverSurroundsIt) {
+    struct Case {
+        const char* name;
+        std::string text;
+    };
+    const std::string root = R"(<svg width="30" height="20" data-slice="1 2 3 4")";
+    const Case cases[] = {
+        {"Plain", root + "><rect width=\"30\" height=\"20\"/></svg>"},
+        {"Declared", "<?xml version=\"1.0\"?>\n<!-- a <svg width=\"9\"> in a comment -->\n" + root + "></svg>"},
+        {"Empty", root + "/>"},
+        {"Quoted", root + R"( aria-label='a > b' title="c/>d"><g></g></svg>)"},
+    };
+    for (const auto& [name, text] : cases) {
+        Assets::AddText(AssetKind::Picture, std::string("Test/Root") + name, text);
+        const Sprite sprite = Sprite::Load(std::string("Test/Root") + name);
+        ASSERT_TRUE(sprite) << name;
+        EXPECT_EQ(sprite.NativeSize(), Vec2(30, 20)) << name;
+        EXPECT_EQ(sprite.Source().sliceMin, Vec2(1, 4)) << name;
+        EXPECT_EQ(sprite.Source().sliceMax, Vec2(3, 2)) << name;
+    }
+    // A root without a size is still reported, with its line.
+    Assets::AddText(AssetKind::Picture, "Test/RootUnsized", "<?xml version=\"1.0\"?>\n<svg height=\"20\"><g/></svg>");
+    EXPECT_THAT([] { Sprite::Load("Test/RootUnsized"); },
+                testing::ThrowsMessage<AssetError>(HasSubstr("Test/RootUnsized.svg:2: a picture needs a width")));
+}
+
 }  // namespace
 }  // namespace gf

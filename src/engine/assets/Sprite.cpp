@@ -29,8 +29,8 @@ Sprite Sprite::Load(std::string_view path) {
     static std::unordered_map<std::string, Picture> pictures;
     std::string key = Strings::ToLowerAscii(path);
     if (const auto found = pictures.find(key); found != pictures.end()) return Sprite(&found->second);
-    // The document is not kept: rasterising parses it again, with those it uses.
-    const std::unique_ptr<const XmlFile> file = XmlFile::Parse(AssetKind::Picture, path);
+    // Its size is all that is read now: rasterising parses it whole, with those it uses.
+    const std::unique_ptr<const XmlFile> file = XmlFile::ParseRoot(AssetKind::Picture, path);
     if (!file) return {};
     return Sprite(&pictures.emplace(std::move(key), ReadHeader(path, *file)).first->second);
 }

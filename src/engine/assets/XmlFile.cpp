@@ -16,6 +16,34 @@ std::string NameOf(AssetKind kind, std::string_view path) {
     return fmt::format("{}.{}", path, kind == AssetKind::Picture ? "svg" : "xml");
 }
 
+// The text up to the end of the root's opening tag, closed, past any declaration, comment or doctype before it; all of
+// it where that cannot be found, so that the parser reports what is wrong.
+std::string RootAlone(std::string text) {
+    size_t at = 0;
+    while ((at = text.find('<', at)) != text.npos &&
+           (text.compare(at, 2, "<?") == 0 || text.compare(at, 2, "<!") == 0)) {
+        at = text.compare(at, 4, "<!--") == 0 ? text.find("-->", at) : text.find('>', at);
+        if (at == text.npos) return text;
+    }
+    if (at == text.npos) return text;
+    const size_t nameEnd = text.find_first_of(" \t\r\n/>", at);
+    if (nameEnd == text.npos) return text;
+    const std::string name = text.substr(at + 1, nameEnd - at - 1);
+    for (char quote = 0; ++at < text.size();) {
+        if (quote) {
+            quote = text[at] == quote ? 0 : quote;
+        } else if (text[at] == '"' || text[at] == '\'') {
+            quote = text[at];
+        } else if (text[at] == '>') {
+            const bool isEmpty = text[at - 1] == '/';
+            text.resize(at + 1);
+            if (!isEmpty) text += "</" + name + ">";
+            return text;
+        }
+    }
+    return text;
+}
+
 }  // namespace
 
 const XmlFile* XmlFile::Load(AssetKind kind, std::string_view path) {
@@ -29,6 +57,11 @@ const XmlFile* XmlFile::Load(AssetKind kind, std::string_view path) {
 std::unique_ptr<const XmlFile> XmlFile::Parse(AssetKind kind, std::string_view path) {
     std::optional<std::string> text = Assets::Read(kind, path);
     return text ? std::make_unique<const XmlFile>(NameOf(kind, path), std::move(*text)) : nullptr;
+}
+
+std::unique_ptr<const XmlFile> XmlFile::ParseRoot(AssetKind kind, std::string_view path) {
+    std::optional<std::string> text = Assets::Read(kind, path);
+    return text ? std::make_unique<const XmlFile>(NameOf(kind, path), RootAlone(std::move(*text))) : nullptr;
 }
 
 void XmlFile::Forget(AssetKind kind, std::string_view path) {

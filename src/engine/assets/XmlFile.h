@@ -18,6 +18,9 @@ public:
     static const XmlFile* Load(AssetKind kind, std::string_view path);
     // Parsed afresh and kept by the caller: for what is read once in a while, such as a picture before rasterising.
     static std::unique_ptr<const XmlFile> Parse(AssetKind kind, std::string_view path);
+    // The same with the root element alone, its attributes and no children, for what only needs those: a picture's
+    // size, asked for by every layout that shows it.
+    static std::unique_ptr<const XmlFile> ParseRoot(AssetKind kind, std::string_view path);
 
     XmlFile(std::string name, std::string text);
 

@@ -15,14 +15,15 @@ namespace gf {
 namespace {
 
 constexpr int kPixelsPerBand = 32'000;
+constexpr Uint32 kFormat = SDL_PIXELFORMAT_RGBA32;
 
 // A picture's shapes, with what it uses written out: made once, by the first of its bands to run, so that the
 // pictures of a frame are expanded side by side rather than one after another before any is drawn.
 struct Expansion {
     std::once_flag once;
     std::optional<SvgBands> shapes;
-    // Of the picture as drawn: its surface is made with the shapes, by a drawing thread, since clearing the memory of
-    // a frame's pictures takes longer than many of them take to draw.
+    // Of the picture as drawn: the surface of a picture in several bands is made with the shapes, by a drawing thread,
+    // since clearing the memory of a frame's pictures takes longer than many of them take to draw.
     glm::ivec2 size{0};
     int bands = 1;
     // Until it has been made: a picture that cannot be is reported once, as a fault, and left out.
@@ -98,29 +99,46 @@ void Prepare(std::span<SvgJob> jobs, std::span<Expansion> expansions, PicturePar
     }
 }
 
+void CopyRows(const SDL_Surface& rows, SDL_Surface& into, int top, int height) {
+    SDL_ConvertPixels(std::min(rows.w, into.w), std::min(rows.h, height), rows.format->format, rows.pixels, rows.pitch,
+                      into.format->format, static_cast<char*>(into.pixels) + static_cast<ptrdiff_t>(top) * into.pitch,
+                      into.pitch);
+}
+
+SdlPtr<SDL_Surface> MakeSurface(glm::ivec2 size, const std::string& path) {
+    return Own(SDL_CreateRGBSurfaceWithFormat(0, size.x, size.y, 32, kFormat), path);
+}
+
 void Draw(const Band& band) {
     Expansion& expansion = *band.expansion;
+    const Picture& picture = *band.job->picture;
+    const bool isWhole = expansion.bands == 1;
     std::call_once(expansion.once, [&] {
         Guarded("", [&] {
-            const Picture& picture = *band.job->picture;
-            band.job->result =
-                Own(SDL_CreateRGBSurfaceWithFormat(0, expansion.size.x, expansion.size.y, 32, SDL_PIXELFORMAT_RGBA32),
-                    picture.path);
+            // A picture of one band keeps the surface that its rows are drawn into.
+            if (!isWhole) band.job->result = MakeSurface(expansion.size, picture.path);
             expansion.shapes.emplace(ExpandSvg(picture, band.parts));
             expansion.isBroken = false;
         });
     });
     if (expansion.isBroken) return;
-    const SDL_Surface& whole = *band.job->result;
-    const int top = whole.h * band.index / expansion.bands;
-    const int height = whole.h * (band.index + 1) / expansion.bands - top;
-    const Vec2 scale = Vec2(whole.w, whole.h) / band.job->picture->size;
-    const std::string shapes =
-        expansion.bands == 1 ? expansion.shapes->Whole() : expansion.shapes->ForRows(top, height, scale.y);
-    const SdlPtr<SDL_Surface> rows = RasteriseRows(shapes, scale, whole.w, top, height, band.job->picture->path);
-    SDL_ConvertPixels(std::min(rows->w, whole.w), std::min(rows->h, height), rows->format->format, rows->pixels,
-                      rows->pitch, whole.format->format,
-                      static_cast<char*>(whole.pixels) + static_cast<ptrdiff_t>(top) * whole.pitch, whole.pitch);
+    const Vec2 scale = Vec2(expansion.size) / picture.size;
+    if (isWhole) {
+        SdlPtr<SDL_Surface> rows =
+            RasteriseRows(expansion.shapes->Whole(), scale, expansion.size.x, 0, expansion.size.y, picture.path);
+        if (rows->format->format == kFormat && rows->w == expansion.size.x && rows->h == expansion.size.y) {
+            band.job->result = std::move(rows);
+            return;
+        }
+        band.job->result = MakeSurface(expansion.size, picture.path);
+        CopyRows(*rows, *band.job->result, 0, expansion.size.y);
+        return;
+    }
+    const int top = expansion.size.y * band.index / expansion.bands;
+    const int height = expansion.size.y * (band.index + 1) / expansion.bands - top;
+    const std::string shapes = expansion.shapes->ForRows(top, height, scale.y);
+    const SdlPtr<SDL_Surface> rows = RasteriseRows(shapes, scale, expansion.size.x, top, height, picture.path);
+    CopyRows(*rows, *band.job->result, top, height);
 }
 
 }  // namespace
@@ -141,12 +159,14 @@ void RasteriseSvgs(std::span<SvgJob> jobs, const std::function<void(SvgJob&)>& w
     PictureParts parts;
     std::vector<Band> bands;
     Prepare(jobs, expansions, parts, bands);
-    // The first band of each picture before any second one, so that the pictures are expanded side by side and a
-    // band seldom waits for its picture; and among those the largest first, so that no core is left with one at the
-    // end.
-    std::ranges::sort(bands, [](const Band& a, const Band& b) {
-        return std::pair(a.index, Pixels(*b.expansion) / b.expansion->bands) <
-               std::pair(b.index, Pixels(*a.expansion) / a.expansion->bands);
+    // The big pictures first, each one's first band before any second one, so that they are expanded side by side
+    // and a band seldom waits for its picture, and the largest bands first; a big picture then has its texture made
+    // while the others are drawn, not at the end. Then the pictures of one band, in the order they were asked for,
+    // which is the order they go onto the shared pages in: so that each goes there soon after it is drawn, and the
+    // last bands, which the calling thread takes, are short.
+    std::ranges::stable_sort(bands, {}, [](const Band& band) {
+        const int count = band.expansion->bands;
+        return count == 1 ? std::tuple(true, 0, 0) : std::tuple(false, band.index, -Pixels(*band.expansion) / count);
     });
 
     Finished finished;
