@@ -5,6 +5,7 @@
 #include "engine/assets/Assets.h"
 #include "engine/assets/Picture.h"
 #include "engine/assets/Sprite.h"
+#include "engine/assets/XmlFile.h"
 #include "engine/render/SvgBands.h"
 #include "engine/render/SvgRasteriser.h"
 #include "support/EngineTest.h"
@@ -25,6 +26,8 @@ TEST_F(PictureBandsTest, EveryBandOfEveryPictureComesOutAsFromAllItsShapes) {
     const std::vector<std::string> paths = Assets::List(AssetKind::Picture);
     ASSERT_GT(paths.size(), 500u);
     for (const std::string& path : paths) {
+        // Loading reads only the root, so that this is where a broken file shows.
+        EXPECT_NO_THROW(XmlFile::Parse(AssetKind::Picture, path)) << path;
         const Picture& picture = Sprite::Load(path).Source();
         std::optional<SvgBands> shapes;
         // A file of parts, whose colours its users set, is no picture of its own.
