@@ -5,6 +5,7 @@
 #include "engine/render/Window.h"
 #include "engine/ui/AutoLayout.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/OpacityGroup.h"
 #include "engine/ui/ScrollView.h"
 #include "engine/ui/Text.h"
@@ -210,6 +211,31 @@ TEST_F(InterfaceTest, ANodeThatIsNotDrawnLivesOnButShowsNothingAndMakesNoPicture
     covered->SetDrawn(true);
     EXPECT_EQ(middle(), 0xff0000u);
     EXPECT_EQ(window.PicturesMade(), 1);
+}
+
+// The walk of the scene passes over what has shown that it paints nothing: it must still take in what comes later, and
+// let go of what leaves.
+TEST_F(InterfaceTest, TheWalkTakesInWhatComesToANodeThatPaintedNothingAndLetsGoOfWhatLeaves) {
+    Assets::AddText(AssetKind::Picture, "Test/Red",
+                    R"(<svg width="64" height="64"><rect width="64" height="64" fill="#ff0000"/></svg>)");
+    Show(R"(<Node name="Spot" size="1080 1920"><Row/></Node>)");
+    const Ref<Node> spot = mCanvas->FindDescendant("Spot");
+    Window window({.width = 540, .height = 960, .offscreen = true});
+    const auto middle = [&window] {
+        const Bitmap picture = window.Capture();
+        return picture.pixels[picture.height / 2 * picture.width + picture.width / 2] & 0xffffff;
+    };
+    EXPECT_NE(middle(), 0xff0000u);
+    EXPECT_NE(middle(), 0xff0000u);
+
+    const Ref<Image> image = spot->AddComponent<Image>();
+    image->SetSprite(Sprite::Load("Test/Red"));
+    EXPECT_EQ(middle(), 0xff0000u) << "a component that comes";
+    image->DestroyComponent();
+    StepFrames();
+    EXPECT_NE(middle(), 0xff0000u) << "one that has gone";
+    Build(R"(<Image sprite="Test/Red" size="1080 1920"/>)", spot.Get());
+    EXPECT_EQ(middle(), 0xff0000u) << "a child that comes";
 }
 
 TEST_F(InterfaceTest, WhatWasPreparedShowsWithoutRasterisingAsItGrowsIn) {

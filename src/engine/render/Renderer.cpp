@@ -280,9 +280,11 @@ Painter Renderer::Enter(const Node& node, const Painter& parentPainter, Vec2 sca
     painter.mToWindow = parentPainter.mToWindow * node.ToParent(parentPainter.mNodeRect, scale);
     painter.mNodeRect = node.LocalRect(parentPainter.mNodeRect);
     if (!painter.mIsInterface) painter.mDepth += node.mData.position.z;
-    for (const auto& component : node.mComponents) {
+    if (painter.mPreparing) {
+        for (const auto& component : node.mComponents) FindSwaps(*component, *painter.mPreparing);
+    }
+    for (Component* component : node.PaintingComponents()) {
         if (component->mEnabled) component->Affect(painter);
-        if (painter.mPreparing) FindSwaps(*component, *painter.mPreparing);
     }
     return painter;
 }
@@ -305,12 +307,12 @@ void Renderer::Walk(const Node& node, const Painter& parentPainter) {
 void Renderer::WalkEntered(const Node& node, Painter painter) {
     const bool isHidden = painter.mTint.a <= 0 && !painter.mPreparing;
     if (isHidden || painter.mClip.IsEmpty() || painter.mToWindow.Determinant() == 0) return;
-    for (const auto& component : node.mComponents) {
+    for (Component* component : node.PaintingComponents()) {
         if (component->mEnabled) component->Draw(painter);
     }
     for (const auto& child : node.mChildren) {
-        // A bare node, such as a point that the rig binds things to, has nothing to draw.
-        if (child->mComponents.empty() && child->mChildren.empty()) continue;
+        // A node without anything that paints, such as a point that the rig binds things to, has nothing to draw.
+        if (child->mChildren.empty() && child->PaintingComponents().empty()) continue;
         if (child->mData.active || painter.mPreparing) Walk(*child, painter);
     }
 }

@@ -88,6 +88,20 @@ void Component::Arrange() {
     mIdleHooks |= 1 << Scheduler::kArrange;
 }
 
+void Component::Draw(Painter& /*painter*/) {
+    NoteIdlePainting(kIdleDraw);
+}
+void Component::Affect(Painter& /*painter*/) {
+    NoteIdlePainting(kIdleAffect);
+}
+
+void Component::NoteIdlePainting(unsigned hook) {
+    static_assert(kIdleDraw > 1u << Scheduler::kHookCount);
+    if (mIdleHooks & hook) return;
+    mIdleHooks |= hook;
+    mNode->mPaintingKnown = false;
+}
+
 Component* Component::FindSibling(bool (*matches)(Component&)) const {
     return mNode->FindOwn(matches);
 }

@@ -92,10 +92,16 @@ private:
     virtual void Animate();
     virtual void LateUpdate();
     virtual void Arrange();
-    // Adds this node's own picture; its children are drawn over it.
-    virtual void Draw(Painter&) {}
+    // Adds this node's own picture; its children are drawn over it. Like the hooks, the defaults of these two note
+    // that the component has nothing to do in them, and one that does neither is left out of the walk of the scene.
+    virtual void Draw(Painter&);
     // Runs before Draw and holds for the node's children too: opacity, clipping.
-    virtual void Affect(Painter&) {}
+    virtual void Affect(Painter&);
+
+    // Bits of mIdleHooks above those of the scheduler's hooks.
+    static constexpr unsigned kIdleDraw = 1u << 8, kIdleAffect = 1u << 9;
+    void NoteIdlePainting(unsigned hook);
+    bool IsIdlePainting() const { return (mIdleHooks & (kIdleDraw | kIdleAffect)) == (kIdleDraw | kIdleAffect); }
 
     Component* FindSibling(bool (*matches)(Component&)) const;
     // Raises Awake, OnEnable and OnDisable as the node's and the component's own state require.

@@ -151,6 +151,7 @@ void Node::MoveToFront() {
 
 Component& Node::Attach(std::unique_ptr<Component> component) {
     ++sComponentChanges;
+    mPaintingKnown = false;
     component->mNode = this;
     Component& attached = *mComponents.emplace_back(std::move(component));
     attached.SyncState();
@@ -180,6 +181,16 @@ void Node::Visit(const std::function<void(Node&)>& visitor) {
 void Node::VisitComponents(const std::function<void(Component&)>& visitor) const {
     for (const auto& component : mComponents) visitor(*component);
     for (const auto& child : mChildren) child->VisitComponents(visitor);
+}
+
+const std::vector<Component*>& Node::PaintingComponents() const {
+    if (mPaintingKnown) return mPainting;
+    mPainting.clear();
+    for (const auto& component : mComponents) {
+        if (!component->IsIdlePainting()) mPainting.push_back(component.get());
+    }
+    mPaintingKnown = true;
+    return mPainting;
 }
 
 Component* Node::FindOwn(Matcher matches) const {

@@ -197,6 +197,8 @@ private:
     // Adds to the count of catchers within this node and each above it.
     void CountCatchers(int change);
     Component* FindOwn(Matcher matches) const;
+    // Its components that draw or affect what is drawn, in order: all of them until each has shown otherwise.
+    const std::vector<Component*>& PaintingComponents() const;
     Component* FindBelow(Matcher matches) const;
     Component* FindAbove(Matcher matches) const;
 
@@ -206,6 +208,9 @@ private:
     Node* mParent = nullptr;
     std::vector<std::unique_ptr<Node>> mChildren;
     std::vector<std::unique_ptr<Component>> mComponents;
+    // What PaintingComponents answers, found again once a component comes or goes or turns out to paint nothing.
+    mutable std::vector<Component*> mPainting;
+    mutable bool mPaintingKnown = false;
     // Of this node and all below it, how many catch the pointer: a hit test passes over a subtree without any.
     int mCatchersWithin = 0;
     bool mActiveInHierarchy = false;

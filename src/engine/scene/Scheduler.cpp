@@ -147,7 +147,9 @@ void Scheduler::RunDestruction() {
                   [](const auto& running) { return running->over || !running->owner || running->owner->mDying; });
     for (const Ref<Component>& component : std::exchange(mDyingComponents, {})) {
         if (!component) continue;
-        std::erase_if(component->mNode->mComponents, [gone = component.Get()](auto& own) { return own.get() == gone; });
+        Node& node = *component->mNode;
+        std::erase_if(node.mComponents, [gone = component.Get()](auto& own) { return own.get() == gone; });
+        node.mPaintingKnown = false;
     }
     for (const Ref<Node>& node : std::exchange(mDyingNodes, {})) {
         if (node && node->mDying) node->Detach();
