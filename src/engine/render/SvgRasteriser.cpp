@@ -115,7 +115,7 @@ void Draw(const Band& band) {
     const bool isWhole = expansion.bands == 1;
     std::call_once(expansion.once, [&] {
         Guarded("", [&] {
-            // A picture of one band keeps the surface that its rows are drawn into.
+            // Made once for all the bands of a picture in several.
             if (!isWhole) band.job->result = MakeSurface(expansion.size, picture.path);
             expansion.shapes.emplace(ExpandSvg(picture, band.parts));
             expansion.isBroken = false;
@@ -123,21 +123,17 @@ void Draw(const Band& band) {
     });
     if (expansion.isBroken) return;
     const Vec2 scale = Vec2(expansion.size) / picture.size;
-    if (isWhole) {
-        SdlPtr<SDL_Surface> rows =
-            RasteriseRows(expansion.shapes->Whole(), scale, expansion.size.x, 0, expansion.size.y, picture.path);
-        if (rows->format->format == kFormat && rows->w == expansion.size.x && rows->h == expansion.size.y) {
-            band.job->result = std::move(rows);
-            return;
-        }
-        band.job->result = MakeSurface(expansion.size, picture.path);
-        CopyRows(*rows, *band.job->result, 0, expansion.size.y);
-        return;
-    }
     const int top = expansion.size.y * band.index / expansion.bands;
     const int height = expansion.size.y * (band.index + 1) / expansion.bands - top;
-    const std::string shapes = expansion.shapes->ForRows(top, height, scale.y);
-    const SdlPtr<SDL_Surface> rows = RasteriseRows(shapes, scale, expansion.size.x, top, height, picture.path);
+    const std::string cut = isWhole ? std::string() : expansion.shapes->ForRows(top, height, scale.y);
+    SdlPtr<SDL_Surface> rows = RasteriseRows(isWhole ? std::string_view(expansion.shapes->Whole()) : cut, scale,
+                                             expansion.size.x, top, height, picture.path);
+    // A picture of one band keeps the surface that it is drawn into, when that is as the others are made.
+    if (isWhole && rows->format->format == kFormat && rows->w == expansion.size.x && rows->h == height) {
+        band.job->result = std::move(rows);
+        return;
+    }
+    if (isWhole) band.job->result = MakeSurface(expansion.size, picture.path);
     CopyRows(*rows, *band.job->result, top, height);
 }
 
