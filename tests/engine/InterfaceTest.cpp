@@ -31,6 +31,12 @@ protected:
         return mCanvas->FindDescendant(name)->GetComponent<T>();
     }
 
+    // Of the pixel in the middle of what the window shows now.
+    static uint32_t MiddleColor(Window& window) {
+        const Bitmap picture = window.Capture();
+        return picture.pixels[picture.height / 2 * picture.width + picture.width / 2] & 0xffffff;
+    }
+
     Ref<Node> mCanvas;
     std::vector<std::string> mHeard;
 };
@@ -200,16 +206,12 @@ TEST_F(InterfaceTest, ANodeThatIsNotDrawnLivesOnButShowsNothingAndMakesNoPicture
     const Ref<Node> covered = mCanvas->FindDescendant("Covered");
     covered->SetDrawn(false);
     Window window({.width = 540, .height = 960, .offscreen = true});
-    const auto middle = [&window] {
-        const Bitmap picture = window.Capture();
-        return picture.pixels[picture.height / 2 * picture.width + picture.width / 2] & 0xffffff;
-    };
-    EXPECT_NE(middle(), 0xff0000u);
+    EXPECT_NE(MiddleColor(window), 0xff0000u);
     EXPECT_EQ(window.PicturesMade(), 0);
     EXPECT_TRUE(covered->IsActiveInHierarchy());
 
     covered->SetDrawn(true);
-    EXPECT_EQ(middle(), 0xff0000u);
+    EXPECT_EQ(MiddleColor(window), 0xff0000u);
     EXPECT_EQ(window.PicturesMade(), 1);
 }
 
@@ -221,21 +223,17 @@ TEST_F(InterfaceTest, TheWalkTakesInWhatComesToANodeThatPaintedNothingAndLetsGoO
     Show(R"(<Node name="Spot" size="1080 1920"><Row/></Node>)");
     const Ref<Node> spot = mCanvas->FindDescendant("Spot");
     Window window({.width = 540, .height = 960, .offscreen = true});
-    const auto middle = [&window] {
-        const Bitmap picture = window.Capture();
-        return picture.pixels[picture.height / 2 * picture.width + picture.width / 2] & 0xffffff;
-    };
-    EXPECT_NE(middle(), 0xff0000u);
-    EXPECT_NE(middle(), 0xff0000u);
+    EXPECT_NE(MiddleColor(window), 0xff0000u);
+    EXPECT_NE(MiddleColor(window), 0xff0000u);
 
     const Ref<Image> image = spot->AddComponent<Image>();
     image->SetSprite(Sprite::Load("Test/Red"));
-    EXPECT_EQ(middle(), 0xff0000u) << "a component that comes";
+    EXPECT_EQ(MiddleColor(window), 0xff0000u) << "a component that comes";
     image->DestroyComponent();
     StepFrames();
-    EXPECT_NE(middle(), 0xff0000u) << "one that has gone";
+    EXPECT_NE(MiddleColor(window), 0xff0000u) << "one that has gone";
     Build(R"(<Image sprite="Test/Red" size="1080 1920"/>)", spot.Get());
-    EXPECT_EQ(middle(), 0xff0000u) << "a child that comes";
+    EXPECT_EQ(MiddleColor(window), 0xff0000u) << "a child that comes";
 }
 
 TEST_F(InterfaceTest, WhatWasPreparedShowsWithoutRasterisingAsItGrowsIn) {
