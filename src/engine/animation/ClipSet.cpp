@@ -256,7 +256,8 @@ std::shared_ptr<const ClipSet> ClipSet::Load(std::string_view path) {
     std::shared_ptr<const ClipSet>& set = loaded[Strings::ToLowerAscii(path)];
     if (set) return set;
 
-    const XmlFile* file = XmlFile::Load(AssetKind::Xml, path);
+    // Read into the set, and not kept.
+    const std::unique_ptr<const XmlFile> file = XmlFile::Parse(AssetKind::Xml, path);
     if (!file) throw AssetError(fmt::format("{}: there is no such clips file", path));
     return set = std::make_shared<ClipSet>(Reader(*file).Read());
 }

@@ -199,11 +199,13 @@ std::string XmlReader::Value(const pugi::xml_node& element, const char* attribut
 std::shared_ptr<const Record> Assets::LoadRecord(std::string_view path) {
     // A record that is still being read stands here as null.
     static std::map<std::string, std::shared_ptr<const Record>> records;
-    const XmlFile* file = XmlFile::Load(AssetKind::Xml, path);
+    std::string key = Strings::ToLowerAscii(path);
+    if (const auto known = records.find(key); known != records.end() && known->second) return known->second;
+    // Read once into the record, which copies what it holds: the file is not kept.
+    const std::unique_ptr<const XmlFile> file = XmlFile::Parse(AssetKind::Xml, path);
     if (!file) return nullptr;
-    const auto [entry, isNew] = records.try_emplace(Strings::ToLowerAscii(path));
-    if (!isNew && !entry->second) file->Fail(file->Root(), "the record contains itself");
-    if (!isNew) return entry->second;
+    const auto [entry, isNew] = records.try_emplace(std::move(key));
+    if (!isNew) file->Fail(file->Root(), "the record contains itself");
     try {
         const std::shared_ptr<Record> record = CreateRecord(file->Root().name());
         if (!record) file->Fail(file->Root(), fmt::format("there is no record class {}", file->Root().name()));

@@ -1,14 +1,19 @@
 #include "engine/render/Fonts.h"
 
 #include <SDL_ttf.h>
+#include <fcntl.h>
 #include <fmt/format.h>
 #include <fmt/ranges.h>
 #include <fontconfig/fontconfig.h>
+#include <sys/mman.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <array>
-#include <fstream>
+#include <cerrno>
+#include <cstring>
 #include <memory>
-#include <sstream>
+#include <stdexcept>
 #include <unordered_map>
 #include <utility>
 
@@ -18,10 +23,42 @@ namespace {
 constexpr int kMeasuringSize = 1000;
 constexpr char32_t kZeroWidthSpace = 0x200b;
 
+// A file mapped read-only into memory, for as long as this lives. Only the pages that are read take memory.
+class MappedFile {
+public:
+    explicit MappedFile(const std::string& path) {
+        const int descriptor = open(path.c_str(), O_RDONLY | O_CLOEXEC);
+        struct stat status {};
+        if (descriptor < 0 || fstat(descriptor, &status) != 0) {
+            const int error = errno;
+            if (descriptor >= 0) close(descriptor);
+            throw std::runtime_error(fmt::format("{}: {}", path, std::strerror(error)));
+        }
+        mSize = static_cast<size_t>(status.st_size);
+        void* mapped = mSize == 0 ? MAP_FAILED : mmap(nullptr, mSize, PROT_READ, MAP_PRIVATE, descriptor, 0);
+        const int error = errno;
+        close(descriptor);
+        if (mapped == MAP_FAILED)
+            throw std::runtime_error(fmt::format("{}: {}", path, mSize == 0 ? "empty" : std::strerror(error)));
+        mData = static_cast<const char*>(mapped);
+    }
+    MappedFile(const MappedFile&) = delete;
+    MappedFile& operator=(const MappedFile&) = delete;
+    ~MappedFile() { munmap(const_cast<char*>(mData), mSize); }
+
+    const char* data() const { return mData; }
+    size_t size() const { return mSize; }
+
+private:
+    const char* mData = nullptr;
+    size_t mSize = 0;
+};
+
 // Two copies of one face: changing a font's size empties its caches, so the measuring one keeps its size.
 struct Typeface {
     // The file, which both read from memory: read from the disk letter by letter, it took most of a letter's time.
-    std::unique_ptr<const std::string> file;
+    // Mapped, not copied: of its megabytes, the letters in use touch a part.
+    std::unique_ptr<const MappedFile> file;
     TTF_Font* measuring;
     TTF_Font* drawing;
     // What the drawing one is set to. Setting it again, even to the same, costs more than drawing a small letter.
@@ -63,15 +100,14 @@ std::optional<FontFile> Lookup(FcConfig* config, const char* family) {
     return std::nullopt;
 }
 
-TTF_Font* OpenFont(const std::string& file, int index) {
+TTF_Font* OpenFont(const MappedFile& file, int index) {
     return TTF_OpenFontIndexRW(SDL_RWFromConstMem(file.data(), static_cast<int>(file.size())), 1, kMeasuringSize,
                                index);
 }
 
 Typeface OpenTypeface(const FontFile& found) {
     if (!TTF_WasInit()) TTF_Init();
-    auto file = std::make_unique<const std::string>(
-        (std::ostringstream() << std::ifstream(found.path, std::ios::binary).rdbuf()).str());
+    auto file = std::make_unique<const MappedFile>(found.path);
     Typeface face{.measuring = OpenFont(*file, found.index), .drawing = OpenFont(*file, found.index)};
     face.file = std::move(file);
     if (!face.measuring || !face.drawing) throw std::runtime_error(fmt::format("{}: {}", found.path, TTF_GetError()));
