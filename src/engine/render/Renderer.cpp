@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cstddef>
 
 #include "engine/core/Log.h"
 #include "engine/core/WorkerPool.h"
@@ -262,6 +263,9 @@ void Renderer::NoteOpaque(const Rect& area) {
 }
 
 void Renderer::WalkScene() {
+    // A prefetch never faults, so a line of what has been destroyed since costs nothing but the fetch.
+    for (const void* line : mLastWalked) __builtin_prefetch(line);
+    mLastWalked.clear();
     mVertices.clear();
     mIndices.clear();
     mBatches.clear();
@@ -307,6 +311,7 @@ void Renderer::Walk(const Node& node, const Painter& parentPainter) {
 void Renderer::WalkEntered(const Node& node, Painter painter) {
     const bool isHidden = painter.mTint.a <= 0 && !painter.mPreparing;
     if (isHidden || painter.mClip.IsEmpty() || painter.mToWindow.Determinant() == 0) return;
+    if (!painter.mPreparing) NoteWalked(node);
     for (Component* component : node.PaintingComponents()) {
         if (component->mEnabled) component->Draw(painter);
     }
@@ -314,6 +319,18 @@ void Renderer::WalkEntered(const Node& node, Painter painter) {
         // A node without anything that paints, such as a point that the rig binds things to, has nothing to draw.
         if (child->mChildren.empty() && child->PaintingComponents().empty()) continue;
         if (child->mData.active || painter.mPreparing) Walk(*child, painter);
+    }
+}
+
+void Renderer::NoteWalked(const Node& node) {
+    constexpr size_t kLine = 64, kComponentLines = 2;
+    const auto* start = reinterpret_cast<const std::byte*>(&node);
+    for (size_t offset = 0; offset < sizeof(Node); offset += kLine) mLastWalked.push_back(start + offset);
+    mLastWalked.push_back(node.mChildren.data());
+    mLastWalked.push_back(node.PaintingComponents().data());
+    for (const Component* component : node.PaintingComponents()) {
+        for (size_t line = 0; line < kComponentLines; ++line)
+            mLastWalked.push_back(reinterpret_cast<const std::byte*>(component) + line * kLine);
     }
 }
 

@@ -67,6 +67,8 @@ private:
     Painter Enter(const Node& node, const Painter& parentPainter, Vec2 scale) const;
     // Draws the node, already entered, and walks its children.
     void WalkEntered(const Node& node, Painter painter);
+    // Notes the memory that drawing the node reads, for the next walk to ask for ahead.
+    void NoteWalked(const Node& node);
     // What the children of `place` are drawn with, or the world without one, with nothing clipped.
     Painter PainterWithin(const Node* place);
     static void FindSwaps(Component& component, Painter::Preparing& preparing);
@@ -98,6 +100,10 @@ private:
     std::vector<Batch> mBatches, mSpareBatches;
     std::vector<Run> mRuns;
     std::vector<size_t> mNext;
+    // The lines of memory that the last walk read: the nodes, their children's and painters' lists, and the painters.
+    // Between frames the cache forgets them, and the walk, which finds each node through its parent, would wait for
+    // them one after another; asked for all at once as the next walk begins, they come in side by side.
+    std::vector<const void*> mLastWalked;
 };
 
 }  // namespace gf
