@@ -327,7 +327,7 @@ void Renderer::NoteWalked(const Node& node) {
     const auto* start = reinterpret_cast<const std::byte*>(&node);
     for (size_t offset = 0; offset < sizeof(Node); offset += kLine) mLastWalked.push_back(start + offset);
     mLastWalked.push_back(node.mChildren.data());
-    mLastWalked.push_back(node.PaintingComponents().data());
+    mLastWalked.push_back(static_cast<const void*>(node.PaintingComponents().data()));
     for (const Component* component : node.PaintingComponents()) {
         for (size_t line = 0; line < kComponentLines; ++line)
             mLastWalked.push_back(reinterpret_cast<const std::byte*>(component) + line * kLine);
