@@ -34,5 +34,26 @@ TEST_F(BreedingTest, AGlobalSpeedUpShowsAndHastensTheCountdown) {
     EXPECT_THAT(Part(*mJob, "Countdown").GetComponentInChildren<Text>()->GetText(), testing::StartsWith("00:4"));
 }
 
+// The assistant's requirements are for choosing one; a running job's pair is settled, and the layout hides them.
+TEST_F(BreedingTest, ARunningJobWritesNoRequirementsForItsAssistant) {
+    const auto requirements = [](const MatingInfoDialog& dialog) {
+        std::vector<std::string> values;
+        for (const Ref<Text>& text : Part(dialog, "mSecondFlag").GetComponentsInChildren<Text>()) {
+            if (text->GetNode().Name() == "Value") values.push_back(text->GetText());
+        }
+        return values;
+    };
+    EXPECT_THAT(requirements(*mJob), testing::Each(testing::Ne("???")));
+    mJob->OnMatingCock(MatingInfoDialog::kAssistantRole, AddCock(1402).UID);
+    mJob->ButtonClick("StartMating");
+    mJob->Close();
+    StepSeconds(0.5f);
+    const auto job = Open<MatingInfoDialog>(Constant::MatingInfoDialog,
+                                            {{"matingID", User().mMatingCocks.front().first}, {"index", 0}});
+    EXPECT_TRUE(IsShown("mMatingingRoot"));
+    EXPECT_THAT(requirements(*job), testing::ElementsAre("???", "???"));
+    EXPECT_TRUE(IsShown("mSafeFlag"));
+}
+
 }  // namespace
 }  // namespace gf
