@@ -1,4 +1,6 @@
 #include "care/breeding/MatingInfoDialog.h"
+#include "care/breeding/MatingItem.h"
+#include "framework/util/Utils.h"
 #include "support/ScreenTest.h"
 
 namespace gf {
@@ -53,6 +55,18 @@ TEST_F(BreedingTest, ARunningJobWritesNoRequirementsForItsAssistant) {
     EXPECT_TRUE(IsShown("mMatingingRoot"));
     EXPECT_THAT(requirements(*job), testing::ElementsAre("???", "???"));
     EXPECT_TRUE(IsShown("mSafeFlag"));
+}
+
+// A nest's own countdown starts a second in, so the first frame after the house opens takes a second off.
+TEST_F(BreedingTest, ANestStepsItsCountdownOnItsFirstFrame) {
+    mJob->OnMatingCock(MatingInfoDialog::kAssistantRole, AddCock(1402).UID);
+    mJob->ButtonClick("StartMating");
+    const int64_t left = User().mMatingCocks.front().second.downTime;
+    Scenes::Load(Constant::MatingScene);
+    StepFrames(2);
+    const auto nests = Scenes::FindComponents<MatingItem>();
+    ASSERT_FALSE(nests.empty());
+    EXPECT_EQ(Label(*nests.front(), "mDownTime").GetText(), Utils::GetTime(left - 1));
 }
 
 }  // namespace
