@@ -69,5 +69,18 @@ TEST_F(BreedingTest, ANestStepsItsCountdownOnItsFirstFrame) {
     EXPECT_EQ(Label(*nests.front(), "mDownTime").GetText(), Utils::GetTime(left - 1));
 }
 
+// An empty nest shows its open look alone, and a finished job its countdown at 00:00.
+TEST_F(BreedingTest, ANestShowsOnlyItsOpenLookAndItsCountdown) {
+    mJob->OnMatingCock(MatingInfoDialog::kAssistantRole, AddCock(1402).UID);
+    mJob->StartGuideEvent("guide507");
+    mJob->ButtonClick("StartMating");
+    User().mMatingSlotNumber = 2;
+    Scenes::Load(Constant::MatingScene);
+    StepSeconds(4);
+    EXPECT_FALSE(Says("点击繁育"));
+    EXPECT_FALSE(Says("可以孵化"));
+    EXPECT_TRUE(Says("00:00"));
+}
+
 }  // namespace
 }  // namespace gf
