@@ -142,6 +142,17 @@ TEST_F(RosterTest, ARoosterWithoutTalentsShowsAnEmptyTalentPage) {
     EXPECT_FALSE(Says("还没有天赋"));
 }
 
+// The card is the portrait and the numbers; the species' name is the details pane's.
+TEST_F(RosterTest, ACardDoesNotNameItsSpecies) {
+    const int64_t uid = AddCock(1501).UID;
+    OpenRoster();
+    const std::string& name = StaticDataInterface::Cocks.GetCock(1501)->Name;
+    for (const Ref<Text>& text : CardOf(uid)->GetNode().GetComponentsInChildren<Text>()) {
+        EXPECT_EQ(text->GetText().find(name), std::string::npos) << text->GetNode().Name();
+    }
+    EXPECT_TRUE(Says(name));
+}
+
 TEST_F(RosterTest, FeedingRefreshesTheDetailsOfARoosterScrolledOutOfSight) {
     FillRoster(50);
     const int64_t strongest = User().mCocks.begin()->first;
