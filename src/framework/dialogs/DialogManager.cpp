@@ -172,12 +172,14 @@ void DialogManager::AddTipDialog(const std::string& content) {
 
 void DialogManager::AddPopDialog(const std::string& content, std::function<void()> cbOK,
                                  std::function<void()> cbCancel) {
-    PopComponent::gManager->AddPopDialog(content, std::move(cbOK), std::move(cbCancel), false);
+    if (PopComponent::gManager)
+        PopComponent::gManager->AddPopDialog(content, std::move(cbOK), std::move(cbCancel), false);
 }
 
 void DialogManager::AddVideoPopDialog(const std::string& content, std::function<void()> cbWatch,
                                       std::function<void()> cbCancel) {
-    PopComponent::gManager->AddPopDialog(content, std::move(cbWatch), std::move(cbCancel), true);
+    if (PopComponent::gManager)
+        PopComponent::gManager->AddPopDialog(content, std::move(cbWatch), std::move(cbCancel), true);
 }
 
 void DialogManager::RemovePopDialog(const std::string& content) {
