@@ -64,13 +64,8 @@ void DialogManager::CreateDialog(const std::string& dialogRes, DialogParams para
     const Ref<DialogActionComponent> opening = dialog->GetNode().GetComponent<DialogActionComponent>();
     OpeningGuard::Hold(opening.Get());
     if (dialog->mHideLowerDialog) {
-        // One that has no opening covers the dialogs below from its first frame. They are hidden when the second is
-        // up all the same, and meanwhile not drawn, so that their pictures are not made for nothing.
-        const bool coversAtOnce = !opening;
         for (const Ref<BaseDialog>& other : Stack()) {
-            if (other == dialog || !other->mHideEnable) continue;
-            other->Hide(kHideLowerDelay);
-            if (coversAtOnce) other->GetNode().SetDrawn(false);
+            if (other != dialog && other->mHideEnable) other->Hide(kHideLowerDelay);
         }
     }
     Log::Debug("create dialog:{}", dialogRes);
