@@ -52,7 +52,6 @@ Vec2 ShootController::PouchFor(Vec2 aim) const {
 void ShootController::Pull(const Pointer& pointer) {
     if (!mBulletController->IsCanEmit()) return;
     mAimDot->SetActive(true);
-    mFirstLine->SetActive(true);
     mBulletController->InitBullet();
     UpdateLine(Camera::ScreenToWorld(pointer.position));
     mTargetPoint = mAimDot->WorldPosition();
@@ -111,7 +110,6 @@ void ShootController::ShootFinishCallBack() {
 void ShootController::Relax() {
     mTargetPoint.reset();
     mAimDot->SetActive(false);
-    mFirstLine->SetActive(false);
     UpdateLine(mLeatherInitPosition->WorldPosition());
 }
 
@@ -130,10 +128,6 @@ void ShootController::UpdateDots() {
     const Vec2 aim = AimFor(pouch);
     mAimDot->SetWorldPosition(aim);
     mLeather->SetRotation(MathHelper::GetRotationByDirection(Vec3(aim - pouch, 0)));
-
-    const int dots = mFirstLine->ChildCount();
-    for (int i = 0; i < dots; ++i)
-        mFirstLine->Child(i)->SetWorldPosition(Lerp(pouch, aim, static_cast<float>(i + 1) / (dots + 1)));
 }
 
 }  // namespace gf
