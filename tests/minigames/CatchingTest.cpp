@@ -2,6 +2,7 @@
 #include "engine/core/Math.h"
 #include "engine/core/Random.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "framework/core/MessageManager.h"
 #include "minigames/catching/CatchMainUI.h"
@@ -11,6 +12,7 @@
 #include "minigames/catching/field/CatchModelOne.h"
 #include "minigames/catching/sling/BulletController.h"
 #include "minigames/catching/sling/ShootController.h"
+#include "minigames/catching/sling/SlingWidget.h"
 #include "model/rules/CatchRules.h"
 #include "support/GameTest.h"
 #include "tables/AllTables.h"
@@ -74,6 +76,20 @@ TEST_F(CatchingTest, AdTimeEggsAreTheBestUnlockedOrOneBetter) {
     };
     EXPECT_THAT(draws(12), ElementsAre(12, 11));
     EXPECT_THAT(draws(9), ElementsAre(9, 9));
+}
+
+// A slingshot kind that has run out looks as any other on the rack; its count says 0.
+TEST_F(CatchingTest, TheRackShowsEverySlingshotInItsOwnColours) {
+    User().mProps.clear();
+    User().UpdateProps(9001, 3);
+    The<CatchMainUI>()->ButtonClick("entry1");
+    StepSeconds(1);
+    const auto widgets = Scenes::FindComponents<SlingWidget>();
+    ASSERT_FALSE(widgets.empty());
+    for (const SlingWidget* widget : widgets) {
+        for (const Image* image : widget->GetNode().GetComponentsInChildren<Image>())
+            EXPECT_FALSE(image->IsGreyed()) << image->GetNode().Path();
+    }
 }
 
 TEST_F(CatchingTest, ACarrierWhoseLookChangesWhileItRestsWaitsOutAPauseAndWalksOn) {
