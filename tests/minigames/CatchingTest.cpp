@@ -1,6 +1,7 @@
 #include "engine/animation/Animator.h"
 #include "engine/core/Math.h"
 #include "engine/core/Random.h"
+#include "engine/input/Input.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
@@ -90,6 +91,22 @@ TEST_F(CatchingTest, TheRackShowsEverySlingshotInItsOwnColours) {
         for (const Image* image : widget->GetNode().GetComponentsInChildren<Image>())
             EXPECT_FALSE(image->IsGreyed()) << image->GetNode().Path();
     }
+}
+
+// The spent projectile stays where it landed, faded out, until the next pull puts another in the pouch.
+TEST_F(CatchingTest, AShotLeavesItsProjectileWhereItLandedUntilTheNextPull) {
+    EnterWildWith("guide3010");
+    ShootAsGuided("guide2050");
+    ASSERT_TRUE(The<BulletController>()->IsCanEmit());
+    const Node& bullet = The<BulletController>()->GetNode();
+    const Image& pebble = *bullet.GetComponentInChildren<SpriteRenderer>();
+    EXPECT_NEAR(glm::distance(Vec2(bullet.WorldPosition()), Vec2(0, 2.7f)), 0, 1e-5f);
+    EXPECT_EQ(pebble.Alpha(), 0);
+
+    Input::PushPointerDown(The<ShootController>()->GetNode().ScreenRect().Center());
+    StepFrames();
+    EXPECT_EQ(bullet.LocalPosition(), Vec3());
+    EXPECT_EQ(pebble.Alpha(), 1);
 }
 
 TEST_F(CatchingTest, ACarrierWhoseLookChangesWhileItRestsWaitsOutAPauseAndWalksOn) {

@@ -67,8 +67,9 @@ void BulletController::FarCamera() {
     // A dialog may report back after its shot was called off.
     if (mIsCanEmit) return;
     ClearTweener();
+    // The spent projectile stays where it landed, faded out, until the next pull.
     MoveCamera({}, mOriginalSize, kReturnSeconds, [this] {
-        Reload();
+        mIsCanEmit = true;
         Catching::ResumeField();
         mShootFinishCallBack();
     });
@@ -85,14 +86,10 @@ void BulletController::MoveCamera(Vec2 position, float viewSize, float seconds, 
 
 void BulletController::CancelShot() {
     if (mIsCanEmit) return;
-    Reload();
-    Camera::Main()->GetNode().SetWorldPosition(Vec2());
-    Camera::Main()->SetViewSize(mOriginalSize);
-}
-
-void BulletController::Reload() {
     InitBullet();
     mIsCanEmit = true;
+    Camera::Main()->GetNode().SetWorldPosition(Vec2());
+    Camera::Main()->SetViewSize(mOriginalSize);
 }
 
 // Stops all that a shot has set going.
