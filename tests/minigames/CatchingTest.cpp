@@ -109,6 +109,22 @@ TEST_F(CatchingTest, AShotLeavesItsProjectileWhereItLandedUntilTheNextPull) {
     EXPECT_EQ(pebble.Alpha(), 1);
 }
 
+// The pouch holds the projectile at (0, -4.3, -3). Seen from the world's origin, a shot at (0, 2.7) turns it by 97.1
+// degrees, one at (3, 0) by 66.1, and one to the left of the middle as far the other way.
+TEST_F(CatchingTest, TheProjectileTurnsByTheAngleThatItAndItsTargetMakeAtTheOrigin) {
+    EnterWildWith("guide3010");
+    BulletController& bullet = *The<BulletController>();
+    for (const auto& [target, turn] :
+         {std::pair(Vec2(0, 2.7f), 97.08f), {Vec2(3, 0), 66.13f}, {Vec2(-3, 0), -66.13f}}) {
+        bullet.InitBullet();
+        bullet.EmitBullet(
+            Vec3(target, 0), [](Vec3, float, const std::function<void()>& done) { done(); }, [] {});
+        EXPECT_NEAR(bullet.GetNode().Rotation(), turn, 0.01f) << target.x;
+        StepSeconds(3);
+        ASSERT_TRUE(bullet.IsCanEmit());
+    }
+}
+
 TEST_F(CatchingTest, ACarrierWhoseLookChangesWhileItRestsWaitsOutAPauseAndWalksOn) {
     EnterWildWith("guide4063");
     const Ref<CatchCockItem> carrier = The<CatchCockItem>();

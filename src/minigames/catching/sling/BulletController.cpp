@@ -1,11 +1,13 @@
 #include "minigames/catching/sling/BulletController.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "engine/data/Fields.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/Image.h"
 #include "framework/animation/AnimatorHelper.h"
 #include "framework/core/AudioManager.h"
-#include "framework/util/MathHelper.h"
 #include "minigames/catching/CatchState.h"
 
 namespace gf {
@@ -14,6 +16,13 @@ namespace {
 
 constexpr float kFadeSeconds = 0.5f;
 constexpr float kReturnSeconds = 0.5f;
+
+// In degrees, from 0 to 180, between two points taken as arrows from the world's origin; 0 if either is the origin.
+float AngleBetween(Vec3 from, Vec3 to) {
+    const float lengths = glm::length(from) * glm::length(to);
+    if (lengths == 0) return 0;
+    return glm::degrees(std::acos(std::clamp(glm::dot(from, to) / lengths, -1.0f, 1.0f)));
+}
 
 }  // namespace
 
@@ -38,7 +47,8 @@ void BulletController::EmitBullet(Vec3 target, Landed callBack, std::function<vo
     mShootFinishCallBack = std::move(finishCallBack);
     const Vec3 origin = GetNode().WorldPosition();
     mTargetPosition = {target.x, target.y, origin.z};
-    GetNode().SetRotation(MathHelper::GetRotationByDirection(mTargetPosition - origin));
+    const float turn = AngleBetween(origin, mTargetPosition);
+    GetNode().SetRotation(mTargetPosition.x < 0 ? -turn : turn);
 
     Catching::PauseField();
     NearCamera();
