@@ -77,6 +77,8 @@ bool ShootController::MayShoot() const {
     return true;
 }
 
+// Like the player's, these shots raise the shot mask: the lesson waits for their result, which a quit in flight would
+// call off for good.
 const WordActions<ShootController>& ShootController::GuideShots() {
     static const WordActions<ShootController> steps{
         {{"guide2050", "guide2090", "guide4032", "guide4040", "guide4044", "guide6050"},
