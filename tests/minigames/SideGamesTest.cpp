@@ -1,5 +1,6 @@
 #include <fmt/format.h>
 
+#include "engine/animation/Animator.h"
 #include "engine/core/Random.h"
 #include "engine/ui/Button.h"
 #include "minigames/mora/MoraDialog.h"
@@ -77,6 +78,19 @@ TEST_F(SmashTest, TheRollPicksTheTierAndEachPrizeIsPaidOnceForThirtyDiamondsInAl
     EXPECT_EQ(User().mDiamond, 1200 - 30);
     EXPECT_EQ(User().mCocks.size(), roosters + 3);
     EXPECT_EQ(User().mCocks.back().second->kindType, CockKindType::Wild);
+}
+
+// The hammer knocks as it sets off, and the egg breaks half a second after the press.
+TEST_F(SmashTest, TheEggBreaksHalfASecondAfterThePress) {
+    Animator& hammer = *Scenes::Find("Hammer")->Parent()->GetComponent<Animator>();
+    Animator& egg = *mEggs[0]->GetNode().GetComponentInChildren<Animator>();
+    Press(*mEggs[0]);
+    StepSeconds(0.1f);
+    EXPECT_EQ(hammer.StateName(), "knock");
+    EXPECT_NE(egg.StateName(), "broken");
+    StepSeconds(0.45f);
+    EXPECT_EQ(egg.StateName(), "broken");
+    EXPECT_EQ(hammer.StateName(), "idle");
 }
 
 using EventEggTest = ScreenTest;
