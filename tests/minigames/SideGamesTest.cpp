@@ -3,6 +3,7 @@
 #include "engine/animation/Animator.h"
 #include "engine/core/Random.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/OpacityGroup.h"
 #include "minigames/mora/MoraDialog.h"
 #include "minigames/smash/SmashEggDialog.h"
 #include "minigames/tiles/CardItem.h"
@@ -41,6 +42,27 @@ TEST_F(MoraDialogTest, ACardIsPickedForAPlayerWhoLetsFiveSecondsPass) {
     EXPECT_TRUE(game->IsWaitingForCard());
     StepSeconds(0.4f);
     EXPECT_FALSE(game->IsWaitingForCard());
+}
+
+// At the pick only the call for a card fades: the countdown bar goes when the next game is dealt, and comes back
+// with it.
+TEST_F(MoraDialogTest, TheCountdownBarStaysUpUntilTheNextGame) {
+    const auto game = Open<MoraDialog>(Constant::MoraDialog);
+    const OpacityGroup& bar = *Part(*game, "mSliderBar").GetComponent<OpacityGroup>();
+    const OpacityGroup& title = *Part(*game, "mSelectTittle").GetComponent<OpacityGroup>();
+    StepSeconds(1.5f);
+    Random::Game().Script({static_cast<double>(MoraType::Stone)});
+    Tap(Part(*game, "mButtonOK"));
+    ASSERT_TRUE(StepUntil([&] { return game->IsWaitingForCard(); }, 10));
+
+    Tap(Part(*game, "mSelfCards"));
+    StepSeconds(1);
+    EXPECT_EQ(title.Alpha(), 0);
+    EXPECT_EQ(bar.Alpha(), 1);
+    // A draw deals again at once.
+    EXPECT_TRUE(StepUntil([&] { return bar.Alpha() < 1; }, 5));
+    ASSERT_TRUE(StepUntil([&] { return game->IsWaitingForCard(); }, 5));
+    EXPECT_EQ(bar.Alpha(), 1);
 }
 
 class SmashTest : public ScreenTest {
