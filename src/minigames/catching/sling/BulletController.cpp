@@ -76,8 +76,7 @@ Routine BulletController::Arrived() {
 void BulletController::FarCamera() {
     // A dialog may report back after its shot was called off.
     if (mIsCanEmit) return;
-    ClearTweener();
-    // The spent projectile stays where it landed, faded out, until the next pull.
+    // The spent projectile fades out where it landed and stays there until the next pull.
     MoveCamera({}, mOriginalSize, kReturnSeconds, [this] {
         mIsCanEmit = true;
         Catching::ResumeField();
