@@ -244,6 +244,17 @@ TEST_F(EconomyTest, OneBeautyContestAWindowEvenIfTheClockIsLostMeanwhile) {
     EXPECT_TRUE(mayEnter());
 }
 
+// With the clock known, the played mark goes to the window current as the result opens: 0 once it has closed.
+TEST_F(EconomyTest, ABeautyContestThatEndsAfterItsWindowMarksNone) {
+    Sleep(kHour);
+    ApiHelper::CheckBeautyInfo(Answer());
+    EXPECT_EQ(Shown().back(), "= 0");
+    Sleep(2 * kHour);
+    ApiHelper::EndBeauty(10);
+    EXPECT_EQ(User().mBeautyDurindex, 0);
+    EXPECT_EQ(User().mBeautyTimes, 1);
+}
+
 TEST_F(EconomyTest, LotteryDrawsOneAtATime) {
     EXPECT_REFUSED(ApiHelper::StartLottery(Answer()), "该活动暂未开启");
     NetConfigManager::Instance->mIsLotteryActiveOpen = true;
