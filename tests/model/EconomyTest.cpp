@@ -156,7 +156,10 @@ TEST_F(EconomyTest, ShopRoundsUpInSinglePrecisionAndKeepsItsCap) {
 }
 
 TEST_F(EconomyTest, SlingShotsAreCollectedWhenDoneAndRefundedOnce) {
-    EXPECT_REFUSED(ApiHelper::StartMakeSlingShot(kSling + 50, Answer()), "道具不存在9051");
+    // An unknown slingshot is told, and not answered: the prop house then adds no word of its own.
+    Shown();
+    ApiHelper::StartMakeSlingShot(kSling + 50, Answer());
+    EXPECT_THAT(Shown(), ElementsAre("道具不存在9051"));
     for (int i = 0; i < 4; ++i) ApiHelper::StartMakeSlingShot(kSling);
     EXPECT_REFUSED(ApiHelper::ReceiveMakeSlingShot(kSling, Answer()), "请等待制作完成");
     Play(60);
