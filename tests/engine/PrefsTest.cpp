@@ -143,33 +143,29 @@ TEST_F(PrefsTest, ALinkInTheFolderIsKeptAsACopyAndNeverWrittenThrough) {
     const std::string otherStore = outside.Path() + "/prefs.db", notAStore = outside.Path() + "/notes.txt";
     std::ofstream(notAStore) << "no save";
 
-    const struct {
-        const char* link;
-        std::string target;
-    } links[] = {{"prefs.db", otherStore}, {"prefs.db", notAStore}};
-    for (const auto& [link, target] : links) {
+    for (const std::string& target : {otherStore, notAStore}) {
         std::filesystem::remove_all(mFolder.Path());
         Reopen();
         Prefs::SetString("save", "inside");
         ASSERT_TRUE(Prefs::Flush());
         Prefs::Close();
-        const std::string path = mFolder.Path() + "/" + link, store = Contents(StoreFile()), before = Contents(target);
-        std::filesystem::remove(path);
-        std::filesystem::create_symlink(target, path);
+        const std::string before = Contents(target);
+        std::filesystem::remove(StoreFile());
+        std::filesystem::create_symlink(target, StoreFile());
 
         Reopen();
-        EXPECT_FALSE(Prefs::HasKey("save")) << link;
+        EXPECT_FALSE(Prefs::HasKey("save")) << target;
         Prefs::SetString("save", "new");
         ASSERT_TRUE(Prefs::Flush());
         ASSERT_EQ(Prefs::KeptFiles().size(), 1u);
         const std::string kept = Prefs::KeptFiles()[0];
         Prefs::Close();
-        EXPECT_TRUE(Contents(target) == before) << link << " was written through";
-        EXPECT_FALSE(std::filesystem::is_symlink(path)) << link;
-        EXPECT_FALSE(std::filesystem::is_symlink(kept)) << link;
-        EXPECT_TRUE(Contents(kept) == before) << link;
+        EXPECT_TRUE(Contents(target) == before) << target << " was written through";
+        EXPECT_FALSE(std::filesystem::is_symlink(StoreFile())) << target;
+        EXPECT_FALSE(std::filesystem::is_symlink(kept)) << target;
+        EXPECT_TRUE(Contents(kept) == before) << target;
         Reopen();
-        EXPECT_EQ(Prefs::GetString("save"), "new") << link;
+        EXPECT_EQ(Prefs::GetString("save"), "new") << target;
         Prefs::Close();
     }
 }

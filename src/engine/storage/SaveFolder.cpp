@@ -99,7 +99,7 @@ const char* NameOf(Intruder::Kind kind) {
     return "";
 }
 
-const std::string& Cleared(const std::string& path) {
+std::string Cleared(const std::string& path) {
     RemoveIntruder(path);
     return path;
 }
@@ -193,10 +193,10 @@ bool RemoveIntruder(const std::string& path) {
     if (!kind) return false;
     std::error_code error;
     std::string target = *kind == Intruder::Kind::Link ? fs::read_symlink(path, error).string() : std::string();
-    if (target.empty()) {
-        Log::Error("{} is {}, not a file: it is not used, and is removed", path, NameOf(*kind));
-    } else {
+    if (*kind == Intruder::Kind::Link) {
         Log::Error("{} is a link to {}: it is not used, and is removed", path, target);
+    } else {
+        Log::Error("{} is {}, not a file: it is not used, and is removed", path, NameOf(*kind));
     }
     fs::remove(path, error);
     Intruders().push_back({path, *kind, std::move(target)});
