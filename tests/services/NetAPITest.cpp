@@ -157,7 +157,9 @@ TEST_F(GameServer, LineUpTravelsAsTextAndAnUnusableOneMeansNoOpponent) {
 // A name is drawn on one plate and printed on one line, and reads as it is, whatever the server put in it.
 TEST_F(GameServer, NoTextOfAReplyHoldsAControlCharacter) {
     const std::string lineUp = R"([{\"UID\":1,\"ID\":1501,\"talents\":[{\"talentID\":\"Li\\u0085Zhua\\t\"}]}]\n)";
-    ReplyWith(R"({"code":0,"score":3,"name":"A\u0000B\n\u001b[2J\u009b1m\u202eC\u200b\u2028\u2069\ufeffD","cockInfo":")" + lineUp + "\"}");
+    ReplyWith(
+        R"({"code":0,"score":3,"name":"A\u0000B\n\u001b[2J\u009b1m\u202eC\u200b\u2028\u2069\ufeffD","cockInfo":")" +
+        lineUp + "\"}");
     NetAPI::StartMatch(
         "U", 0, 0, "我", {},
         [this](int score, const std::string& name, const std::optional<LineUp>& cocks) {
