@@ -105,6 +105,15 @@ kill -TERM "$pid"
 wait_for 5 "SIGTERM did not end the game" gone "$pid"
 [[ -z $(ls -A "$work/shared") ]] || fail "the game wrote into a folder that it refused"
 
+# So can one who can write in a folder above it, who could put a folder of their own in its place.
+mkdir -m 0777 "$work/public"
+start_refused public "$game" --data-dir "$work/public/goldfeather"
+box_says "进度无法保存在 $work/public/goldfeather"
+grep -qF "other users can write in $work/public, a folder above it" "$work/public.log" || fail "the terminal was not told why"
+kill -TERM "$pid"
+wait_for 5 "SIGTERM did not end the game" gone "$pid"
+[[ ! -e $work/public/goldfeather/prefs.db ]] || fail "the game saved below a folder that others can write"
+
 # Where there is no zenity kdialog is asked, each text an argument of its own, with no shell between.
 # shellcheck disable=SC2016
 start_refused kdialog env PATH="$work/kdialog" "$game" --data-dir "$work/save" --scene 'Nope$(touch made)'

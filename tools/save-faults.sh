@@ -50,7 +50,10 @@ kill_loop() {
         sleep "0.$((RANDOM % 5 + 1))$((RANDOM % 10))"
         kill -KILL $! 2>/dev/null || fail "the game ended before it was killed"
         wait $! 2>/dev/null || true
-        [[ -e $save/prefs.db-journal ]] && ((++inside))
+        if [[ -e $save/prefs.db-journal ]]; then
+            ((++inside))
+            [[ $(stat -c %a "$save/prefs.db-journal") == 600 ]] || fail "the journal is open to others"
+        fi
         play "$save" "launch" "expect mCocks.size > 1000" "expect mGold >= 1000" "expect mGold <= 2000" \
             "expect no \"存档无法读取\"" || fail "after kill $kill: $(tail -3 "$work/play.log")"
         [[ -z $(kept_files "$save") ]] || fail "after kill $kill the save was damaged: $(kept_files "$save")"
@@ -174,11 +177,14 @@ links() {
     grep -qxE '[A-HJKMNP-TW-Za-fh-kmnpr-tw-z2-8]{16}' "$save/device-id.txt" || fail "links: the device id is no id"
     play "$save" "launch" "expect mGold == 7" "expect no \"指向别处的链接\"" || fail "links, once saved: $(tail -3 "$work/play.log")"
 
+    # A link at the journal costs nothing of the store, which is whole.
     make_save "$save"
     ln -s "$work/long.txt" "$save/prefs.db-journal"
-    play "$save" "scene StartScene" "wait for \"指向别处的链接\" within 5" ||
+    play "$save" "scene StartScene" "wait for \"指向别处的链接\" within 5" "tap @ok" "expect mGold == 1000" \
+        "expect mCocks.size > 1000" "expect no \"存档无法读取\"" ||
         fail "a link for the journal: $(tail -3 "$work/play.log")"
     [[ $(sha256sum "$outside/prefs.db" "$work/long.txt") == "$before" ]] || fail "links: the journal was written through"
+    [[ -z $(kept_files "$save") ]] || fail "a link for the journal cost the store: $(kept_files "$save")"
     echo "links in the save folder: never written through, a copy kept, the player told"
 
     make_save "$save"
@@ -197,6 +203,111 @@ links() {
     [[ $(sha256sum "$save/prefs.db") == "$before" ]] || fail "a refused folder's save was changed"
     play "$save" "launch" "expect mGold == 1000" || fail "the folder of the player's own: $(tail -3 "$work/play.log")"
     echo "a save folder that another user can write: refused with the reason"
+}
+
+# A link put at the journal while the game plays is removed by the next save, which goes through: nothing after it is
+# lost, and nothing is written through it.
+journal_link_in_play() {
+    local save=$work/journal-link gold
+    make_save "$save"
+    printf 'not a journal\n' >"$work/target.txt"
+    local before
+    before=$(sha256sum "$work/target.txt")
+    {
+        echo launch
+        for ((gold = 1001; gold <= 5000; ++gold)); do printf '%s\n' "player gold $gold" "unfocus"; done
+    } >"$work/rising.play"
+    "$playtest" script "$work/rising.play" --data-dir "$save" >"$work/rising.log" 2>&1 &
+    local game=$! links=0
+    # Past the start, which would find the link itself.
+    sleep 1
+    while kill -0 "$game" 2>/dev/null; do
+        if [[ ! -L $save/prefs.db-journal ]] && ln -s "$work/target.txt" "$save/prefs.db-journal" 2>/dev/null; then
+            ((++links))
+        fi
+        sleep 0.2
+    done
+    wait "$game" || fail "a link at the journal in play: $(tail -3 "$work/rising.log")"
+    [[ $(sha256sum "$work/target.txt") == "$before" ]] || fail "a link at the journal in play was written through"
+    rm -f "$save/prefs.db-journal"
+    play "$save" "launch" "expect mGold == 5000" || fail "a link at the journal in play lost: $(tail -3 "$work/play.log")"
+    [[ -z $(kept_files "$save") ]] || fail "a link at the journal in play cost the store: $(kept_files "$save")"
+    ((links > 1)) || fail "the link at the journal was never removed"
+    echo "a link at the journal in play, $links times: removed by the next save, nothing lost or written through"
+}
+
+# A pipe where a file of the save should be would hold the game up, and the device of zeros would feed it without end.
+# They are never read: they go, and the player is told.
+pipes_and_devices() {
+    local save=$work/no-file kind file kinds=(pipe)
+    ((EUID != 0)) || kinds+=(device)
+    for kind in "${kinds[@]}"; do
+        for file in device-id.txt prefs.db-journal prefs.db feedback.jsonl; do
+            make_save "$save"
+            rm -f "$save/$file"
+            if [[ $kind == pipe ]]; then mkfifo "$save/$file"; else mknod "$save/$file" c 1 5; fi
+            local lines=("scene StartScene" "wait for \"不是文件的东西\" within 5" "tap @ok")
+            [[ $file == prefs.db ]] || lines+=("expect mGold == 1000")
+            [[ $file != feedback.jsonl ]] ||
+                lines=("launch" "tap @questionTip" "tap mInput" "type 在$kind之后" "tap @commit" "wait for \"提交成功\"")
+            printf '%s\n' "${lines[@]}" >"$work/script.play"
+            local status=0
+            timeout 60 "$playtest" script "$work/script.play" --data-dir "$save" >"$work/play.log" 2>&1 || status=$?
+            ((status != 124)) || fail "a $kind at $file held the game up"
+            ((status == 0)) || fail "a $kind at $file: $(tail -3 "$work/play.log")"
+            [[ ! -e $save/$file || -f $save/$file && ! -L $save/$file ]] || fail "a $kind at $file is still there"
+            [[ $file != feedback.jsonl ]] || grep -q "在$kind之后" "$save/$file" || fail "the feedback after a $kind was lost"
+        done
+    done
+    echo "in place of each file of the save, a ${kinds[*]}: never read, removed, the player told"
+}
+
+# A file of the save that has another name, outside, is copied before it is written: the outside one stays as it was.
+hard_links() {
+    local save=$work/hard-linked outside=$work/hard-outside before
+    make_save "$outside"
+    mv "$outside/prefs.db" "$outside/victim.db"
+    printf 'victim\n' >"$outside/fb.txt"
+    before=$(sha256sum "$outside/victim.db" "$outside/fb.txt")
+    make_save "$save"
+    rm "$save/prefs.db"
+    ln "$outside/victim.db" "$save/prefs.db"
+    ln "$outside/fb.txt" "$save/feedback.jsonl"
+    play "$save" "launch" "player gold 4242" "unfocus" "tap @questionTip" "tap mInput" "type 硬链接之后" "tap @commit" \
+        "wait for \"提交成功\"" || fail "hard links: $(tail -3 "$work/play.log")"
+    [[ $(sha256sum "$outside/victim.db" "$outside/fb.txt") == "$before" ]] || fail "hard links: written through"
+    [[ $(stat -c %h "$outside/victim.db" "$outside/fb.txt" | sort -u) == 1 ]] || fail "hard links: still shared"
+    grep -q 硬链接之后 "$save/feedback.jsonl" || fail "hard links: the feedback was lost"
+    play "$save" "launch" "expect mGold == 4242" || fail "hard links, once saved: $(tail -3 "$work/play.log")"
+    echo "files of the save with another name outside: copied before they are written, the outside ones unchanged"
+}
+
+# Another user who can write in a folder above the save could swap the save's folder for one of theirs during play.
+# A sticky one, as /tmp, lets nobody move what is not theirs. The folders that the game makes are the player's alone.
+parents() {
+    local above=$work/above
+    mkdir -p "$above"
+    chmod 0777 "$above"
+    ! play "$above/goldfeather" "launch" || fail "the game started below a folder that others can write"
+    grep -q "progress cannot be saved in .*other users can write in $above, a folder above it" "$work/play.log" ||
+        fail "a folder above that others can write: $(tail -3 "$work/play.log")"
+    [[ ! -e $above/goldfeather/prefs.db ]] || fail "the game saved below a folder that others can write"
+    if ((EUID == 0)); then
+        chmod 0755 "$above"
+        chown 65534 "$above"
+        ! play "$above/goldfeather" "launch" || fail "the game started below a folder of another user"
+        grep -q "$above, a folder above it, belongs to another user" "$work/play.log" ||
+            fail "a folder above of another user: $(tail -3 "$work/play.log")"
+        chown "$EUID" "$above"
+    fi
+    chmod 1777 "$above"
+    rm -rf "$above/goldfeather"
+    (umask 022 && play "$above/goldfeather/saves" "launch" "player tutorial" "unfocus") ||
+        fail "below a sticky folder: $(tail -3 "$work/play.log")"
+    [[ $(stat -c %a "$above/goldfeather" "$above/goldfeather/saves" | sort -u) == 700 ]] ||
+        fail "the folders that the game made are open to others"
+    [[ $(stat -c %a "$above/goldfeather/saves"/* | sort -u) == 600 ]] || fail "the files of the save are open to others"
+    echo "a folder above the save that another user owns or can write: refused with the reason; a sticky one is used"
 }
 
 # damage NAME COMMAND: damages a fresh save with COMMAND (run in its folder) and checks what the game makes of it.
@@ -260,4 +371,8 @@ first_start_on_a_full_disk
 newer_build
 size_limit
 links
+journal_link_in_play
+pipes_and_devices
+hard_links
+parents
 damaged_saves

@@ -60,7 +60,7 @@ struct DataModel {
     int mFightGameLevelID = 0;
     SerializableDictionary<int64_t, std::shared_ptr<MyCockInfo>> mCocks;  // The roster, by UID.
     int mBattleTimeScale = 0;
-    int mUnpaidStageKey = 0;  // A first win whose reward is not paid yet, or 0.
+    int mUnpaidStageKey = 0;  // A first win whose reward is neither paid nor turned down yet, or 0.
     // Roosters of species that this build does not know, as from a newer build's save: out of play, but kept for a
     // build that knows them.
     SerializableDictionary<int64_t, std::shared_ptr<MyCockInfo>> mShelvedCocks;

@@ -32,11 +32,9 @@ bool IsNotch() {
     return EngineHelper::IsNotch();
 }
 
-int ClearAdCache() {
-    int deleted = 0;
+void ClearAdCache() {
     for (const std::string& folder : {Platform::CacheFolder(), Platform::DataFolder()})
-        deleted += FileHelper::DeleteFile(folder, ".apk");
-    return deleted;
+        FileHelper::DeleteFile(folder, ".apk");
 }
 
 }  // namespace gf::PlatformHelper

@@ -11,8 +11,8 @@ void GotoOtherApp(const std::string& url);
 // Opens the messenger on the community group, which the key alone names. Does nothing when no messenger is set.
 void AddQQClub(const std::string& qqNum, const std::string& qqkey);
 
-// Deletes the installers that ads have left in the game's own folders, and counts them.
-int ClearAdCache();
+// Deletes the installers that ads have left in the game's own folders.
+void ClearAdCache();
 
 // The last step of loading; no platform needs anything there.
 inline void OnAfterGameInited() {}

@@ -20,8 +20,8 @@ namespace gf {
 
 void CockItem::Describe(Fields& fields) {
     CustomBehaviour::Describe(fields);
-    GF_FIELDS(fields, mSelectFrame, mCockBg, mCockIcon, mCockName, mCockFightPower, mCockQuality, mCockChildItem,
-              mLevel, mCockAllGrowing, mCockRoot, mUnlockRoot, mDiamond);
+    GF_FIELDS(fields, mSelectFrame, mCockBg, mCockIcon, mCockFightPower, mCockQuality, mCockChildItem, mLevel,
+              mCockAllGrowing, mCockRoot, mUnlockRoot, mDiamond);
     GF_FIELDS(fields, mTrainRoot, mMatingRoot, mDispatchRoot, mHeterogeneous, mMyth, mLockGameLevlFlag,
               mLockGameLevlFlag1, mRecommendRoot, mDisableFlag, mDisableFlagSprites);
     GF_HANDLER(fields, ButtonClick);
@@ -47,8 +47,7 @@ void CockItem::InitCockItem(const CockInfo* info, int index, Callback callback) 
 void CockItem::ShowSpecies(int cockID) {
     mCockRoot->SetActive(true);
     mUnlockRoot->SetActive(false);
-    GameFunction::SetCockInfo(cockID, mCockBg, mCockIcon, mCockName, mCockQuality, mHeterogeneous, mMyth);
-    mCockName->SetColor(kWhite);  // The strip behind it already has the quality's colour.
+    GameFunction::SetCockInfo(cockID, mCockBg, mCockIcon, nullptr, mCockQuality, mHeterogeneous, mMyth);
 }
 
 void CockItem::ShowEmptyCell() {

@@ -62,7 +62,6 @@ private:
 
     Ref<Node> mSelectFrame;
     Ref<Image> mCockBg, mCockIcon, mCockQuality;
-    Ref<Text> mCockName;
     // Each of these three is shown and hidden by its parent.
     Ref<Text> mCockFightPower, mLevel, mCockAllGrowing;
     Ref<CockChildItem> mCockChildItem;

@@ -58,6 +58,7 @@ void PropsWidget::ShowPropNumber(int propsID, int64_t count, Callback callback) 
     mCount = count;
     InitProps(propsID, std::move(callback));
     mPropsCount->SetText(count);
+    // The line may still wear the colour of a rooster's quality that this icon, recycled in a list, showed before.
     mPropsCount->SetColor(kWhite);
 }
 

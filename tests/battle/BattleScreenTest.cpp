@@ -4,6 +4,7 @@
 #include "battle/controls/PlayerController.h"
 #include "battle/flow/BattleDialog.h"
 #include "battle/flow/Recommendation.h"
+#include "battle/hud/BattleAnim.h"
 #include "combat/engine/BattleContext.h"
 #include "combat/engine/rooster/CustomAIComponent.h"
 #include "combat/engine/rooster/CustomBehaviorComponent.h"
@@ -14,6 +15,7 @@
 #include "engine/input/Input.h"
 #include "engine/render/Window.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/OpacityGroup.h"
 #include "engine/ui/Text.h"
 #include "framework/dialogs/DialogManager.h"
 #include "model/records/CockInfo.h"
@@ -207,6 +209,8 @@ TEST_F(BattleScreenTest, ANewPlayersFirstFightHasNoPanelAndNoClock) {
     User().mFinishedGuideGroupList.clear();
     Enter(Constant::BattleScene);
     EXPECT_FALSE(IsShown("MatchPanel"));
+    EXPECT_FALSE(Screen().GetNode().FindDescendant("Roster")->IsActive());
+    EXPECT_EQ(Screen().GetNode().FindDescendant("FightScreen")->GetComponent<OpacityGroup>()->Alpha(), 1);
     EXPECT_FALSE(IsShown("Skill"));
     ASSERT_EQ(Battle().AllUnits().size(), 2u);
     Screen().StartFight();
@@ -214,6 +218,35 @@ TEST_F(BattleScreenTest, ANewPlayersFirstFightHasNoPanelAndNoClock) {
     EXPECT_TRUE(IsFighting());
     EndRound(true);
     EXPECT_EQ(User().GetStageKey(), 1002);
+}
+
+// The panels move with the tween library's own ease where the animations name none, and the round banner waits
+// hidden off to the right.
+TEST_F(BattleScreenTest, ThePanelAnimationsTakeNoEaseOfTheirOwn) {
+    ApiHelper::EntryBattle(1, 2);
+    Enter(Constant::BattleScene);
+    const Ref<Node> banner = Screen().GetNode().FindDescendant("mReadyRound");
+    const Ref<Node> icon = Screen().GetNode().FindDescendant("mStartIcon");
+    EXPECT_FALSE(banner->IsActive());
+    EXPECT_EQ(banner->LocalPosition(), Vec3(1050, 0, 0));
+
+    // The icon grows to 1.2 and then to 2 without ever overshooting and shrinking back.
+    BattleAnim& anim = *Scenes::FindComponents<BattleAnim>().at(0);
+    anim.StartMatch([] {});
+    float scale = 0;
+    for (int step = 0; step < 44; ++step) {
+        StepSeconds(0.05f);
+        EXPECT_GE(icon->LocalScale().x, scale) << step;
+        scale = icon->LocalScale().x;
+    }
+    EXPECT_EQ(scale, 2);
+
+    // The banner slides in and out in a second each; then the icon fades out in 0.7, ending gently: by half the
+    // time, most of it is gone.
+    anim.StartRoundFight(
+        0, [] {}, [] {});
+    StepSeconds(2.35f);
+    EXPECT_LT(icon->GetComponent<Image>()->Alpha(), 0.5f);
 }
 
 TEST_F(BattleScreenTest, TheCountdownLosesTheFight) {

@@ -1,5 +1,7 @@
 #include "battle/map/GameLevelGroupDialog.h"
+#include "battle/map/GameLevelItem.h"
 #include "engine/scene/Scenes.h"
+#include "engine/ui/Text.h"
 #include "framework/Constant.h"
 #include "framework/dialogs/DialogManager.h"
 #include "support/GameTest.h"
@@ -46,6 +48,24 @@ TEST_F(CampaignMapTest, TheCurrentChapterComesTowardsTheMiddleWithoutBaringTheEd
         EXPECT_NEAR((slot.x - (view.min.x + view.max.x) / 2) / unit, c.fromMiddle, 0.5f);
         EXPECT_LE(content.min.x, view.min.x + 0.5f);
         EXPECT_GE(content.max.x, view.max.x - 0.5f);
+    }
+}
+
+// The ring round a selected point stays away where the level shows its name plate: the pin alone marks it then.
+TEST_F(CampaignMapTest, TheSelectionRingGivesWayToALevelsNamePlate) {
+    OpenMapAt(1003);
+    const auto level = [](std::string_view number) {
+        for (const Ref<GameLevelItem>& item : Scenes::FindComponents<GameLevelItem>()) {
+            if (item->GetNode().FindDescendant("mLevelNum")->GetComponent<Text>()->GetText() == number) return item;
+        }
+        return Ref<GameLevelItem>();
+    };
+    const Ref<GameLevelItem> plain = level("1-1"), named = level("1-2");
+    named->GetNode().FindDescendant("mLevelName")->Parent()->SetActive(true);
+    for (const auto& [item, levelId, isRinged] : {std::tuple{plain, 1, true}, std::tuple{named, 2, false}}) {
+        item->ShowSelectFlag(levelId);
+        EXPECT_EQ(item->GetNode().FindDescendant("mSelect0")->IsActive(), isRinged) << levelId;
+        EXPECT_TRUE(item->GetNode().FindDescendant("mSelect1")->IsActive()) << levelId;
     }
 }
 

@@ -1,4 +1,6 @@
+#include <optional>
 #include <set>
+#include <utility>
 
 #include "care/atlas/AtlasDialog.h"
 #include "combat/engine/BattleContext.h"
@@ -25,24 +27,30 @@ protected:
         mAtlas->ResetBattle(cockID, StaticDataInterface::Cocks.GetCock(cockID)->Skill, true);
     }
     static UnitEntity& Caster() { return *BattleContext::Instance->mSelfTeamList.at(0); }
-    static bool IsTargetHurt() {
-        return BattleContext::Instance->mEnemyTeamList.at(0)->mAttributeComponent->HpFraction() < 1;
-    }
+    static UnitEntity& Target() { return *BattleContext::Instance->mEnemyTeamList.at(0); }
+    static bool IsTargetHurt() { return Target().mAttributeComponent->HpFraction() < 1; }
 
     Ref<AtlasDialog> mAtlas;
 };
 
-TEST_F(AtlasTest, EverySkillIsCastAndLandsBeforeTheFightRestarts) {
-    const std::set<std::string> harmless = {"YaoZiFanShen", "WenJiQiWu", "WuDiJinShen"};
+// The two always begin at the arena's marks, whatever the skill's reach: a cast that cannot reach is simply not made,
+// and the fight restarts all the same.
+TEST_F(AtlasTest, EveryDemonstrationBeginsAtTheArenaMarksAndRestarts) {
     std::set<std::string> shown;
+    std::optional<std::pair<float, float>> marks;
     for (const Static_Cock_t* species : StaticDataInterface::Cocks.GetAllSampleCocks()) {
         if (!shown.insert(species->Skill).second) continue;
         SCOPED_TRACE(species->Skill);
         Demonstrate(species->ID);
-        StepSeconds(1.1f);
-        EXPECT_FALSE(BehaviorOf(Caster()).IsFree());
-        StepSeconds(2.7f);
-        EXPECT_EQ(IsTargetHurt(), !harmless.contains(species->Skill));
+        StepSeconds(0.1f);
+        const Ref<CustomGameUnitView> caster = ViewOf(Caster());
+        const std::pair starts(caster->GetNode().WorldPosition().x, ViewOf(Target())->GetNode().WorldPosition().x);
+        if (!marks) marks = starts;
+        EXPECT_FLOAT_EQ(starts.first, marks->first);
+        EXPECT_FLOAT_EQ(starts.second, marks->second);
+        // The restart counts three seconds of scaled time after the cast, which a hit's pause may stretch.
+        StepSeconds(5);
+        EXPECT_FALSE(caster) << "the fight restarts after the cast";
     }
     EXPECT_EQ(shown.size(), StaticDataInterface::Skill.GetAllData().size());
 }

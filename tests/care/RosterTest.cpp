@@ -12,6 +12,7 @@
 #include "tables/AllTables.h"
 #include "tables/GameEnums.h"
 #include "widgets/CockItem.h"
+#include "widgets/TalentWidget.h"
 
 namespace gf {
 namespace {
@@ -124,9 +125,32 @@ TEST_F(RosterTest, TheBreedingLessonSelectsARoosterThatCanBreed) {
 TEST_F(RosterTest, AnEmptyRosterHasNothingToConfirm) {
     const auto dialog = OpenRoster({{"tittle", "Beauty"}});
     EXPECT_FALSE(Part(*dialog, "mCockInfoRoot").IsActive());
+    EXPECT_FALSE(Says("鸡圈里还没有斗鸡"));
     dialog->ButtonClick("onBeauty");
     EXPECT_TRUE(Says("请先选择斗鸡"));
     EXPECT_TRUE(IsOpen(Constant::MyCocksDialog));
+}
+
+// Only the badges of the talents it has: no word for the lack of them.
+TEST_F(RosterTest, ARoosterWithoutTalentsShowsAnEmptyTalentPage) {
+    AddCock(1501).talents.clear();
+    const auto roster = OpenRoster();
+    roster->ButtonClick("talent");
+    for (const Ref<TalentWidget>& badge : Scenes::FindComponents<TalentWidget>()) {
+        EXPECT_FALSE(badge->GetNode().GetComponentInParent<MyCocksDialog>());
+    }
+    EXPECT_FALSE(Says("还没有天赋"));
+}
+
+// The card is the portrait and the numbers; the species' name is the details pane's.
+TEST_F(RosterTest, ACardDoesNotNameItsSpecies) {
+    const int64_t uid = AddCock(1501).UID;
+    OpenRoster();
+    const std::string& name = StaticDataInterface::Cocks.GetCock(1501)->Name;
+    for (const Ref<Text>& text : CardOf(uid)->GetNode().GetComponentsInChildren<Text>()) {
+        EXPECT_EQ(text->GetText().find(name), std::string::npos) << text->GetNode().Name();
+    }
+    EXPECT_TRUE(Says(name));
 }
 
 TEST_F(RosterTest, FeedingRefreshesTheDetailsOfARoosterScrolledOutOfSight) {

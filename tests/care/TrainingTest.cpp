@@ -1,5 +1,6 @@
 #include "care/training/TrainSlotItem.h"
 #include "support/ScreenTest.h"
+#include "tables/care/StaticTrain.h"
 
 namespace gf {
 namespace {
@@ -30,6 +31,23 @@ TEST_F(TrainingTest, AFarCapCountsDownInMinutesAndSeconds) {
         // A level-1 rooster is hours from the cap, which still reads as minutes.
         EXPECT_GE(minutes, 100) << shown;
     }
+}
+
+// A rooster already at the ground's cap is paid with the others, so the rule book says so before the screen sends it
+// off.
+TEST_F(TrainingTest, ARoosterAtTheCapIsPaidBeforeItLeaves) {
+    MyCockInfo& capped = AddCock(1501);
+    capped.level = StaticDataInterface::Train.GetTrain(User().mTrainLevel)->CockMaxLevel;
+    User().PutOnTrainCock(0, capped.UID);
+    Scenes::Load(Constant::TrainScene);
+    const auto shows = [](std::string_view tip) {
+        return std::ranges::count_if(Scenes::FindComponents<Text>(),
+                                     [&](const Ref<Text>& text) { return text->GetText() == tip; });
+    };
+    ASSERT_TRUE(StepUntil([&] { return shows("已达到最大训练等级,自动离场") > 0; }, 2));
+    EXPECT_EQ(shows("已达到最大训练等级"), 1);
+    EXPECT_EQ(shows("已达到最大训练等级,自动离场"), 1);
+    EXPECT_TRUE(User().mTrainCocks.empty());
 }
 
 }  // namespace

@@ -12,7 +12,10 @@
 #include <fstream>
 #include <sstream>
 
+#include <fmt/format.h>
+
 #include "support/FullDisk.h"
+#include "support/NoFiles.h"
 #include "support/TemporaryFolder.h"
 
 #include "engine/core/Random.h"
@@ -129,8 +132,8 @@ TEST_F(PrefsTest, ADamagedStoreIsKeptAsideUnchanged) {
     }
 }
 
-// A link where a file of the folder should be is a damaged file: nothing is written through it, what it points to is
-// kept as a copy of the folder's own, and a new store takes its place.
+// A link where the store should be is a damaged store: nothing is written through it, what it points to is kept as a
+// copy of the folder's own, and a new store takes its place.
 TEST_F(PrefsTest, ALinkInTheFolderIsKeptAsACopyAndNeverWrittenThrough) {
     const TemporaryFolder outside;
     ASSERT_EQ(Prefs::Open(outside.Path()), OpenStatus::Opened);
@@ -140,38 +143,125 @@ TEST_F(PrefsTest, ALinkInTheFolderIsKeptAsACopyAndNeverWrittenThrough) {
     const std::string otherStore = outside.Path() + "/prefs.db", notAStore = outside.Path() + "/notes.txt";
     std::ofstream(notAStore) << "no save";
 
-    const struct {
-        const char* link;
-        std::string target;
-    } links[] = {{"prefs.db", otherStore}, {"prefs.db", notAStore}, {"prefs.db-journal", notAStore}};
-    for (const auto& [link, target] : links) {
+    for (const std::string& target : {otherStore, notAStore}) {
         std::filesystem::remove_all(mFolder.Path());
         Reopen();
         Prefs::SetString("save", "inside");
         ASSERT_TRUE(Prefs::Flush());
         Prefs::Close();
-        const std::string path = mFolder.Path() + "/" + link, store = Contents(StoreFile()), before = Contents(target);
-        std::filesystem::remove(path);
-        std::filesystem::create_symlink(target, path);
+        const std::string before = Contents(target);
+        std::filesystem::remove(StoreFile());
+        std::filesystem::create_symlink(target, StoreFile());
 
         Reopen();
-        EXPECT_FALSE(Prefs::HasKey("save")) << link;
+        EXPECT_FALSE(Prefs::HasKey("save")) << target;
         Prefs::SetString("save", "new");
         ASSERT_TRUE(Prefs::Flush());
         ASSERT_EQ(Prefs::KeptFiles().size(), 1u);
         const std::string kept = Prefs::KeptFiles()[0];
         Prefs::Close();
-        EXPECT_TRUE(Contents(target) == before) << link << " was written through";
-        EXPECT_FALSE(std::filesystem::is_symlink(path)) << link;
-        EXPECT_FALSE(std::filesystem::is_symlink(kept)) << link;
-        EXPECT_TRUE(Contents(kept) == (path == StoreFile() ? before : store)) << link;
-        if (path != StoreFile()) {
-            EXPECT_TRUE(Contents(kept + "-journal") == before);
-        }
+        EXPECT_TRUE(Contents(target) == before) << target << " was written through";
+        EXPECT_FALSE(std::filesystem::is_symlink(StoreFile())) << target;
+        EXPECT_FALSE(std::filesystem::is_symlink(kept)) << target;
+        EXPECT_TRUE(Contents(kept) == before) << target;
         Reopen();
-        EXPECT_EQ(Prefs::GetString("save"), "new") << link;
+        EXPECT_EQ(Prefs::GetString("save"), "new") << target;
         Prefs::Close();
     }
+}
+
+// Whatever else than a file of its own stands at the journal, whether found at the start or put there during play,
+// goes: the database would wait on a pipe, or play what it reads into the store. The store itself was never at fault.
+TEST_F(PrefsTest, AnythingButAFileAtTheJournalGoesAndTheStoreStaysWhole) {
+    const Deadline noWaiting(60);
+    const TemporaryFolder outside;
+    const std::string elsewhere = outside.Path() + "/notes.txt", journal = StoreFile() + "-journal";
+    std::ofstream(elsewhere) << "no journal";
+    const std::vector<std::function<void()>> intruders = [&] {
+        std::vector<std::function<void()>> made{[&] { std::filesystem::create_symlink(elsewhere, journal); }};
+        for (const NoFile kind : MakeableNoFiles()) made.emplace_back([&, kind] { MakeNoFile(kind, journal); });
+        return made;
+    }();
+    for (std::size_t intruder = 0; intruder < intruders.size(); ++intruder) {
+        std::filesystem::remove_all(mFolder.Path());
+        Reopen();
+        Prefs::SetString("save", "whole");
+        ASSERT_TRUE(Prefs::Flush());
+        Prefs::Close();
+
+        intruders[intruder]();
+        Reopen();
+        EXPECT_EQ(Prefs::GetString("save"), "whole") << intruder;
+        EXPECT_THAT(Prefs::KeptFiles(), testing::IsEmpty()) << intruder;
+        EXPECT_FALSE(std::filesystem::exists(std::filesystem::symlink_status(journal))) << intruder;
+
+        intruders[intruder]();
+        Prefs::SetString("save", "played on");
+        EXPECT_TRUE(Prefs::Flush()) << intruder << ": " << Prefs::LastError();
+        Prefs::Close();
+        Reopen();
+        EXPECT_EQ(Prefs::GetString("save"), "played on") << intruder;
+    }
+    EXPECT_EQ(Contents(elsewhere), "no journal");
+}
+
+// In place of the store they are no store: they go, and a new store takes their place.
+TEST_F(PrefsTest, APipeOrADeviceInPlaceOfTheStoreIsNeverRead) {
+    const Deadline noWaiting(60);
+    for (const NoFile kind : MakeableNoFiles()) {
+        std::filesystem::remove_all(mFolder.Path());
+        std::filesystem::create_directory(mFolder.Path());
+        MakeNoFile(kind, StoreFile());
+        Reopen();
+        Prefs::SetString("save", "new");
+        EXPECT_TRUE(Prefs::Flush()) << NameOf(kind);
+        EXPECT_TRUE(std::filesystem::is_regular_file(StoreFile())) << NameOf(kind);
+    }
+}
+
+// A store that another name leads to, from elsewhere, is copied before its first write: the other keeps what it held.
+TEST_F(PrefsTest, AStoreWithAnotherNameIsCopiedBeforeItIsWritten) {
+    const TemporaryFolder outside;
+    const std::string victim = outside.Path() + "/victim.db";
+    ASSERT_EQ(Prefs::Open(outside.Path()), OpenStatus::Opened);
+    Prefs::SetString("save", "outside");
+    ASSERT_TRUE(Prefs::Flush());
+    Prefs::Close();
+    std::filesystem::rename(outside.Path() + "/prefs.db", victim);
+    const std::string before = Contents(victim);
+
+    std::filesystem::create_hard_link(victim, StoreFile());
+    Reopen();
+    EXPECT_EQ(Prefs::GetString("save"), "outside");
+    Prefs::SetString("save", "inside");
+    ASSERT_TRUE(Prefs::Flush());
+    Prefs::Close();
+    EXPECT_TRUE(Contents(victim) == before);
+    EXPECT_EQ(std::filesystem::hard_link_count(victim), 1u);
+    Reopen();
+    EXPECT_EQ(Prefs::GetString("save"), "inside");
+}
+
+// Nobody else may read the saves, whatever the umask left to them.
+TEST_F(PrefsTest, TheFolderAndItsFilesAreTheirOwnersAlone) {
+    const mode_t usual = umask(022);
+    const std::string folder = mFolder.Path() + "/made/saves";
+    ASSERT_EQ(Prefs::Open(folder), OpenStatus::Opened) << Prefs::LastError();
+    Prefs::SetString("save", "mine");
+    ASSERT_TRUE(Prefs::Flush());
+    Prefs::Close();
+    std::ofstream(folder + "/prefs.db", std::ios::binary) << "damaged";
+    ASSERT_EQ(Prefs::Open(folder), OpenStatus::Opened) << Prefs::LastError();
+    ASSERT_EQ(Prefs::KeptFiles().size(), 1u);
+    const auto mode = [](const std::string& path) {
+        return std::filesystem::status(path).permissions() & std::filesystem::perms::all;
+    };
+    using std::filesystem::perms;
+    EXPECT_EQ(mode(mFolder.Path() + "/made"), perms::owner_all);
+    EXPECT_EQ(mode(folder), perms::owner_all);
+    EXPECT_EQ(mode(folder + "/prefs.db"), perms::owner_read | perms::owner_write);
+    EXPECT_EQ(mode(Prefs::KeptFiles()[0]), perms::owner_read | perms::owner_write);
+    umask(usual);
 }
 
 // Another user who could write in the folder could put a link there, or anything else.
@@ -203,6 +293,34 @@ TEST_F(PrefsTest, AFolderThatAnotherUserCanWriteIsRefused) {
     }
     ASSERT_EQ(chown(mFolder.Path().c_str(), me, static_cast<gid_t>(-1)), 0);
     ASSERT_EQ(chmod(mFolder.Path().c_str(), 0700), 0);
+}
+
+// The folder is found by its path at every use: another user who could rename it, or a folder above it, could put one
+// of their own in its place during play. A sticky folder, such as /tmp, lets nobody rename what is not theirs.
+TEST_F(PrefsTest, AFolderInsideOneThatAnotherUserCanChangeIsRefused) {
+    const std::string above = mFolder.Path() + "/above", folder = above + "/saves";
+    const uid_t me = geteuid(), someoneElse = 65534;
+    const struct {
+        mode_t mode;
+        uid_t owner;
+        const char* refusal;
+    } aboves[] = {{0755, me, nullptr},
+                  {0777, me, "other users can write in {}, a folder above it"},
+                  {01777, me, nullptr},
+                  {0755, someoneElse, "{}, a folder above it, belongs to another user"},
+                  {0755, 0, nullptr}};
+    std::filesystem::create_directories(folder);
+    for (const auto& [mode, owner, refusal] : aboves) {
+        if (owner != me && me != 0) continue;
+        ASSERT_EQ(chown(above.c_str(), owner, static_cast<gid_t>(-1)), 0);
+        ASSERT_EQ(chmod(above.c_str(), mode), 0);
+        EXPECT_EQ(Prefs::Open(folder), refusal ? OpenStatus::Unwritable : OpenStatus::Opened) << std::oct << mode;
+        if (refusal) {
+            EXPECT_THAT(Prefs::LastError(), testing::HasSubstr(fmt::format(fmt::runtime(refusal), above)));
+        }
+        Prefs::Close();
+    }
+    ASSERT_EQ(chown(above.c_str(), me, static_cast<gid_t>(-1)), 0);
 }
 
 TEST_F(PrefsTest, AnUnreadableValueIsKeptInsideTheFolder) {

@@ -93,14 +93,13 @@ TEST_F(DialogTest, AFullScreenDialogWithoutAnOpeningHidesTheOnesBelowASecondLate
     Assets::AddText(AssetKind::Xml, "Plain/ProbeDialog", R"(<ProbeDialog name="Plain" mHideLowerDialog="true"/>)");
     Open("Small");
     Open("Plain");
+    // Shown and drawn until the second has passed, and throughout when the full-screen one closes before it.
     StepSeconds(0.9f);
     EXPECT_TRUE(IsShown("Small"));
-    // Covered from the first frame, it is not drawn in the meantime.
-    EXPECT_FALSE(Named("Small")->IsDrawn());
+    EXPECT_TRUE(Named("Small")->IsDrawn());
     Close("Plain");
     StepSeconds(1.1f);
     EXPECT_TRUE(IsShown("Small"));
-    EXPECT_TRUE(Named("Small")->IsDrawn());
 
     Open("Plain");
     StepSeconds(1.1f);

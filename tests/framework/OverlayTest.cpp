@@ -71,6 +71,21 @@ TEST_F(OverlayTest, ThePopUpAnswersAndMayOpenTheNext) {
     EXPECT_EQ(answers, "ok cancelled lone");
 }
 
+// A scene may lack any of the overlays: asking for one that is missing does nothing.
+TEST_F(OverlayTest, AskingForAMissingOverlayDoesNothing) {
+    for (const char* overlay : {"Pop", "Toasts", "Spinner"}) Named(overlay)->Destroy();
+    StepFrames();
+    int answers = 0;
+    DialogManager::AddPopDialog("出售？", [&answers] { ++answers; });
+    DialogManager::AddVideoPopDialog("看视频？", [&answers] { ++answers; }, {});
+    DialogManager::RemovePopDialog("出售？");
+    DialogManager::AddTipDialog("金币不足");
+    DialogManager::AddLoadingCricle(0);
+    DialogManager::RemoveLoadingCricle();
+    StepSeconds(1);
+    EXPECT_EQ(answers, 0);
+}
+
 TEST_F(OverlayTest, TheSpinnerBlocksAtOnceAndShowsAfterItsFirstDelay) {
     DialogManager::AddLoadingCricle(1);
     DialogManager::AddLoadingCricle(0);

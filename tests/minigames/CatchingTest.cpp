@@ -1,7 +1,9 @@
 #include "engine/animation/Animator.h"
 #include "engine/core/Math.h"
 #include "engine/core/Random.h"
+#include "engine/input/Input.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "framework/core/MessageManager.h"
 #include "minigames/catching/CatchMainUI.h"
@@ -11,6 +13,7 @@
 #include "minigames/catching/field/CatchModelOne.h"
 #include "minigames/catching/sling/BulletController.h"
 #include "minigames/catching/sling/ShootController.h"
+#include "minigames/catching/sling/SlingWidget.h"
 #include "model/rules/CatchRules.h"
 #include "support/GameTest.h"
 #include "tables/AllTables.h"
@@ -74,6 +77,52 @@ TEST_F(CatchingTest, AdTimeEggsAreTheBestUnlockedOrOneBetter) {
     };
     EXPECT_THAT(draws(12), ElementsAre(12, 11));
     EXPECT_THAT(draws(9), ElementsAre(9, 9));
+}
+
+// A slingshot kind that has run out looks as any other on the rack; its count says 0.
+TEST_F(CatchingTest, TheRackShowsEverySlingshotInItsOwnColours) {
+    User().mProps.clear();
+    User().UpdateProps(9001, 3);
+    The<CatchMainUI>()->ButtonClick("entry1");
+    StepSeconds(1);
+    const auto widgets = Scenes::FindComponents<SlingWidget>();
+    ASSERT_FALSE(widgets.empty());
+    for (const SlingWidget* widget : widgets) {
+        for (const Image* image : widget->GetNode().GetComponentsInChildren<Image>())
+            EXPECT_FALSE(image->IsGreyed()) << image->GetNode().Path();
+    }
+}
+
+// The spent projectile stays where it landed, faded out, until the next pull puts another in the pouch.
+TEST_F(CatchingTest, AShotLeavesItsProjectileWhereItLandedUntilTheNextPull) {
+    EnterWildWith("guide3010");
+    ShootAsGuided("guide2050");
+    ASSERT_TRUE(The<BulletController>()->IsCanEmit());
+    const Node& bullet = The<BulletController>()->GetNode();
+    const Image& pebble = *bullet.GetComponentInChildren<SpriteRenderer>();
+    EXPECT_NEAR(glm::distance(Vec2(bullet.WorldPosition()), Vec2(0, 2.7f)), 0, 1e-5f);
+    EXPECT_EQ(pebble.Alpha(), 0);
+
+    Input::PushPointerDown(The<ShootController>()->GetNode().ScreenRect().Center());
+    StepFrames();
+    EXPECT_EQ(bullet.LocalPosition(), Vec3());
+    EXPECT_EQ(pebble.Alpha(), 1);
+}
+
+// The pouch holds the projectile at (0, -4.3, -3). Seen from the world's origin, a shot at (0, 2.7) turns it by 97.1
+// degrees, one at (3, 0) by 66.1, and one to the left of the middle as far the other way.
+TEST_F(CatchingTest, TheProjectileTurnsByTheAngleThatItAndItsTargetMakeAtTheOrigin) {
+    EnterWildWith("guide3010");
+    BulletController& bullet = *The<BulletController>();
+    for (const auto& [target, turn] :
+         {std::pair(Vec2(0, 2.7f), 97.08f), {Vec2(3, 0), 66.13f}, {Vec2(-3, 0), -66.13f}}) {
+        bullet.InitBullet();
+        bullet.EmitBullet(
+            Vec3(target, 0), [](Vec3, float, const std::function<void()>& done) { done(); }, [] {});
+        EXPECT_NEAR(bullet.GetNode().Rotation(), turn, 0.01f) << target.x;
+        StepSeconds(3);
+        ASSERT_TRUE(bullet.IsCanEmit());
+    }
 }
 
 TEST_F(CatchingTest, ACarrierWhoseLookChangesWhileItRestsWaitsOutAPauseAndWalksOn) {

@@ -1,7 +1,9 @@
 #include <fmt/format.h>
 
+#include "engine/animation/Animator.h"
 #include "engine/core/Random.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/OpacityGroup.h"
 #include "minigames/mora/MoraDialog.h"
 #include "minigames/smash/SmashEggDialog.h"
 #include "minigames/tiles/CardItem.h"
@@ -42,6 +44,27 @@ TEST_F(MoraDialogTest, ACardIsPickedForAPlayerWhoLetsFiveSecondsPass) {
     EXPECT_FALSE(game->IsWaitingForCard());
 }
 
+// At the pick only the call for a card fades: the countdown bar goes when the next game is dealt, and comes back
+// with it.
+TEST_F(MoraDialogTest, TheCountdownBarStaysUpUntilTheNextGame) {
+    const auto game = Open<MoraDialog>(Constant::MoraDialog);
+    const OpacityGroup& bar = *Part(*game, "mSliderBar").GetComponent<OpacityGroup>();
+    const OpacityGroup& title = *Part(*game, "mSelectTittle").GetComponent<OpacityGroup>();
+    StepSeconds(1.5f);
+    Random::Game().Script({static_cast<double>(MoraType::Stone)});
+    Tap(Part(*game, "mButtonOK"));
+    ASSERT_TRUE(StepUntil([&] { return game->IsWaitingForCard(); }, 10));
+
+    Tap(Part(*game, "mSelfCards"));
+    StepSeconds(1);
+    EXPECT_EQ(title.Alpha(), 0);
+    EXPECT_EQ(bar.Alpha(), 1);
+    // A draw deals again at once.
+    EXPECT_TRUE(StepUntil([&] { return bar.Alpha() < 1; }, 5));
+    ASSERT_TRUE(StepUntil([&] { return game->IsWaitingForCard(); }, 5));
+    EXPECT_EQ(bar.Alpha(), 1);
+}
+
 class SmashTest : public ScreenTest {
 protected:
     // One prize of each kind and tier: 10 gold units, 1000 and 200 diamonds, and three roosters.
@@ -77,6 +100,19 @@ TEST_F(SmashTest, TheRollPicksTheTierAndEachPrizeIsPaidOnceForThirtyDiamondsInAl
     EXPECT_EQ(User().mDiamond, 1200 - 30);
     EXPECT_EQ(User().mCocks.size(), roosters + 3);
     EXPECT_EQ(User().mCocks.back().second->kindType, CockKindType::Wild);
+}
+
+// The hammer knocks as it sets off, and the egg breaks half a second after the press.
+TEST_F(SmashTest, TheEggBreaksHalfASecondAfterThePress) {
+    Animator& hammer = *Scenes::Find("Hammer")->Parent()->GetComponent<Animator>();
+    Animator& egg = *mEggs[0]->GetNode().GetComponentInChildren<Animator>();
+    Press(*mEggs[0]);
+    StepSeconds(0.1f);
+    EXPECT_EQ(hammer.StateName(), "knock");
+    EXPECT_NE(egg.StateName(), "broken");
+    StepSeconds(0.45f);
+    EXPECT_EQ(egg.StateName(), "broken");
+    EXPECT_EQ(hammer.StateName(), "idle");
 }
 
 using EventEggTest = ScreenTest;

@@ -156,7 +156,10 @@ TEST_F(EconomyTest, ShopRoundsUpInSinglePrecisionAndKeepsItsCap) {
 }
 
 TEST_F(EconomyTest, SlingShotsAreCollectedWhenDoneAndRefundedOnce) {
-    EXPECT_REFUSED(ApiHelper::StartMakeSlingShot(kSling + 50, Answer()), "道具不存在9051");
+    // An unknown slingshot is told, and not answered: the prop house then adds no word of its own.
+    Shown();
+    ApiHelper::StartMakeSlingShot(kSling + 50, Answer());
+    EXPECT_THAT(Shown(), ElementsAre("道具不存在9051"));
     for (int i = 0; i < 4; ++i) ApiHelper::StartMakeSlingShot(kSling);
     EXPECT_REFUSED(ApiHelper::ReceiveMakeSlingShot(kSling, Answer()), "请等待制作完成");
     Play(60);
@@ -242,6 +245,17 @@ TEST_F(EconomyTest, OneBeautyContestAWindowEvenIfTheClockIsLostMeanwhile) {
     EXPECT_FALSE(GameFunction::IsBeautyDuring());
     Sleep(2 * kHour);
     EXPECT_TRUE(mayEnter());
+}
+
+// With the clock known, the played mark goes to the window current as the result opens: 0 once it has closed.
+TEST_F(EconomyTest, ABeautyContestThatEndsAfterItsWindowMarksNone) {
+    Sleep(kHour);
+    ApiHelper::CheckBeautyInfo(Answer());
+    EXPECT_EQ(Shown().back(), "= 0");
+    Sleep(2 * kHour);
+    ApiHelper::EndBeauty(10);
+    EXPECT_EQ(User().mBeautyDurindex, 0);
+    EXPECT_EQ(User().mBeautyTimes, 1);
 }
 
 TEST_F(EconomyTest, LotteryDrawsOneAtATime) {

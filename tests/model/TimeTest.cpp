@@ -112,7 +112,16 @@ TEST_F(TimeTest, OfflineStamina) {
     const struct {
         int64_t stamina, countdown, away, expectedStamina, expectedCountdown;
     } cases[] = {
-        {3, 100, 99, 3, 1}, {3, 100, 100, 4, 0}, {0, 100, 450, 2, 50}, {3, 100, 1000, 5, 0}, {9, 100, 100, 5, 0}};
+        {3, 100, 99, 3, 1},
+        {3, 100, 100, 4, 0},
+        {0, 100, 450, 2, 50},
+        {3, 100, 1000, 5, 0},
+        {9, 100, 100, 5, 0},
+        // A countdown that ran on below zero while the stock was full counts as time spent toward the next point.
+        {3, -250, 10, 4, 260},
+        {2, -3600, 10, 5, 10},
+        // As a damaged save may hold: 10 + 2^63 seconds, of which 18 lie in the running interval.
+        {0, INT64_MIN, 10, 5, 18}};
     for (const auto& c : cases) {
         User().mPhysicalPower = c.stamina;
         User().mPhysicalPowerDownTime = c.countdown;

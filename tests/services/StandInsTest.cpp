@@ -12,6 +12,7 @@
 #include "services/NetAPI.h"
 #include "services/ServicesTest.h"
 #include "support/FullDisk.h"
+#include "support/NoFiles.h"
 
 namespace gf {
 namespace {
@@ -118,6 +119,39 @@ TEST_F(StandIns, TheDeviceIdAndTheFeedbackAreFilesOfTheGamesOwn) {
     EXPECT_EQ(FileHelper::ReadAll(elsewhere), text);
     EXPECT_FALSE(std::filesystem::is_symlink(feedback));
     EXPECT_THAT(FileHelper::ReadAll(feedback), HasSubstr("第三条"));
+}
+
+// A pipe there would hold the game up, and the device of zeros would feed it without end. Another name for a file there
+// keeps what it held.
+TEST_F(StandIns, NoFileOfTheStandInsIsAPipeADeviceOrAnotherName) {
+    const Deadline noWaiting(60);
+    const std::string folder = Platform::DataFolder(), idFile = folder + "/device-id.txt";
+    const std::string feedback = folder + "/feedback.jsonl", codes = folder + "/redeemed-codes.txt";
+    for (const NoFile kind : MakeableNoFiles()) {
+        for (const std::string& file : {idFile, feedback, codes}) {
+            std::filesystem::remove(file);
+            MakeNoFile(kind, file);
+        }
+        EXPECT_EQ(Launch().size(), 16u) << NameOf(kind);
+        EXPECT_EQ(Redeem("GOLDFEATHER"), "101;102;2101") << NameOf(kind);
+        NetAPI::commitIssue(NameOf(kind));
+        StepFrames(2);
+        for (const std::string& file : {idFile, feedback})
+            EXPECT_TRUE(std::filesystem::is_regular_file(file)) << NameOf(kind) << " at " << file;
+        EXPECT_THAT(FileHelper::ReadAll(feedback), HasSubstr(NameOf(kind)));
+        Prefs::DeleteAll();
+    }
+
+    const TemporaryFolder outside;
+    const std::string elsewhere = outside.Path() + "/elsewhere.txt", text = "someone else's\n";
+    std::ofstream(elsewhere) << text;
+    std::filesystem::remove(feedback);
+    std::filesystem::create_hard_link(elsewhere, feedback);
+    NetAPI::commitIssue("第四条");
+    StepFrames(2);
+    EXPECT_EQ(FileHelper::ReadAll(elsewhere), text);
+    EXPECT_EQ(std::filesystem::hard_link_count(elsewhere), 1u);
+    EXPECT_THAT(FileHelper::ReadAll(feedback), testing::AllOf(testing::StartsWith(text), HasSubstr("第四条")));
 }
 
 TEST_F(StandIns, WordCheckSeesThroughCaseAndSpaces) {

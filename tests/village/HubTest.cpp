@@ -37,7 +37,7 @@ protected:
 TEST_F(HubTest, ALockedBuildingHasNoDotAndKeepsItsLookUntilTheNextVisit) {
     SetStage(Tables::GameLevel.GetUnlockModuelLevel(OpenModuleType::Train));
     Enter(Constant::MainScene);
-    const auto looksLocked = [] { return Scenes::Find("train")->Find("Locked")->IsActive(); };
+    const auto looksLocked = [] { return Scenes::Find("train")->FindDescendant("Locked")->IsActive(); };
     EXPECT_FALSE(HasDot("train"));
 
     Open(OpenModuleType::Train);

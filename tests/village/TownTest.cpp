@@ -1,5 +1,6 @@
 #include "engine/platform/Platform.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/TextInput.h"
 #include "model/formulas/Prices.h"
@@ -111,22 +112,27 @@ TEST_F(TownTest, AGiftBoxPaysWhatItShowedThoughItHasExpiredAndClosed) {
     EXPECT_TRUE(IsOpen(Constant::ReceiveRewardDialog));
 }
 
+// The badge is a picture of its factor; no word is written over it.
 TEST_F(TownTest, AnOfferShowsItsDiscountRoundedUpInSinglePrecision) {
     struct Case {
         int price;
         float discount;
         std::vector<std::string> shown;
+        const char* badge;
     };
-    for (const auto& [price, discount, shown] :
-         {Case{15, 0.5f, {"7", "8", "15", "5折"}}, Case{30, 0.1f, {"7", "3", "30", "1折"}},
-          Case{6, 0.8f, {"7", "5", "6", "8折"}}, Case{40, 1, {"7", "40"}}}) {
+    for (const auto& [price, discount, shown, badge] :
+         {Case{15, 0.5f, {"7", "8", "15"}, "Art/Shop/Discount5"},
+          Case{30, 0.1f, {"7", "3", "30"}, "Art/Shop/Discount1"}, Case{6, 0.8f, {"7", "5", "6"}, "Art/Shop/Discount8"},
+          Case{40, 1, {"7", "40"}, nullptr}}) {
         auto rows = Tables::Shop.mDatas;
         rows.front().Price = price;
         rows.front().GroupNum = 7;
         Tables::Shop.SetRows(rows);
         User().mShopItemInfos[rows.front().ID].discount = discount;
         const auto shop = Open<ShopDialog>(Constant::ShopDialog);
-        EXPECT_EQ(TextsIn(shop->GetNode().GetComponentInChildren<ShopItem>()->GetNode()), shown);
+        const ShopItem& offer = *shop->GetNode().GetComponentInChildren<ShopItem>();
+        EXPECT_EQ(TextsIn(offer.GetNode()), shown);
+        if (badge) EXPECT_EQ(Part(offer, "Discount").GetComponent<Image>()->GetSprite(), Sprite::Load(badge));
         shop->Close();
     }
 }

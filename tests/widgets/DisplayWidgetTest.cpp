@@ -68,6 +68,18 @@ TEST_F(DisplayWidgetTest, ACostIsRedOnlyWhileThePlayerIsShort) {
     EXPECT_NE(line.GetColor(), red);
 }
 
+// An icon of a recycled list that showed a rooster, its name in the colour of its quality, shows a count after it.
+TEST_F(DisplayWidgetTest, ACountIsNotTintedByTheRoosterShownBefore) {
+    const auto icon = Make<PropsWidget>("PropsWidget");
+    const Text& line = Label(*icon, "mPropsCount");
+    const Color plain = line.GetColor();
+    icon->ShowCock(1207);
+    ASSERT_NE(line.GetColor(), plain);
+    icon->ShowPropNumber(Constant::Gold_ID, 2920);
+    EXPECT_EQ(line.GetText(), "2920");
+    EXPECT_EQ(line.GetColor(), plain);
+}
+
 TEST_F(DisplayWidgetTest, OnlyAnUnclaimedItemIconOpensTheTip) {
     const auto icon = Make<PropsWidget>("PropsWidget");
     int reported = 0;

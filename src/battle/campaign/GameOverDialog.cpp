@@ -1,5 +1,8 @@
 #include "battle/campaign/GameOverDialog.h"
 
+#include <algorithm>
+#include <utility>
+
 #include "battle/campaign/LevelReward.h"
 #include "battle/flow/BattleDialog.h"
 #include "engine/animation/Animator.h"
@@ -30,6 +33,22 @@ void BackToVillage(const char* dialog) {
     RunningManager::Instance->OpenDialog = dialog;
     BattleDialog::LeaveFor(Constant::MainScene);
 }
+
+// The buttons that leave the panel, and where to: a scene, and a dialog that the village opens on its return.
+struct Exit {
+    const char* button;
+    const char* scene;
+    const char* dialog = nullptr;
+};
+constexpr Exit kExits[] = {
+    {"OK", Constant::MainScene, Constant::GameLevelGroupDialog},
+    {"close", Constant::MainScene, Constant::GameLevelGroupDialog},
+    {"Feed", Constant::MainScene, Constant::MyCocksDialog},
+    {"Dispatch", Constant::MainScene, Constant::DispatchSelectDialog},
+    {"Train", Constant::TrainScene},
+    {"mating", Constant::MatingScene},
+    {"catch", Constant::CatchScene},
+};
 
 }  // namespace
 
@@ -90,23 +109,19 @@ void GameOverDialog::Claim(bool isTripled) {
 
 void GameOverDialog::ButtonClick(const std::string& button) {
     AudioManager::PlayDefaultClickSound();
-    if (button == "oneGold") {
-        Claim(false);
-    } else if (button == "threeGold" && mIsRewardDue) {
-        GameFunction::ShowRewardAd(DataConstant::AdPosition_StageReward, WhileAlive(this, [this] { Claim(true); }));
-    } else if (button == "OK" || button == "close") {
-        BackToVillage(Constant::GameLevelGroupDialog);
-    } else if (button == "Feed") {
-        BackToVillage(Constant::MyCocksDialog);
-    } else if (button == "Dispatch") {
-        BackToVillage(Constant::DispatchSelectDialog);
-    } else if (button == "Train") {
-        BattleDialog::LeaveFor(Constant::TrainScene);
-    } else if (button == "mating") {
-        BattleDialog::LeaveFor(Constant::MatingScene);
-    } else if (button == "catch") {
-        BattleDialog::LeaveFor(Constant::CatchScene);
+    if (button == "oneGold") return Claim(false);
+    if (button == "threeGold") {
+        if (mIsRewardDue) {
+            GameFunction::ShowRewardAd(DataConstant::AdPosition_StageReward, WhileAlive(this, [this] { Claim(true); }));
+        }
+        return;
     }
+    const auto exit = std::ranges::find_if(kExits, [&](const Exit& exit) { return button == exit.button; });
+    if (exit == std::end(kExits)) return;
+    // Only a claim pays: any other way out turns the reward down.
+    if (std::exchange(mIsRewardDue, false)) ApiHelper::DeclineGameLevelReward(mGroupID, mLevelID);
+    if (exit->dialog) RunningManager::Instance->OpenDialog = exit->dialog;
+    BattleDialog::LeaveFor(exit->scene);
 }
 
 }  // namespace gf

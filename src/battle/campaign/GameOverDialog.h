@@ -13,10 +13,10 @@ class PropsWidget;
 class GameOverDialog : public BaseDialog {
 public:
     void Describe(Fields& fields) override;
+    void ButtonClick(const std::string& button);
 
 private:
     void Start() override;
-    void ButtonClick(const std::string& button);
 
     void ShowFighter(bool isWin);
     void ShowReward();

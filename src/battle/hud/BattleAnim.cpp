@@ -46,30 +46,40 @@ void BattleAnim::Describe(Fields& fields) {
               mReayStartTittle, mClockCanvas);
 }
 
+// Opaque white, and too small to be seen.
 void BattleAnim::ResetStartIcon() {
     mStartIcon->SetActive(true);
-    mStartIcon->SetAlpha(1);
+    mStartIcon->SetColor(kWhite);
     mStartIcon->GetNode().SetLocalScale(0);
 }
 
 void BattleAnim::InitAnim() {
     Conceal(*mBattleRoot);
     ResetStartIcon();
+    Node& banner = mReadyRound->GetNode();
+    banner.SetLocalPosition(Vec3(kBannerOffset, 0, 0));
+    banner.SetActive(false);
 }
 
 void BattleAnim::InitBattleAnim() {
+    mBattleRoot->SetActive(true);
+    mBattleRoot->SetAlpha(1);
+    mBattleRoot->SetPassPointer(false);
     mStartIcon->SetActive(false);
     mMatchRoot->SetActive(false);
+    mCockListRoot->SetActive(false);
 }
 
 void BattleAnim::StartMatch(Callback startBattle) {
     PrepareFight();
+    mMatchRoot->SetAlpha(1);
     Node* icon = &mStartIcon->GetNode();
+    icon->SetLocalScale(0);
     Tween::Sequence(this)
         .Append(Dismiss(mMatchRoot))
         .Join(Tween::LocalMoveY(mCockListRoot, -kListDrop, kFadeTime).SetRelative())
         .Append(Reveal(mBattleRoot))
-        .Append(Tween::Scale(icon, 1.2f, kIconGrowTime).SetEase(Ease::OutBack))
+        .Append(Tween::Scale(icon, 1.2f, kIconGrowTime))
         .Append(Tween::Scale(icon, 2.0f, kIconBurstTime))
         .Join(Tween::Fade(mStartIcon, 0, kIconBurstTime))
         .AppendCallback(std::move(startBattle));
@@ -120,7 +130,7 @@ void BattleAnim::StartRoundFight(int roundIndex, Callback atMidpoint, Callback a
         .AppendCallback([this] { PrepareFight(); })
         .Append(Tween::LocalMoveX(banner, -kBannerOffset, kBannerSlideTime).SetEase(Ease::InExpo))
         .Append(Tween::Scale(&mStartIcon->GetNode(), 2.0f, kIconGrowTime))
-        .Join(Tween::Fade(mStartIcon, 0, kIconGrowTime).SetEase(Ease::InQuad))
+        .Join(Tween::Fade(mStartIcon, 0, kIconGrowTime))
         .AppendCallback(std::move(atEnd));
 }
 

@@ -31,8 +31,8 @@ void ShowOnPlate(Text& text, std::string content) {
 
 void GameLevelItem::Describe(Fields& fields) {
     Component::Describe(fields);
-    GF_FIELDS(fields, mLevelIcon, mSelect0, mSelect1, mPoint, mPointSprites, mLevelNum, mUnlockText, mChickenImg,
-              mChickenPowerTxt);
+    GF_FIELDS(fields, mLevelIcon, mLevelName, mSelect0, mSelect1, mPoint, mPointSprites, mLevelNum, mUnlockText,
+              mChickenImg, mChickenPowerTxt);
     GF_HANDLER(fields, ButtonClick);
 }
 
@@ -66,7 +66,7 @@ void GameLevelItem::ShowBoss() {
 }
 
 void GameLevelItem::ShowSelectFlag(int levelId) {
-    mSelect0->SetActive(levelId == mLevelID);
+    mSelect0->SetActive(levelId == mLevelID && !mLevelName->GetNode().Parent()->IsActiveInHierarchy());
     mSelect1->SetActive(levelId == mLevelID);
 }
 

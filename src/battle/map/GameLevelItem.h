@@ -29,6 +29,8 @@ private:
     std::vector<Sprite> mPointSprites;  // Beyond the progress, reached.
     Ref<Image> mSelect0;                // The ring round the point.
     Ref<Node> mSelect1;                 // The bobbing arrow.
+    // Its plate is the layout's to show; where it shows, the ring stays away.
+    Ref<Text> mLevelName;
     Ref<Text> mLevelNum, mUnlockText;
     Ref<Image> mChickenImg;
     Ref<Text> mChickenPowerTxt;

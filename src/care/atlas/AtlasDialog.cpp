@@ -36,8 +36,7 @@ constexpr std::pair<std::string_view, CockQuality> kQualityTabs[] = {
 
 void AtlasDialog::Describe(Fields& fields) {
     Component::Describe(fields);
-    GF_FIELDS(fields, Zhu, stratum, ChickenInform, PlaceSquares, mList, Getitnow, Getitnexttime, mCasterStart,
-              mTargetStart);
+    GF_FIELDS(fields, Zhu, stratum, ChickenInform, PlaceSquares, mList, Getitnow, Getitnexttime);
     GF_FIELDS(fields, Parser, BigXingXing, ParserSkillName, ParserSkillNameImage, mTalentBg, mTalentBgSprites);
     GF_HANDLER(fields, ToggleClickByquity, "Epic", "Great", "Legend", "Ordinary", "Precious", "Rare", "Rarely");
     GF_HANDLER(fields, FallbackClick);

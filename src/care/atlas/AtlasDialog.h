@@ -54,7 +54,6 @@ private:
 
     void InitBattle();
     void StageFight(int cockID);
-    void PlaceStartMarks(const std::string& skillID);
     void ReleaseSkill();
 
     Ref<Node> Zhu;         // The list view.
@@ -70,7 +69,6 @@ private:
     std::vector<Sprite> mTalentBgSprites;  // By talent type, from 1.
 
     Ref<Node> Getitnow, Getitnexttime;
-    Ref<Node> mCasterStart, mTargetStart;
 
     bool Cut = false;  // A page is open.
     int mSelectCockID = 0;

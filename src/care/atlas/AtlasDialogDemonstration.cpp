@@ -6,12 +6,10 @@
 #include "combat/engine/rooster/CustomBehaviorComponent.h"
 #include "combat/engine/units/UnitEntity.h"
 #include "engine/core/Log.h"
-#include "engine/core/Math.h"
 #include "engine/core/Random.h"
 #include "engine/core/Time.h"
 #include "engine/scene/Scenes.h"
 #include "model/records/CockInfo.h"
-#include "tables/roosters/StaticSkill.h"
 
 namespace gf {
 
@@ -25,8 +23,6 @@ constexpr int kSparringPartnerID = 1501;
 constexpr float kCastAfterSeconds = 1;
 constexpr float kRestartAfterSeconds = 3;
 constexpr int kUIDLimit = 100000;
-// Between the centres of two roosters that stand breast to breast.
-constexpr float kTouchingDistance = 2.2f;
 
 }  // namespace
 
@@ -51,7 +47,6 @@ std::shared_ptr<CockInfo> AtlasDialog::CreateCockInfo(int cockID) {
 void AtlasDialog::ResetBattle(int cockID, std::string skillID, bool isOpen) {
     if (isOpen && cockID == mCurBattleCockId) return;
     for (const Ref<Node>& feathers : Scenes::FindAllWithTag("yumao")) feathers->Destroy();
-    PlaceStartMarks(skillID);
     StageFight(cockID);
     mBattleState = BattleState::WaitingToCast;
     mCurBattleCockId = cockID;
@@ -72,15 +67,6 @@ void AtlasDialog::StageFight(int cockID) {
     director.CreateEnemyCock(CreateCockInfo(kSparringPartnerID));
     director.StartBattle();
     mBattleTimer = 0;
-}
-
-// Nobody walks in a demonstration, so the two begin at a distance from which the skill lands.
-void AtlasDialog::PlaceStartMarks(const std::string& skillID) {
-    const Static_Skill_t* skill = StaticDataInterface::Skill.GetSkill(skillID);
-    if (!skill) return;
-    const float distance = kTouchingDistance + (skill->GoodRangeMin + skill->GoodRangeMax) / 2;
-    mCasterStart->SetLocalPosition(Vec2(-distance / 2, mCasterStart->LocalPosition().y));
-    mTargetStart->SetLocalPosition(Vec2(distance / 2, mTargetStart->LocalPosition().y));
 }
 
 void AtlasDialog::Update() {

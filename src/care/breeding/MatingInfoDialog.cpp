@@ -69,8 +69,13 @@ void MatingInfoDialog::InitUI() {
     InitFirstCockInfo();
     InitSecondCockInfo();
     if (const MatingCockInfo* job = Job()) {
-        OnMatingCock(kMainRole, job->firstCockUID);
-        OnMatingCock(kAssistantRole, job->seconeCockUID);
+        // Unlike a choice, the job shows no requirements for its assistant: the pair is settled.
+        mFirstCockUID = job->firstCockUID;
+        mSecondCockUID = job->seconeCockUID;
+        const UserModel& user = UserModel::Instance();
+        const auto father = user.FindCock(mFirstCockUID), assistant = user.FindCock(mSecondCockUID);
+        if (father) SetFirstCockInfo(*father);
+        if (father && assistant) SetSecondCockInfo(*father, *assistant);
         mCountdown.mDownTimeValue = job->downTime;
     }
     ShowStage();

@@ -14,7 +14,7 @@ namespace gf {
 
 void MatingItem::Describe(Fields& fields) {
     Component::Describe(fields);
-    GF_FIELDS(fields, mEggIcon, mCockChildItem, mDownTime, mOpenRoot, mLockRoot, mDiamond, mEmptyRoot, mReadyRoot);
+    GF_FIELDS(fields, mEggIcon, mCockChildItem, mDownTime, mOpenRoot, mLockRoot, mDiamond);
     GF_HANDLER(fields, ButtonClick);
 }
 
@@ -35,8 +35,6 @@ void MatingItem::InitItem(int64_t uid, int index, Callback callback) {
 void MatingItem::ShowJob() {
     const UserModel& user = UserModel::Instance();
     const MatingCockInfo* job = FindValue(user.mMatingCocks, mMatingUid);
-    mEmptyRoot->SetActive(!job);
-    mReadyRoot->SetActive(false);
     mEggIcon->SetActive(job);
     mCockChildItem->SetActive(job);
     Display::ShowGroupOf(*mDownTime, job);
@@ -48,7 +46,6 @@ void MatingItem::ShowJob() {
 
 void MatingItem::ShowDownTime() {
     mDownTime->SetText(Utils::GetTime(mCountdown.mDownTimeValue));
-    mReadyRoot->SetActive(mCountdown.IsOver());
 }
 
 void MatingItem::Update() {

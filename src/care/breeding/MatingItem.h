@@ -32,7 +32,6 @@ private:
     Ref<CockChildItem> mCockChildItem;
     Ref<Text> mDownTime, mDiamond;
     Ref<Node> mOpenRoot, mLockRoot;
-    Ref<Node> mEmptyRoot, mReadyRoot;
 
     Callback mCallBack;
     int64_t mMatingUid = 0;

@@ -48,8 +48,7 @@ std::vector<Candidate> FreeRoostersWeakestFirst() {
 
 void DispatchInfoDialog::Describe(Fields& fields) {
     BaseDialog::Describe(fields);
-    GF_FIELDS(fields, mCockItems, mPropsWidgets, mIcon, mIconSprites, mName, mDuration, mRequireFightPower,
-              mCurFightPower);
+    GF_FIELDS(fields, mCockItems, mPropsWidgets, mIcon, mIconSprites, mRequireFightPower, mCurFightPower);
     GF_FIELDS(fields, mDownTime, mSkipTimes, mStartDispatchRoot, mDispatchingRoot, mButtonQuickly, mCancleButton);
     GF_HANDLER(fields, ButtonClick, "close", "disptach", "quicklyComplete", "cancleDispatch", "quicklyOnWar");
 }
@@ -60,8 +59,6 @@ void DispatchInfoDialog::Start() {
     if (!mDispatchData) return Close();
     mRequireFightPowerValue = mDispatchData->FightPowerDemand;
     mRequireFightPower->SetText(mRequireFightPowerValue);
-    mName->SetText(mDispatchData->Name);
-    mDuration->SetText(Utils::GetTime(mDispatchData->Parameter));
     mIcon->SetSprite(mIconSprites.at(Realm::PictureIndex(mDispatchID)));
     InitCockItem();
     StartScheduler([this] { UpdateDownTime(); }, 1, -1);

@@ -47,7 +47,7 @@ private:
     std::vector<Ref<PropsWidget>> mPropsWidgets;
     Ref<Image> mIcon;
     std::vector<Sprite> mIconSprites;
-    Ref<Text> mName, mDuration, mRequireFightPower, mCurFightPower, mDownTime, mSkipTimes;
+    Ref<Text> mRequireFightPower, mCurFightPower, mDownTime, mSkipTimes;
     Ref<Node> mStartDispatchRoot, mDispatchingRoot, mButtonQuickly, mCancleButton;
 
     int mDispatchID = 0;

@@ -59,7 +59,7 @@ void FeedingCockDialog::Describe(Fields& fields) {
               mFightPower, mGrowScore, mPowerAddTxt, mAnim);
     GF_FIELDS(fields, mAttackIcon, mDefenseIcon, mHpIcon, mMomentumIcon, mAttackSprites, mDefenseSprites, mHpSprites,
               mMomentumSprites);
-    GF_FIELDS(fields, mPropWidget, mExpRoot, mPropertyRoot, mPage1, mPage2, mNoFeed, mTip, mButtonFeedOnceLevel);
+    GF_FIELDS(fields, mPropWidget, mExpRoot, mPropertyRoot, mPage1, mPage2, mTip, mButtonFeedOnceLevel);
     GF_FIELDS(fields, mButtonPageBgs, mButtonPageTittles, mButtonPageBgSprites, mButtonPageTittleSprites);
     GF_HANDLER(fields, ButtonClick, "close", "page1", "page2", "feedCock", "upLevel", "NormalSkill0", "NormalSkill1");
 }
@@ -125,7 +125,6 @@ void FeedingCockDialog::ShowPropsRoot(Page page) {
         mButtonPageBgs[tab]->SetSprite(mButtonPageBgSprites.at(look));
         mButtonPageTittles[tab]->SetSprite(mButtonPageTittleSprites.at(2 * tab + look));
     }
-    mNoFeed->SetActive(PageWidgets().empty());
     PropClickEvent(PageWidgets().empty() ? kNoSelection : PageWidgets().front()->GetPropID());
 }
 

@@ -74,7 +74,7 @@ private:
     Ref<Animator> mAnim;
 
     Ref<PropsWidget> mPropWidget;
-    Ref<Node> mExpRoot, mPropertyRoot, mPage1, mPage2, mNoFeed, mButtonFeedOnceLevel;
+    Ref<Node> mExpRoot, mPropertyRoot, mPage1, mPage2, mButtonFeedOnceLevel;
     Ref<Text> mTip;
     std::vector<Ref<Image>> mButtonPageBgs, mButtonPageTittles;
     std::vector<Sprite> mButtonPageBgSprites;      // Active, inactive.

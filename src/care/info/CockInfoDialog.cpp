@@ -18,7 +18,7 @@ void CockInfoDialog::Describe(Fields& fields) {
     GF_FIELDS(fields, mCockIcon, mCockName, mCockQulity, QulityImage, QulityImages, Attack1, Attack2, Skill,
               CockAttacks);
     GF_FIELDS(fields, AttckScore, DefenseScore, HpScore, MomentumScore, mGrowScore, mCockHpGrowingQuality,
-              mCockAttackGrowingQuality, mCockDefenseGrowingQuality, mCockMomentumGrowingQuality, SkillNum, mNoTalent);
+              mCockAttackGrowingQuality, mCockDefenseGrowingQuality, mCockMomentumGrowingQuality, SkillNum);
     GF_HANDLER(fields, ButtonClick, "close", "Skill", "Skill0", "Skill1");
 }
 
@@ -33,7 +33,6 @@ void CockInfoDialog::SetInfo(const CockInfo& info) {
     Display::ShowGrowth(info.GetGrowth(CockPropertyType::Momentum), *MomentumScore, *mCockMomentumGrowingQuality);
     mGrowScore->SetText(GameFunction::GetCockGrowingScore(info));
     TalentWidget::ShowTalents(SkillNum, info.talents);
-    mNoTalent->SetActive(info.talents.empty());
 }
 
 void CockInfoDialog::ShowSpecies(const Static_Cock_t& species) {

@@ -38,7 +38,6 @@ private:
     Ref<Image> mCockHpGrowingQuality, mCockAttackGrowingQuality, mCockDefenseGrowingQuality,
         mCockMomentumGrowingQuality;
     std::vector<Ref<TalentWidget>> SkillNum;
-    Ref<Node> mNoTalent;
 
     CockInfo mCockInfo;
 };

@@ -35,10 +35,8 @@ void MyCocksDialog::Describe(Fields& fields) {
     GF_FIELDS(fields, mCockGrowingRoot, mCockHpGrowing, mCockAttckGrowing, mCockDefenseGrowing, mCockMomentumGrowing,
               mCockAllGrowing, mCockHpGrowingQualityFlag, mCockAttackGrowingQualityFlag, mCockDefenseGrowingQualityFlag,
               mCockMomentumGrowingQualityFlag);
-    GF_FIELDS(fields, mSkillIcon, mSkillAttack0, mSkillAttack1, mSkillSprites, mCockTalentRoot, mCockTalentInfos,
-              mNoTalent);
-    GF_FIELDS(fields, mCockItem, mScrollRoot, mReuseScrollRectCtrl, mNoCocks, mSortTittleIcon, mSortTittleIconSprites,
-              mSortRoot);
+    GF_FIELDS(fields, mSkillIcon, mSkillAttack0, mSkillAttack1, mSkillSprites, mCockTalentRoot, mCockTalentInfos);
+    GF_FIELDS(fields, mCockItem, mScrollRoot, mReuseScrollRectCtrl, mSortTittleIcon, mSortTittleIconSprites, mSortRoot);
     GF_FIELDS(fields, mFeedRoot, mSellRoot, mFeedRed, mOnTrainRoot, mOffTrainButton, mOnMatingRoot, mOnAuctionRoot,
               mOnDispatchRoot, mOnBeautyRoot, mOnPvpRoot, mOnMenchRoot);
     GF_FIELDS(fields, mPageButtonSprites, mPropertySprites, mGrowingSprites, mPropertyButtonBg, mGrowingButtonBg,
@@ -71,7 +69,6 @@ void MyCocksDialog::InitUI() {
     mReuseScrollRectCtrl->InitComponent(this);
     if (!mCocks.empty()) UpdateSelectItem(mCocks.front()->UID, 0);
     mCockInfoRoot->SetActive(!mCocks.empty());
-    mNoCocks->SetActive(mCocks.empty());
 }
 
 void MyCocksDialog::ButtonClick(const std::string& button) {

@@ -105,10 +105,10 @@ private:
     Ref<Image> mSkillIcon, mSkillAttack0, mSkillAttack1;
     std::vector<Sprite> mSkillSprites;  // Of the normal attacks, by kind from 1.
     std::vector<Ref<TalentWidget>> mCockTalentInfos;
-    Ref<Node> mCockTalentRoot, mNoTalent;
+    Ref<Node> mCockTalentRoot;
 
     Ref<CockItem> mCockItem;
-    Ref<Node> mScrollRoot, mNoCocks;
+    Ref<Node> mScrollRoot;
     Ref<ReuseScrollRectCtrl> mReuseScrollRectCtrl;
 
     Ref<Node> mFeedRoot, mSellRoot, mFeedRed;

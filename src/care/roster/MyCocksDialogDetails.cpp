@@ -69,7 +69,6 @@ void MyCocksDialog::ShowCockInfo(int64_t uid) {
     Display::ShowAttackIcon(species->Attack1, mSkillSprites, *mSkillAttack0);
     Display::ShowAttackIcon(species->Attack2, mSkillSprites, *mSkillAttack1);
     TalentWidget::ShowTalents(mCockTalentInfos, cock->talents);
-    mNoTalent->SetActive(cock->talents.empty());
     mOffTrainButton->SetActive(mCurTittle == Mode::Train && ApiHelper::IsCockTrain(uid));
     ShowCockLock(cock->isLocked);
 }

@@ -19,6 +19,7 @@
 #include "model/rules/BuildingRules.h"
 #include "model/rules/TrainRules.h"
 #include "services/DataAnalyticsManager.h"
+#include "tables/care/StaticTrain.h"
 #include "tables/roosters/StaticCockSlot.h"
 
 namespace gf {
@@ -65,13 +66,16 @@ void TrainDialog::BindSlot(int index, int64_t uid) {
 }
 
 void TrainDialog::ReceiveCockExp() {
-    if (!CurrentTrainRow()) return;
     UserModel& user = UserModel::Instance();
-    bool hasAnyLeft = false;
     const auto slots = user.mTrainCocks;
+    // Every rooster is paid, one at the cap too: the rule book then says so, before it leaves.
+    for (const auto& [index, slot] : slots) ApiHelper::ReceiveTrainCockExp(slot.cockUID);
+    const Static_Train_t* ground = CurrentTrainRow();
+    if (!ground) return;
+    bool hasAnyLeft = false;
     for (const auto& [index, slot] : slots) {
-        if (CanStillLearn(slot.cockUID)) ApiHelper::ReceiveTrainCockExp(slot.cockUID);
-        if (CanStillLearn(slot.cockUID)) continue;
+        const auto cock = user.FindCock(slot.cockUID);
+        if (!cock || cock->level < ground->CockMaxLevel) continue;
         user.PutOffTrainCock(slot.cockUID);
         OffCockTrain(index, slot.cockUID);
         hasAnyLeft = true;

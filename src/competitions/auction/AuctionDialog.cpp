@@ -39,7 +39,7 @@ const std::vector<AuctionItem>& Lots() {
 void AuctionDialog::Describe(Fields& fields) {
     BaseDialog::Describe(fields);
     GF_FIELDS(fields, mAuctionGuidePlayer, mAcutionPlayer, mStatuePuzzle, mSelfPosition, mAuctionCockIcon, mNewFlag,
-              mInfoButton, mButtonSkip, mAuctionCards, mCardIcon, mCardSprites, mMyGold, mBidStep, mBidButton);
+              mInfoButton, mButtonSkip, mAuctionCards, mCardIcon, mCardSprites, mMyGold, mBidButton);
     GF_HANDLER(fields, ButtonClick, "addPrice", "skip", "close", "cockInfo", "LeftArrowhead", "RightArrowhead",
                "selectOK");
     GF_WORDS_HANDLER(fields, StartGuideEvent, GuideStarts().Words());
@@ -127,11 +127,6 @@ void AuctionDialog::StartAuction() {
 
     mCurPrice = AuctionLot::OpeningPrice(lot);
     mAuctionGuidePlayer->SetPrice(mCurPrice);
-    ShowBidStep();
-}
-
-void AuctionDialog::ShowBidStep() {
-    mBidStep->SetText(fmt::format("+{}", AuctionLot::BidStep(Lot())));
 }
 
 void AuctionDialog::StageRooster(int cockID) {
@@ -170,8 +165,6 @@ void AuctionDialog::NextLot() {
     if (mRoundIndex + 1 >= std::ssize(Lots())) return EndAuction();
 
     ++mRoundIndex;
-    // Its card comes before its bidding opens, and the button says the same as the card.
-    ShowBidStep();
     mButtonSkip->SetActive(mRoundIndex == kSecondLot && HasConsignment());
     mAuctionGuidePlayer->ShowTalk(mRoundIndex == kSecondLot ? "下面是第二拍品" : "下面是第三件拍品");
     CallAfter(1, [this] { PresentLot(); });

@@ -59,8 +59,6 @@ private:
     bool IsPuzzleLot() const;
     void PresentLot();
     void StartAuction();
-    // The step of the lot on the stage, or of the one whose card is up.
-    void ShowBidStep();
     void StageRooster(int cockID);
     void StageStatue(int cockID);
     void ChooseStatue();
@@ -104,7 +102,7 @@ private:
     std::vector<Ref<AuctionCard>> mAuctionCards;
     Ref<Image> mCardIcon;
     std::vector<Sprite> mCardSprites;  // By card id, from 1.
-    Ref<Text> mMyGold, mBidStep;
+    Ref<Text> mMyGold;
     Ref<Button> mBidButton;
 
     AuctionProgress mProgress = AuctionProgress::None;

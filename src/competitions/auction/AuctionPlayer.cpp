@@ -30,7 +30,7 @@ void AuctionPlayer::InitItem() {
 void AuctionPlayer::InitPlayer(int id, int desire) {
     ID = id;
     Desire = desire;
-    if (Name.empty()) Name = NicknameUtil::GetRandomNickname(GenderOfSeat(id));
+    Name = NicknameUtil::GetRandomNickname(GenderOfSeat(id));
     mNamePlate->SetText(Name);
     HideTalk();
 }

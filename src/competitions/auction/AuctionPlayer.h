@@ -17,8 +17,7 @@ public:
     void Describe(Fields& fields) override;
 
     void InitItem();
-    // Readies the seat for a lot. Its bidder is named at the first lot and keeps the name for the sale, since the
-    // room's faces stay.
+    // Readies the seat for a lot, with a newly named bidder.
     void InitPlayer(int id, int desire);
 
     // The bubble closes by itself. An empty text shows nothing.

@@ -7,7 +7,6 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "framework/Constant.h"
-#include "framework/core/AudioManager.h"
 #include "framework/dialogs/DialogManager.h"
 #include "framework/util/RandomHelper.h"
 #include "framework/widgets/NumberComponent.h"
@@ -22,7 +21,7 @@ void BeautyDialog::Describe(Fields& fields) {
     BaseDialog::Describe(fields);
     GF_FIELDS(fields, mCockItems, mIntroductionText, mAsideText, mPeopleText, mCurScore, mCockRoot, mLoveRoot, mLoveObj,
               mPeopleTextRange, mStartIcon, mTranformAnim, mSelectRoot, mCockImage, mAddImage);
-    GF_HANDLER(fields, ButtonClick, "Select", "Start", "Close");
+    GF_QUIET_HANDLER(fields, ButtonClick, "Select", "Start", "Close");
 }
 
 void BeautyDialog::Start() {
@@ -36,8 +35,8 @@ void BeautyDialog::OnDestroy() {
     Time::SetScale(1);
 }
 
+// The contest's buttons play no click.
 void BeautyDialog::ButtonClick(const std::string& button) {
-    AudioManager::PlayDefaultClickSound();
     if (button == "Select") OpenPicker();
     if (button == "Start") StartShow();
     if (button == "Close") Close();

@@ -16,7 +16,7 @@ namespace gf {
 void BeautyEnterDialog::Describe(Fields& fields) {
     BaseDialog::Describe(fields);
     GF_FIELDS(fields, mEnterButton, mLockedEnterButton, mLockedEnterText);
-    GF_HANDLER(fields, ButtonClick, "Enter", "Close");
+    GF_QUIET_HANDLER(fields, ButtonClick, "Enter", "Close");
 }
 
 void BeautyEnterDialog::Start() {
@@ -26,13 +26,14 @@ void BeautyEnterDialog::Start() {
     mLockedEnterText->SetText(ModuleLock::Describe(OpenModuleType::Beauty));
 }
 
+// Only entering is heard: the close is silent.
 void BeautyEnterDialog::ButtonClick(const std::string& button) {
-    AudioManager::PlayDefaultClickSound();
     if (button == "Enter") Enter();
     if (button == "Close") Close();
 }
 
 void BeautyEnterDialog::Enter() {
+    AudioManager::PlayDefaultClickSound();
     if (!ModuleLock::Admit(OpenModuleType::Beauty)) return;
     ApiHelper::CheckBeautyInfo([this](int code) {
         if (code != ResultCode::Done) return;

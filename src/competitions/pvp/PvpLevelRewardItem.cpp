@@ -35,8 +35,8 @@ void ShowReward(PropsAmount reward, PropsWidget& widget) {
 
 void PvpLevelRewardItem::Describe(Fields& fields) {
     Component::Describe(fields);
-    GF_FIELDS(fields, mTop, mArrow, mPvpLevelIcon, mSelectFlag, mName, mScore, Items, mNotReceiveRoot, mReceivedRoot,
-              mStar, mStarIconSprites);
+    GF_FIELDS(fields, mTop, mArrow, mPvpLevelIcon, mSelectFlag, Items, mNotReceiveRoot, mReceivedRoot, mStar,
+              mStarIconSprites);
     GF_HANDLER(fields, ButtonClick, "receive");
 }
 
@@ -48,8 +48,6 @@ void PvpLevelRewardItem::Init(int pvpLevel) {
     const int current = UserModel::Instance().GetPvpLevel();
     const bool isReached = pvpLevel <= current;
 
-    mName->SetText(rank->Des);
-    mScore->SetText(rank->Score);
     ShowBadge(current, steps);
     for (int i = 0; i < std::ssize(mStar); ++i) {
         mStar[i]->SetActive(i < PvpStars(pvpLevel));

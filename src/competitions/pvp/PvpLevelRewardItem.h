@@ -33,7 +33,6 @@ private:
     Ref<Image> mArrow;  // Leads to the next rank.
     Ref<Image> mPvpLevelIcon;
     Ref<Node> mSelectFlag;
-    Ref<Text> mName, mScore;
     std::vector<Ref<PropsWidget>> Items;
     Ref<Node> mNotReceiveRoot, mReceivedRoot;
     std::vector<Ref<Image>> mStar;

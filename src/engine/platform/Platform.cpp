@@ -17,6 +17,7 @@
 #include "engine/Engine.h"
 #include "engine/core/BuildInfo.h"
 #include "engine/render/Window.h"
+#include "engine/storage/SaveFolder.h"
 #include "engine/ui/Canvas.h"
 
 namespace gf::Platform {
@@ -42,8 +43,7 @@ std::string UserFolder(const char* variable, const char* belowHome) {
 
 // A folder that cannot be made is reported by whoever then fails to write in it.
 std::string Made(const std::string& folder) {
-    std::error_code ignored;
-    fs::create_directories(folder, ignored);
+    SaveFolder::MakeFolders(folder);
     return folder;
 }
 

@@ -81,27 +81,40 @@ fs::path UnusedPath(std::string_view stem, std::string_view extension) {
     }
 }
 
+[[noreturn]] void ThrowSystemError(const std::string& what) {
+    throw std::system_error(errno, std::generic_category(), what);
+}
+
+// Leaves `path` to the folder's own file, or to none.
+void MakeOwn(const fs::path& path) {
+    if (!SaveFolder::MakeOwn(path)) ThrowSystemError(path.string());
+}
+
 // A link is no file of the folder's: what it points to is copied, and the link goes. Answers whether there is
 // something at `to` now.
 bool MoveAside(const fs::path& from, const fs::path& to) {
     if (!SaveFolder::IsLink(from)) {
         fs::rename(from, to);
+        MakeOwn(to);
         return true;
     }
     const std::optional<std::string> bytes = SaveFolder::ReadThroughLink(from);
     if (bytes && !SaveFolder::WriteNew(to, *bytes))
-        throw std::system_error(errno, std::generic_category(),
-                                "cannot keep a copy of what " + from.string() + " links to");
-    SaveFolder::RemoveLink(from);
+        ThrowSystemError("cannot keep a copy of what " + from.string() + " links to");
+    SaveFolder::RemoveIntruder(from);
     return bytes.has_value();
+}
+
+fs::path JournalOf(const fs::path& store) {
+    return store.string() + "-journal";
 }
 
 void MoveDamagedAside(const fs::path& file) {
     const fs::path kept = UnusedPath("damaged", ".db");
     // The journal goes first: left behind, it would be played into the new store.
-    if (const fs::path journal = file.string() + "-journal"; IsTaken(journal)) {
+    if (const fs::path journal = JournalOf(file); IsTaken(journal)) {
         try {
-            MoveAside(journal, kept.string() + "-journal");
+            MoveAside(journal, JournalOf(kept));
         } catch (const std::system_error& error) {
             Log::Error("preferences: {}", error.what());
         }
@@ -110,6 +123,7 @@ void MoveDamagedAside(const fs::path& file) {
 }
 
 void LoadFile(const fs::path& file) {
+    MakeOwn(file);
     auto database = std::make_unique<PrefsDatabase>(file);
     TheStore().values = database->ReadAll();
     TheStore().database = std::move(database);
@@ -117,7 +131,7 @@ void LoadFile(const fs::path& file) {
 
 void RemoveWithJournal(const fs::path& file) {
     std::error_code absent;
-    fs::remove(file.string() + "-journal", absent);
+    fs::remove(JournalOf(file), absent);
     fs::remove(file, absent);
 }
 
@@ -139,16 +153,15 @@ void LoadOrReplace(const fs::path& file) {
     try {
         // The database takes an empty file for an empty store, but ours are committed before they take their name, so
         // an empty one has lost its contents. Unless a journal shows that an older build's first write was cut short.
-        if (SaveFolder::IsLink(file) || SaveFolder::IsLink(file.string() + "-journal"))
-            throw PrefsDatabase::Damaged("a link stands where a file of the store should be");
+        if (SaveFolder::IsLink(file)) throw PrefsDatabase::Damaged("a link stands where the store should be");
         std::error_code error;
-        if (fs::is_regular_file(file, error) && fs::file_size(file, error) == 0 &&
-            !fs::exists(file.string() + "-journal", error))
+        if (fs::is_regular_file(file, error) && fs::file_size(file, error) == 0 && !fs::exists(JournalOf(file), error))
             throw PrefsDatabase::Damaged("the file is empty");
         LoadFile(file);
     } catch (const PrefsDatabase::Damaged& damage) {
         Log::Error("preferences: {} is damaged: {}", file.string(), damage.what());
         MoveDamagedAside(file);
+        CreateStore(file);
         LoadFile(file);
     }
 }
@@ -156,7 +169,7 @@ void LoadOrReplace(const fs::path& file) {
 // Whether the copy at `path` holds `value`: as its text, or under `key` in a copy of the store file, whose other keys
 // may have changed since.
 bool Holds(const fs::path& path, std::string_view key, const PrefsDatabase::Value& value) {
-    if (SaveFolder::RemoveLink(path)) return false;
+    if (SaveFolder::RemoveIntruder(path)) return false;
     if (const std::string* text = std::get_if<std::string>(&value)) {
         std::error_code error;
         return fs::file_size(path, error) == text->size() && SaveFolder::Read(path) == *text;
@@ -239,18 +252,32 @@ void Set(std::string_view key, PrefsDatabase::Value value) {
     if (const auto kept = store.keptKeys.find(key); kept != store.keptKeys.end()) store.keptKeys.erase(kept);
 }
 
+// The database writes its journal in place, and waits on a pipe there: what was put at it during play goes first. What
+// was put there during the commit fails it, and goes then.
+void Commit(const std::set<std::string>& keys) {
+    Store& store = TheStore();
+    const fs::path journal = JournalOf(fs::path(store.folder) / kStoreName);
+    MakeOwn(journal);
+    try {
+        store.database->Commit(store.values, keys);
+    } catch (const PrefsDatabase::Refused&) {
+        if (!SaveFolder::RemoveIntruder(journal)) throw;
+        store.database->Commit(store.values, keys);
+    }
+}
+
 }  // namespace
 
 OpenStatus Open(const std::string& folder) {
     Close();
-    SaveFolder::ForgetLinks();
+    SaveFolder::ForgetIntruders();
     Store& store = TheStore();
     store.folder = folder;
     try {
-        fs::create_directories(folder);
+        if (!SaveFolder::MakeFolders(folder)) ThrowSystemError(folder);
         store.lock = std::make_unique<SaveFolder::Descriptor>(folder, O_RDONLY | O_DIRECTORY);
-        if (store.lock->Handle() < 0) throw std::system_error(errno, std::generic_category(), folder);
-        if (const std::string distrust = SaveFolder::Distrust(store.lock->Handle()); !distrust.empty())
+        if (store.lock->Handle() < 0) ThrowSystemError(folder);
+        if (const std::string distrust = SaveFolder::Distrust(folder, store.lock->Handle()); !distrust.empty())
             throw PrefsDatabase::Refused(distrust, EACCES);
         // A file system without locks is still better than no saves.
         if (::flock(store.lock->Handle(), LOCK_EX | LOCK_NB) != 0 && errno == EWOULDBLOCK) {
@@ -258,6 +285,9 @@ OpenStatus Open(const std::string& folder) {
             return OpenStatus::InUse;
         }
         const fs::path file = fs::path(folder) / kStoreName;
+        // The journal first, since the database would play it into the store. Nothing else there costs the store.
+        MakeOwn(JournalOf(file));
+        if (!SaveFolder::IsLink(file)) SaveFolder::RemoveIntruder(file);
         if (!IsTaken(file)) CreateStore(file);
         LoadOrReplace(file);
         if (::access(folder.c_str(), W_OK) != 0 || store.database->IsReadOnly()) {
@@ -335,12 +365,15 @@ bool Flush() {
         std::set<std::string> writable;
         std::ranges::copy_if(store.changed, std::inserter(writable, writable.end()),
                              [&](const std::string& key) { return !store.withheld.contains(key); });
-        if (!writable.empty()) store.database->Commit(store.values, writable);
+        if (!writable.empty()) Commit(writable);
         std::erase_if(store.changed, [&](const std::string& key) { return writable.contains(key); });
         if (allKept) TheStore().lastFailure = Failure::None;
         return allKept;
     } catch (const PrefsDatabase::Refused& error) {
         Fail(error.what(), error.systemError);
+        return false;
+    } catch (const std::system_error& error) {
+        Fail(error.what(), error.code().value());
         return false;
     } catch (const std::runtime_error& error) {
         Fail(error.what());

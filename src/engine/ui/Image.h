@@ -29,6 +29,7 @@ public:
 
     float FillAmount() const { return mFill; }
     void SetFillAmount(float amount) { mFill = amount > 0 ? Clamp01(amount) : 0; }
+    bool IsGreyed() const { return mGreyed; }
     void SetGreyed(bool greyed) { mGreyed = greyed; }
 
 protected:

@@ -36,7 +36,8 @@ public:
     bool GetDestroy() const { return isDestroy; }
     void SetDestroy(bool destroy);
 
-    // Deactivates the dialog after `delay` seconds, or at once for a delay of 0 or less.
+    // Deactivates the dialog after `delay` seconds of scaled time. A pending hide is cancelled first, and a delay of 0
+    // or less hides nothing.
     void Hide(float delay);
     void Show();
 

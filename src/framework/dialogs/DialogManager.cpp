@@ -64,13 +64,8 @@ void DialogManager::CreateDialog(const std::string& dialogRes, DialogParams para
     const Ref<DialogActionComponent> opening = dialog->GetNode().GetComponent<DialogActionComponent>();
     OpeningGuard::Hold(opening.Get());
     if (dialog->mHideLowerDialog) {
-        // One that has no opening covers the dialogs below from its first frame. They are hidden when the second is
-        // up all the same, and meanwhile not drawn, so that their pictures are not made for nothing.
-        const bool coversAtOnce = !opening;
         for (const Ref<BaseDialog>& other : Stack()) {
-            if (other == dialog || !other->mHideEnable) continue;
-            other->Hide(kHideLowerDelay);
-            if (coversAtOnce) other->GetNode().SetDrawn(false);
+            if (other != dialog && other->mHideEnable) other->Hide(kHideLowerDelay);
         }
     }
     Log::Debug("create dialog:{}", dialogRes);
@@ -172,12 +167,14 @@ void DialogManager::AddTipDialog(const std::string& content) {
 
 void DialogManager::AddPopDialog(const std::string& content, std::function<void()> cbOK,
                                  std::function<void()> cbCancel) {
-    PopComponent::gManager->AddPopDialog(content, std::move(cbOK), std::move(cbCancel), false);
+    if (PopComponent::gManager)
+        PopComponent::gManager->AddPopDialog(content, std::move(cbOK), std::move(cbCancel), false);
 }
 
 void DialogManager::AddVideoPopDialog(const std::string& content, std::function<void()> cbWatch,
                                       std::function<void()> cbCancel) {
-    PopComponent::gManager->AddPopDialog(content, std::move(cbWatch), std::move(cbCancel), true);
+    if (PopComponent::gManager)
+        PopComponent::gManager->AddPopDialog(content, std::move(cbWatch), std::move(cbCancel), true);
 }
 
 void DialogManager::RemovePopDialog(const std::string& content) {

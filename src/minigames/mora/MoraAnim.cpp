@@ -122,6 +122,7 @@ void MoraAnim::AgainGame(Callback callBack) {
         }
     }
     for (Image* card : mEggCards) card->SetSprite(mCardBg);
+    mSliderBar->SetAlpha(0);
     Challenge().OnComplete(std::move(callBack));
 }
 
@@ -129,7 +130,6 @@ void MoraAnim::ShowSelfCard(int index, Callback callBack) {
     constexpr float kSuspense = 1;
     Image* card = mSelfCards[index];
     mSelectTittle->SetAlpha(0);
-    mSliderBar->SetAlpha(0);
     Tween::Sequence(this)
         .Append(Tween::LocalMove(NodeOf(card), mSeflShowCard->LocalPosition(), kBeat))
         .Join(Tween::Scale(NodeOf(card), kPlayedScale, kBeat))

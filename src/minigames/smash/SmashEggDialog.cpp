@@ -157,11 +157,11 @@ void SmashEggDialog::GetEggReward(int index) {
     }
 }
 
+// The hammer knocks as it sets off, and lands its blow as it arrives.
 Routine SmashEggDialog::Knock(int index) {
     Node* hammer = &mAnimCtrl->GetNode();
     const Vec3 rest = hammer->WorldPosition();
     Tween::WorldMove(hammer, Vec2(mEggs[index]->GetNode().WorldPosition()) + Vec2(kHammerReach, 0), kMoveSeconds);
-    co_await WaitSeconds{kMoveSeconds};
     mAnimCtrl->Play("knock");
     co_await WaitSeconds{kMoveSeconds};
     mEggs[index]->Break();

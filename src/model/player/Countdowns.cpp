@@ -20,15 +20,16 @@ void RunDown(Seconds& countdown, int64_t seconds) {
 }
 
 // Refills a stock over a gap that outlasts its countdown. The new countdown is the time already spent in the running
-// interval rather than the time left, so the next point may come early.
+// interval rather than the time left, so the next point may come early. A countdown that ran on below zero while the
+// stock was full counts as time already spent, so stamina left full and then spent comes back at once.
 void Regenerate(int64_t& stock, int64_t& countdown, int64_t seconds, int64_t interval, int64_t maximum) {
     interval = std::max<int64_t>(interval, 1);
-    // A damaged save's stock and countdown can be any number; within their ranges nothing here can overflow.
-    countdown = std::clamp<int64_t>(countdown, 0, interval);
-    stock = std::max<int64_t>(stock, 0);
-    const int64_t rest = seconds - countdown;
-    stock = std::max<int64_t>(std::min(stock + rest / interval + 1, maximum), 0);
-    countdown = rest % interval;
+    // Wide enough for any numbers that a damaged save holds.
+    using Wide = __int128;
+    const Wide rest = Wide{seconds} - countdown;
+    const Wide refilled = stock + rest / interval + 1;
+    stock = static_cast<int64_t>(std::max<Wide>(std::min<Wide>(refilled, maximum), 0));
+    countdown = static_cast<int64_t>(rest % interval);
 }
 
 // One second of a stock whose countdown stands still while it is full. Returns whether anything changed.

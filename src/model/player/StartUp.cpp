@@ -50,17 +50,36 @@ std::vector<std::string> NotUnderstood(const UserModel& user, const BinaryForm::
     return found;
 }
 
+const char* KindName(SaveFolder::Intruder::Kind kind) {
+    switch (kind) {
+        case SaveFolder::Intruder::Kind::Pipe: return "管道";
+        case SaveFolder::Intruder::Kind::Socket: return "套接字";
+        case SaveFolder::Intruder::Kind::Device: return "设备";
+        case SaveFolder::Intruder::Kind::Link: break;
+    }
+    return "链接";
+}
+
 // Copies of saves that this build could not read, or not fully use, were kept: the player is told where, and of the
-// links that stood where files of the save should be.
+// links and the rest that stood where files of the save should be.
 void ReportKeptSaves(const std::string& notUnderstoodCopy) {
     std::vector<std::string> unreadable = Prefs::KeptFiles();
     std::erase(unreadable, notUnderstoodCopy);
     std::vector<std::string> paragraphs;
-    std::vector<std::string> links;
-    for (const auto& [file, target] : SaveFolder::FoundLinks()) links.push_back(fmt::format("{} → {}", file, target));
+    std::vector<std::string> links, others;
+    for (const SaveFolder::Intruder& found : SaveFolder::FoundIntruders()) {
+        if (found.kind == SaveFolder::Intruder::Kind::Link) {
+            links.push_back(fmt::format("{} → {}", found.file, found.target));
+        } else {
+            others.push_back(fmt::format("{}（{}）", found.file, KindName(found.kind)));
+        }
+    }
     if (!links.empty())
         paragraphs.push_back(fmt::format("存档文件夹里有指向别处的链接。游戏不经链接读写，已换上自己的文件：\n{}",
                                          fmt::join(links, "\n")));
+    if (!others.empty())
+        paragraphs.push_back(fmt::format("存档文件夹里有不是文件的东西。游戏不读写它们，已换上自己的文件：\n{}",
+                                         fmt::join(others, "\n")));
     if (!notUnderstoodCopy.empty())
         paragraphs.push_back(
             fmt::format("存档来自更新的版本，有些内容本版本无法识别，原存档已保留在：\n{}", notUnderstoodCopy));

@@ -95,7 +95,8 @@ void ApiHelper::CheckBeautyInfo(const ResultCallback<>& callback) {
 
 void ApiHelper::EndBeauty(int64_t gold, const ResultCallback<>& callback) {
     UpdateGold(gold);
-    // Without a valid clock, the window that was played is the one stored when the contest began.
+    // Without a valid clock no window is current, and marking none would let the player enter the same window again
+    // and be paid twice once the clock is back; so the window stored when the contest began is marked instead.
     const bool knowsTime = WorldTimeManager::Instance->IsWorldTimeSafe();
     User().RefreshBeautyInfo(1, knowsTime ? GameFunction::GetBeautyDuringIndex() : User().mBeautyDurindex);
     Done(callback);

@@ -89,6 +89,12 @@ void ApiHelper::ReciveGameLevelReward(int groupID, int levelID, bool isAdsReward
     Done(callback);
 }
 
+void ApiHelper::DeclineGameLevelReward(int groupID, int levelID) {
+    if (User().mUnpaidStageKey != StageKey(groupID, levelID)) return;
+    User().mUnpaidStageKey = 0;
+    User().MarkGranted();
+}
+
 void ApiHelper::PayUnpaidLevelReward() {
     const int stageKey = User().mUnpaidStageKey;
     if (stageKey == 0) return;

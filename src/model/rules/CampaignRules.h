@@ -19,6 +19,8 @@ void EndBattle(int64_t cockUID, int groupID, int levelID, bool isWin, const Resu
 void PayUnpaidLevelReward();
 // Pays the first win that EndBattle noted, once; any other claim is refused without a word.
 void ReciveGameLevelReward(int groupID, int levelID, bool isAdsReward, const ResultCallback<>& callback = {});
+// The first win's reward turned down on its result panel: it is owed no more.
+void DeclineGameLevelReward(int groupID, int levelID);
 
 // The rest of the designed surface, kept for completeness: nothing in the game calls these.
 void SetBattleTimeScale(int timeScale, const ResultCallback<>& callback = {});

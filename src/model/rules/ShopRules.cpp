@@ -55,7 +55,8 @@ void ApiHelper::RefreshShopByGuide() {
 
 void ApiHelper::StartMakeSlingShot(int slingShotID, const ResultCallback<>& callback) {
     const auto* slingShot = StaticDataInterface::Props.GetProps(slingShotID);
-    if (!slingShot) return Refuse(callback, fmt::format("道具不存在{}", slingShotID));
+    // An unknown slingshot is told, and not answered.
+    if (!slingShot) return Presenter::Current().ShowTip(fmt::format("道具不存在{}", slingShotID));
     Purchase(Constant::Gold_ID, GameFunction::GetMakeSlingshotRealPrice(slingShot->Price), callback, [&] {
         User().StartMakeSlingShot(slingShotID);
         GameFunction::ExecTaskEvent(TaskType::MakeSlingshotOnce, slingShotID, 1);

@@ -10,7 +10,7 @@ namespace gf {
 std::string ServiceText(std::string_view name);
 
 // A file of lines that a stand-in keeps in the game's data folder, beside the save. As every file there, it is never
-// read or written through a link.
+// read or written through a link, a pipe or a device, nor written in place while another name leads to it.
 class LineFile {
 public:
     explicit LineFile(std::string_view fileName);

@@ -48,8 +48,7 @@ void AccountDialog::ButtonClick(const std::string& parameter) {
     } else if (parameter == "yhxy") {
         MarletHelper::OpenUserProtocol();
     } else if (parameter == "ClearAdCache") {
-        const int deleted = PlatformHelper::ClearAdCache();
-        DialogManager::AddTipDialog(deleted > 0 ? fmt::format("已清理{}个缓存文件", deleted) : "没有需要清理的缓存");
+        PlatformHelper::ClearAdCache();
     }
 }
 

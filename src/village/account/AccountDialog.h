@@ -18,7 +18,8 @@ public:
 
     // "close", "gift" (redeem codes), "yinsi" (privacy), "yhxy" (user agreement) or "ClearAdCache".
     void ButtonClick(const std::string& parameter);
-    // A switch takes effect at once, and is stored when the screen closes.
+    // A switch takes effect at once, and is stored when the screen closes, also when it makes way for the redeem
+    // codes: else the choice would be lost at the next start.
     void SoundEvent(bool isOn);
     void MusicEvent(bool isOn);
 

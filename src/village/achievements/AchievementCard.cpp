@@ -23,14 +23,13 @@ constexpr Color kUnearnedTint = kWhite.WithAlpha(125 / 255.0f);
 
 void AchievementCard::Describe(Fields& fields) {
     Component::Describe(fields);
-    GF_FIELDS(fields, mLine, mCardImg, mBtn, mSlider, mTxt, mName);
+    GF_FIELDS(fields, mLine, mCardImg, mBtn, mSlider, mTxt);
 }
 
 void AchievementCard::InitItem(int achievementID) {
     const Static_Achievement_t* achievement = StaticDataInterface::Achievement.GetAchievement(achievementID);
     if (!achievement) return;
     EngineHelper::UpdateSprite(AchievementDialog::mCardPath + achievement->Image, mCardImg);
-    mName->SetText(achievement->RemarkTip);
     mBtn->Clicked().Add([this, achievementID] { ButtonClick(achievementID); });
 
     const AchievementTaskInfo* progress = FindValue(UserModel::Instance().mAchievementInfos, achievementID);

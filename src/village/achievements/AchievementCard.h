@@ -29,7 +29,6 @@ private:
     Ref<Button> mBtn;
     Ref<Image> mSlider;  // Its parent is the whole bar.
     Ref<Text> mTxt;
-    Ref<Text> mName;
 };
 
 }  // namespace gf

@@ -52,14 +52,13 @@ std::string Explain(const Static_Achievement_t& achievement) {
 
 void AchievementTipsDialog::Describe(Fields& fields) {
     NoticeDialog::Describe(fields);
-    GF_FIELDS(fields, mImg, mName, mExplainTxt, mAdditionTxt, mNumTxt, mFillImg);
+    GF_FIELDS(fields, mImg, mExplainTxt, mAdditionTxt, mNumTxt, mFillImg);
 }
 
 void AchievementTipsDialog::Start() {
     const auto* achievement = StaticDataInterface::Achievement.GetAchievement(GetParameter<int>("achievementID"));
     if (!achievement) return;
     EngineHelper::UpdateSprite(AchievementDialog::mCardPath + achievement->Image, mImg);
-    mName->SetText(achievement->RemarkTip);
     ShowProgress(*achievement);
     if (const std::optional<std::string> bonus = BonusOf(*achievement)) {
         mExplainTxt->SetText(Explain(*achievement));

@@ -20,7 +20,7 @@ private:
     void ShowProgress(const Static_Achievement_t& achievement);
 
     Ref<Image> mImg;
-    Ref<Text> mName, mExplainTxt, mAdditionTxt, mNumTxt;
+    Ref<Text> mExplainTxt, mAdditionTxt, mNumTxt;
     Ref<Image> mFillImg;  // Its parent is the whole bar.
 };
 

@@ -9,8 +9,7 @@ namespace gf {
 
 void AdsTipDialog::Describe(Fields& fields) {
     BaseDialog::Describe(fields);
-    GF_FIELDS(fields, mTrainRoot, mMatingRoot, mCatchRoot, mAddFightPowerRoot, mCatchModle1Root, mAuctionRoot,
-              mVideoMark);
+    GF_FIELDS(fields, mTrainRoot, mMatingRoot, mCatchRoot, mAddFightPowerRoot, mCatchModle1Root, mAuctionRoot);
     GF_HANDLER(fields, ButtonClick, "confirm", "cancle");
 }
 
@@ -22,7 +21,6 @@ void AdsTipDialog::Start() {
     mAddFightPowerRoot->SetActive(offer == Constant::Up_FightPower_Ads);
     mCatchModle1Root->SetActive(offer == Constant::Catch_Modle_1_Ads);
     mAuctionRoot->SetActive(offer == Constant::Auction_Recover_Losses);
-    mVideoMark->SetActive(!GetParameter<std::string>("adPosition").empty());
 }
 
 void AdsTipDialog::ButtonClick(const std::string& button) {

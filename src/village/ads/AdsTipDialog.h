@@ -22,7 +22,6 @@ protected:
 
 private:
     Ref<Node> mTrainRoot, mMatingRoot, mCatchRoot, mAddFightPowerRoot, mCatchModle1Root, mAuctionRoot;
-    Ref<Node> mVideoMark;
 };
 
 }  // namespace gf

@@ -84,8 +84,9 @@ void SampleDialog::ShowCricketInfo(const Static_Cock_t& species) {
     mCockAttack->SetText(species.Attack);
     mCockMomentum->SetText(species.Momentum);
     mCockDefense->SetText(species.Defense);
+    // Other ways of gaining leave the text as it was.
     const auto place = kPlaceOfGain.find(species.GainType);
-    mCatchType->SetText(place != kPlaceOfGain.end() ? place->second : "其他");
+    if (place != kPlaceOfGain.end()) mCatchType->SetText(place->second);
     Display::ShowSkillIcon(species, *mSkillIcon);
     Display::ShowAttackIcon(species.Attack1, mAttackSprites, *mAttAck1);
     Display::ShowAttackIcon(species.Attack2, mAttackSprites, *mAttAck2);

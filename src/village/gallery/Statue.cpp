@@ -26,7 +26,7 @@ AuctionItem Statue::AsLot(int64_t statueID) {
 
 void Statue::Describe(Fields& fields) {
     Component::Describe(fields);
-    GF_FIELDS(fields, CountText, BGLight, Icon, group, Money, mCount, mName);
+    GF_FIELDS(fields, CountText, BGLight, Icon, group, Money, mCount);
     GF_HANDLER(fields, ButtonClick);
 }
 
@@ -38,7 +38,6 @@ void Statue::Init(const Static_Cock_t& cock, std::function<void(int)> callback) 
 
     group->SetAlpha(user.mCockStatues.contains(StatueID) ? 1.0f : 0.5f);
     Display::ShowPicture("CockStatue/" + cock.StatueImage + "_0", Icon);
-    mName->SetText(cock.Name);
     Money->SetText(AsLot(StatueID).price);
     CountText->SetActive(Num > 1);
     mCount->SetText(Num);

@@ -28,7 +28,7 @@ private:
     Ref<Node> CountText, BGLight;
     Ref<Image> Icon;
     Ref<OpacityGroup> group;
-    Ref<Text> Money, mCount, mName;
+    Ref<Text> Money, mCount;
     int Num = 0;
     int StatueID = 0;
     std::function<void(int)> MyStatue;

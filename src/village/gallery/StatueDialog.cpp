@@ -29,7 +29,7 @@ const std::map<std::string_view, CockQuality> kQualityOfTab = {
 
 void StatueDialog::Describe(Fields& fields) {
     BaseDialog::Describe(fields);
-    GF_FIELDS(fields, Statue, Partent, Button_Choose, Button_Left, Button_Right, GMButton1, text, mGainHint);
+    GF_FIELDS(fields, Statue, Partent, Button_Choose, Button_Left, Button_Right, GMButton1, text);
     GF_HANDLER(fields, ButtonClick, "Left", "Right", "Choose", "Quit", "Epic", "Great", "Legend", "Ordinary",
                "Precious", "Rare", "Rarely");
     GF_HANDLER(fields, GMButtonClick);
@@ -37,10 +37,8 @@ void StatueDialog::Describe(Fields& fields) {
 
 void StatueDialog::Start() {
     SetStatues(Code(CockQuality::Ordinary), 1);
-    // From the auction house it sends statues there; from elsewhere it says where they come from.
-    const bool fromAuction = GetParameter<std::string>("tittle") == "Auction";
-    Button_Choose->SetActive(fromAuction);
-    mGainHint->SetActive(!fromAuction);
+    // From the auction house it sends statues there.
+    Button_Choose->SetActive(GetParameter<std::string>("tittle") == "Auction");
     GMButton1->SetActive(false);
 }
 

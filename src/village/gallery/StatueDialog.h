@@ -37,7 +37,7 @@ private:
 
     Ref<gf::Statue> Statue;  // The template of a card.
     Ref<Node> Partent;
-    Ref<Node> Button_Choose, Button_Left, Button_Right, GMButton1, mGainHint;
+    Ref<Node> Button_Choose, Button_Left, Button_Right, GMButton1;
     Ref<Text> text;  // The page label.
 
     int ID = 0;   // The quality shown.

@@ -12,7 +12,7 @@ void GuideItem::Describe(Fields& fields) {
     GF_FIELDS(fields, mTriggerCommand, mFinishedCommand, mDelayTime, mMaskTouchDelayTime);
     GF_FIELDS(fields, mGuideType, mGuideShape, mGuideTipsPosition, mIsMaskBlack);
     GF_FIELDS(fields, mClickImage, mIsTempArea, mSceneFixSpriteRenderer, mEnablePass, mClickGuideContineType);
-    GF_FIELDS(fields, mIsShowHand, mHandAngle, mHandOffset, mIsNotCheckDrawLen, mDrawStart, mDrawEnd, mDoneWhenShown);
+    GF_FIELDS(fields, mIsShowHand, mHandAngle, mHandOffset, mIsNotCheckDrawLen, mDrawStart, mDrawEnd);
     GF_FIELDS(fields, mOnGuideStart, mOnGuideEnd);
 }
 

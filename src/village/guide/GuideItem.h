@@ -57,10 +57,6 @@ struct GuideItem {
     bool mIsNotCheckDrawLen = false;  // Any drag ends a draw step.
     Ref<Node> mDrawStart, mDrawEnd;
 
-    // Shows while the game is already in the state that the step asks for, such as a switch that is on. Such a step
-    // is done as soon as it would show: its tap would only undo what it asks for.
-    Ref<Node> mDoneWhenShown;
-
     Event mOnGuideStart, mOnGuideEnd;
 
 private:

@@ -204,11 +204,6 @@ void GuideManager::AddGuide(const GuideItem& item) {
 void GuideManager::ExecuteGuide() {
     const GuideItem& item = *mCurGuide;
     mOperationMask->SetActive(false);
-    if (item.mDoneWhenShown && item.mDoneWhenShown->IsActiveInHierarchy()) {
-        // Its handlers still run in pairs, so that what the start of a step holds back, its end lets go.
-        item.mOnGuideStart.Raise();
-        return CurGuideFinished();
-    }
     // Left free, the player can close the dialog; LateUpdate starts the step then.
     mIsBehindDialog = IsTargetUnderDialog(item);
     if (mIsBehindDialog) return;

@@ -3,7 +3,6 @@
 #include "engine/animation/Animator.h"
 #include "engine/data/Fields.h"
 #include "engine/ui/Image.h"
-#include "engine/ui/Text.h"
 #include "framework/core/AudioManager.h"
 #include "model/formulas/Eligibility.h"
 #include "tables/GameEnums.h"
@@ -20,15 +19,12 @@ constexpr float kLockedNameAlpha = 0.5f;
 
 void Building::Describe(Fields& fields) {
     CustomBehaviour::Describe(fields);
-    GF_FIELDS(fields, mUnlockLevel, mAin, mRed, mNameBg, mNameBgSprites, mName, mLocked, mLockedText);
+    GF_FIELDS(fields, mUnlockLevel, mAin, mRed, mNameBg, mNameBgSprites, mName, mLocked);
     GF_HANDLER(fields, ButtonClick);
 }
 
 void Building::Start() {
-    if (mModule != OpenModuleType::None) {
-        mUnlockLevel = StaticDataInterface::GameLevel.GetUnlockModuelLevel(mModule);
-        mLockedText->SetText(ModuleLock::Describe(mModule));
-    }
+    if (mModule != OpenModuleType::None) mUnlockLevel = StaticDataInterface::GameLevel.GetUnlockModuelLevel(mModule);
     ShowLook(IsOpen());
     RefreshRedDot();
     StartScheduler([this] { RefreshRedDot(); }, kRefreshSeconds, -1);

@@ -12,7 +12,6 @@ namespace gf {
 class Animator;
 class Graphic;
 class Image;
-class Text;
 
 // A building of the village: the way into one activity, with a red dot for when something is ready inside.
 // Whether it looks open or locked is decided once, when the village starts.
@@ -51,7 +50,6 @@ private:
     std::vector<Sprite> mNameBgSprites;  // Open, locked.
     Ref<Graphic> mName;
     Ref<Node> mLocked;
-    Ref<Text> mLockedText;
 };
 
 }  // namespace gf

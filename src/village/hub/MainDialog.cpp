@@ -122,7 +122,7 @@ void PassLevelForDeveloper() {
 void MainDialog::Describe(Fields& fields) {
     BaseDialog::Describe(fields);
     GF_FIELDS(fields, mAdsBoxDownTime, mAdsButton, mAdsIcon, mAdsIconSprites, mSignInRed, mDailyTaskRed, mBeautyRed,
-              mComboRed, mDailyTaskLocked, mComboLocked, mSheepLocked, mGMButton, mLotteryButton, mBeautyLocked);
+              mComboRed, mDailyTaskLocked, mGMButton, mLotteryButton);
     GF_HANDLER(fields, ButtonClick, "task", "comboCock", "Eliminate", "sample", "GMPassLevel", "Achievement", "Beauty",
                "GMShop", "Gift", "MainQuests", "gameLevel", "myCocks", "receiveAdsGold", "signIn");
     GF_WORDS_HANDLER(fields, StartGuideEvent, GuideSteps().Words());
@@ -155,9 +155,6 @@ void MainDialog::Refresh() {
     mSignInRed->SetActive(!UserModel::Instance().mIsSignIn);
     mBeautyRed->SetActive(IsContestWaiting());
     mComboRed->SetActive(CanBuildMecha());
-    mComboLocked->SetActive(!GameFunction::IsModuleOpen(OpenModuleType::Combo));
-    mSheepLocked->SetActive(!GameFunction::IsModuleOpen(OpenModuleType::Sheep));
-    mBeautyLocked->SetActive(!GameFunction::IsModuleOpen(OpenModuleType::Beauty));
 }
 
 void MainDialog::RefreshAdsBox() {

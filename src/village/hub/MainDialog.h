@@ -13,8 +13,8 @@ class Image;
 class OpacityGroup;
 class Text;
 
-// The village's buttons, with their red dots and locks, and the pop-ups that open by themselves. It refreshes once a
-// second, and hides while a full-screen dialog is open.
+// The village's buttons, with their red dots and the daily tasks' lock, and the pop-ups that open by themselves. It
+// refreshes once a second, and hides while a full-screen dialog is open.
 class MainDialog : public BaseDialog {
 public:
     void Describe(Fields& fields) override;
@@ -37,9 +37,7 @@ private:
     Ref<Image> mAdsIcon;
     std::vector<Sprite> mAdsIconSprites;  // Successive gift boxes take turns with these two.
     Ref<Image> mSignInRed, mDailyTaskRed, mBeautyRed, mComboRed;
-    Ref<Node> mDailyTaskLocked, mComboLocked, mSheepLocked;
-    // The contest's button opens its poster even while locked, so only the cover tells.
-    Ref<Node> mBeautyLocked;
+    Ref<Node> mDailyTaskLocked;
     Ref<OpacityGroup> mGMButton;
     Ref<Node> mLotteryButton;
     int mDailyTaskOpenLevel = 0;

@@ -115,7 +115,6 @@ void Gettheresource::ButtonClick(const std::string& name) {
     } else if (name == "Store") {
         if (ModuleLock::Admit(OpenModuleType::Shop1)) JumpTo(Constant::ShopDialog);
     } else if (name == "Training") {
-        if (!ModuleLock::Admit(OpenModuleType::Train)) return;
         DialogManager::Instance->DestroyAllDialog();
         Scenes::Load(Constant::TrainScene);
     } else if (name == "Ad") {

@@ -31,6 +31,8 @@ private:
     // Works the price and the counts out afresh from the player state.
     void ShowOffer();
     void ShowButtons(bool canAffordOne);
+    // What the bulk button reads and buys. With nothing affordable it reads one purchase, and buys one: buying every
+    // purchase left instead would charge gold earned since the offer was last worked out for more than it reads.
     int BulkQuantity() const { return CanbuyCount > 0 ? CanbuyCount : 1; }
     void Buy(int quantity);
 

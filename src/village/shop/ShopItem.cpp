@@ -18,8 +18,7 @@ namespace gf {
 void ShopItem::Describe(Fields& fields) {
     Component::Describe(fields);
     GF_FIELDS(fields, mPropIcon, mCount, mItemBg, mItemBgSprites, mPriceRoot, pricerootimage, priceroottext,
-              priceroottext_Yuan, mNoneRoot, mButton, YiZhe, WuZhe, BaZhe, Discount_Obj, Discount_text, Discount,
-              mDiscountLabel);
+              priceroottext_Yuan, mNoneRoot, mButton, YiZhe, WuZhe, BaZhe, Discount_Obj, Discount_text, Discount);
     GF_HANDLER(fields, ButtonClick);
 }
 
@@ -47,7 +46,7 @@ void ShopItem::ShowPrice(const Static_Shop_t& entry) {
     if (!isDiscounted) return;
     priceroottext_Yuan->SetText(entry.Price);
     Discount->SetSprite(discount <= 0.1f ? YiZhe : discount <= 0.5f ? WuZhe : BaZhe);
-    mDiscountLabel->SetText(fmt::format("{}折", std::lround(discount * 10)));
+    Discount->SetNativeSize();
 }
 
 void ShopItem::UpdataButton() {

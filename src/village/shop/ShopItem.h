@@ -45,7 +45,6 @@ private:
     Sprite YiZhe, WuZhe, BaZhe;  // The badges of a tenth, a half and eight tenths of the price.
     Ref<Node> Discount_Obj, Discount_text;
     Ref<Image> Discount;
-    Ref<Text> mDiscountLabel;
     std::function<void(Node&)> mCallBack;
 };
 

@@ -29,7 +29,7 @@ void SignInDayItem::Describe(Fields& fields) {
     GF_FIELDS(fields, mLight, mReceiveRoot, mRewardWidget, mCockIcon, mCockQuality, mCockType1, mCockType2,
               mButtonReceive);
     GF_HANDLER(fields, ButtonClick);
-    GF_HANDLER(fields, ShowCockInfo);
+    GF_QUIET_HANDLER(fields, ShowCockInfo);
 }
 
 void SignInDayItem::InitItem(int signIndex) {
@@ -95,8 +95,8 @@ void SignInDayItem::ShowReward() const {
     DialogManager::Instance->CreateDialog(Constant::ReceiveRewardDialog, {{"rewardInfo", reward}});
 }
 
+// Only the claim and the close are heard.
 void SignInDayItem::ShowCockInfo() {
-    AudioManager::PlayDefaultClickSound();
     RunningManager::Instance->AtlasCockID = mCockID;
     DialogManager::Instance->DestroyAllDialog();
     EngineHelper::LoadSceneAsync(Constant::SampleScene);

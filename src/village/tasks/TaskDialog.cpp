@@ -77,7 +77,7 @@ bool IsRewardIn(const Static_GuideTask_t& task, PropsType type, std::string_view
 
 void TaskDialog::Describe(Fields& fields) {
     BaseDialog::Describe(fields);
-    GF_FIELDS(fields, text_description, text_progress, money_taskreward, Reward, spritess, button, mButtonLabel);
+    GF_FIELDS(fields, text_description, text_progress, money_taskreward, Reward, spritess, button);
     GF_HANDLER(fields, ButtonClick, "close", "click");
     GF_HANDLER(fields, OnGuideEnd);
 }
@@ -97,7 +97,7 @@ void TaskDialog::Start() {
     money_taskreward->SetText(task->RewardPropsCount);
 
     button->SetSprite(spritess.at(isComplete ? kClaimSprite : kGoSprite));
-    mButtonLabel->SetText(isComplete ? "领取" : "前往");
+    button->SetNativeSize();
 }
 
 void TaskDialog::ButtonClick(const std::string& parameter) {

@@ -33,7 +33,6 @@ private:
     Ref<Image> Reward;
     std::vector<Sprite> spritess;  // By SpriteIndex.
     Ref<Image> button;
-    Ref<Text> mButtonLabel;
 };
 
 }  // namespace gf

@@ -47,6 +47,19 @@ TEST_F(SkillTest, ATransformationChangesTheModelAndOneIntoAnUnknownSpeciesIsGive
     EXPECT_EQ(ModelOf(mCaster), own);
 }
 
+// The fight's end ends the transformation, which gives the winner back its own model: that one takes the pose.
+TEST_F(SkillTest, ATransformedWinnerTakesItsVictoryPoseInItsOwnForm) {
+    Face(true, 2);
+    const std::string own = ModelOf(mCaster);
+    CastTemplate("Henshin", "", R"(<mBianShenlist><Item mCockId="1402" mSkillNeedTime="5"/></mBianShenlist>)");
+    StepSeconds(0.7f);
+    ASSERT_NE(ModelOf(mCaster), own);
+    mTarget->mIsDead = true;
+    StepFrames(2);
+    EXPECT_EQ(ModelOf(mCaster), own);
+    EXPECT_TRUE(ViewOf(*mCaster)->mAnimator->Flag("Win"));
+}
+
 TEST_F(SkillTest, ATransformationThatLacksItsModelOrSkillIsGivenUp) {
     auto& species = const_cast<Static_Cock_t&>(*StaticDataInterface::Cocks.GetCock(1402));
     for (std::string* column : {&species.Model, &species.Skill}) {

@@ -31,8 +31,8 @@ const StaticCatch& Levels() {
 void CacthUpgradeLevelDialog::Describe(Fields& fields) {
     BaseDialog::Describe(fields);
     GF_FIELDS(fields, mCueLevel, mNextLevel, mCurCockLevel, mMaxCockLevel, mAlgebraObj, mCurrentAlgebra, mNextAlgebra,
-              mUnlockEgg, mUnlockCock, mCostGold, mPropsWidgets, mButtonUpgradeLevelImage, mTopLevelMark, ImgLvobj,
-              mTipsTxt, mUnlockCockItem);
+              mUnlockEgg, mUnlockCock, mCostGold, mPropsWidgets, mButtonUpgradeLevelImage, ImgLvobj, mTipsTxt,
+              mUnlockCockItem);
     GF_HANDLER(fields, ButtonClick, "close", "upgradeLevelCatch");
     GF_WORDS_HANDLER(fields, StartGuideEvent, GuideStarts().Words());
 }
@@ -67,7 +67,6 @@ void CacthUpgradeLevelDialog::ShowNextLevel(const Static_Catch_t* next) {
     mUnlockEgg->SetActive(unlocksEgg);
     mUnlockCock->SetActive(unlocksEgg);
     mButtonUpgradeLevelImage->SetActive(next);
-    mTopLevelMark->SetActive(!next);
     if (!next) return;
     mNextLevel->SetText(next->Level);
     mMaxCockLevel->SetText(next->MaxLevel);

@@ -43,7 +43,7 @@ private:
     Ref<Node> mUnlockEgg, mUnlockCock;  // The next level brings a new egg.
     Ref<PropsWidget> mCostGold;         // Its grandparent is the whole gold cost.
     std::vector<Ref<PropsWidget>> mPropsWidgets;
-    Ref<Node> mButtonUpgradeLevelImage, mTopLevelMark;
+    Ref<Node> mButtonUpgradeLevelImage;
     Ref<Node> ImgLvobj;
     Ref<Text> mTipsTxt;
     Ref<Node> mUnlockCockItem;

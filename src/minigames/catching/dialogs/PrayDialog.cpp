@@ -4,21 +4,19 @@
 
 #include "engine/data/Fields.h"
 #include "engine/ui/Image.h"
-#include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
 #include "framework/DataConstant.h"
 #include "framework/core/EngineHelper.h"
 #include "framework/dialogs/DialogManager.h"
 #include "minigames/catching/dialogs/EggCards.h"
 #include "model/formulas/EventWindows.h"
-#include "tables/catching/StaticCatch.h"
 #include "tables/catching/StaticEgg.h"
 
 namespace gf {
 
 void EggItem::Describe(Fields& fields) {
     Component::Describe(fields);
-    GF_FIELDS(fields, mEggImg, mLock, mLockText);
+    GF_FIELDS(fields, mEggImg, mLock);
     GF_HANDLER(fields, ButtonClick);
 }
 
@@ -28,7 +26,6 @@ void EggItem::Init(int index, int eggID, std::function<void(int)> callback) {
     mAction = std::move(callback);
     EngineHelper::UpdateSprite(fmt::format("EggIcon/egg_{}", eggID), mEggImg);
     mLock->SetActive(!EggCard::IsUnlocked(eggID));
-    mLockText->SetText(fmt::format("{}级解锁", StaticDataInterface::Catch.GetCatchLevelByEggID(eggID)));
 }
 
 void EggItem::ButtonClick(bool isOn) {

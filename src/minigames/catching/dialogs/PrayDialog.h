@@ -9,7 +9,6 @@
 namespace gf {
 
 class Image;
-class Text;
 
 // One egg to pray for. Its node has a Toggle.
 class EggItem : public Component {
@@ -27,7 +26,6 @@ public:
 private:
     Ref<Image> mEggImg;
     Ref<Node> mLock;
-    Ref<Text> mLockText;  // The hill level that unlocks the egg.
 
     int mIndex = kNoChoice;
     int mEggID = 0;

@@ -66,7 +66,9 @@ void CatchDialog::SlingItemClick(int propID) {
 }
 
 void CatchDialog::CheckSlingIsEnoung(const Action& callBack, const Action& callBack1) {
-    // The tutorial's shots need no stock, and the offer would cover its next target.
+    // Not during a lesson, whose shots need no stock: after the first lesson's catch its next step, a drag on the
+    // slingshot, would show over the offer, which covers where the drag begins, and its mask would keep the offer's
+    // close button out of reach.
     if (HasChosenSling() || mIsHasGuide) return callBack();
 
     const Action goOn = WhileAlive(this, [callBack, callBack1] {

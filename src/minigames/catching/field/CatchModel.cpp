@@ -8,7 +8,6 @@
 #include "minigames/catching/field/CatchCockItem.h"
 #include "minigames/catching/field/CatchDialog.h"
 #include "model/ResultCode.h"
-#include "model/player/UserModel.h"
 #include "model/rules/CatchRules.h"
 
 namespace gf {
@@ -39,12 +38,6 @@ void CatchModel::Hatch(CatchCockItem& hitCock, int slingID, bool isAdsTime, int 
         onCaught(cockUID, result);
         DialogManager::Instance->CreateDialog(Constant::CatchCockInfoDialog, std::move(result));
     });
-}
-
-void CatchModel::AskToQuit(std::function<void()> quit) {
-    // A lesson that leads the player out has paid for the visit itself.
-    if (UserModel::Instance().mGuideGroupID != 0) return quit();
-    DialogManager::AddPopDialog("是否确定退出？", WhileAlive(this, std::move(quit)), [] {});
 }
 
 void CatchModel::ReturnToMenu() {

@@ -35,9 +35,6 @@ protected:
     static void Hatch(CatchCockItem& hitCock, int slingID, bool isAdsTime, int modle, float cameraScale,
                       const std::function<void()>& callBack, const OnCaught& onCaught);
     void ReturnToMenu();
-    // Asks first, as the tile game does: a visit that is left gives back nothing of what entering it cost. A lesson
-    // in progress is not asked.
-    void AskToQuit(std::function<void()> quit);
 
     Ref<CatchDialog> mCatchDialog;
     // The opening carriers are still to be placed.

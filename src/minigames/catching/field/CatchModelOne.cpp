@@ -93,7 +93,7 @@ void CatchModelOne::FinishHunt() {
 
 void CatchModelOne::ButtonClick(const std::string& parameter) {
     AudioManager::PlayDefaultClickSound();
-    if (parameter == "quit") AskToQuit([this] { QuitCatch(); });
+    if (parameter == "quit") QuitCatch();
     if (parameter == "adsEgg") OfferAdsTime();
 }
 

@@ -80,10 +80,8 @@ void CatchModelTwo::SpawnNext() {
 void CatchModelTwo::ButtonClick(const std::string& parameter) {
     AudioManager::PlayDefaultClickSound();
     if (parameter == "quit") {
-        AskToQuit([this] {
-            Catching::Report(Catching::AnalyticsStep::LeftForbiddenArea);
-            OverCatch();
-        });
+        Catching::Report(Catching::AnalyticsStep::LeftForbiddenArea);
+        OverCatch();
     } else if (parameter == "adsEgg") {
         OfferAdsEgg();
     } else if (parameter == "fixQualityEgg") {

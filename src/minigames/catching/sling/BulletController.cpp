@@ -1,11 +1,13 @@
 #include "minigames/catching/sling/BulletController.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "engine/data/Fields.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/Image.h"
 #include "framework/animation/AnimatorHelper.h"
 #include "framework/core/AudioManager.h"
-#include "framework/util/MathHelper.h"
 #include "minigames/catching/CatchState.h"
 
 namespace gf {
@@ -14,6 +16,13 @@ namespace {
 
 constexpr float kFadeSeconds = 0.5f;
 constexpr float kReturnSeconds = 0.5f;
+
+// In degrees, from 0 to 180, between two points taken as arrows from the world's origin; 0 if either is the origin.
+float AngleBetween(Vec3 from, Vec3 to) {
+    const float lengths = glm::length(from) * glm::length(to);
+    if (lengths == 0) return 0;
+    return glm::degrees(std::acos(std::clamp(glm::dot(from, to) / lengths, -1.0f, 1.0f)));
+}
 
 }  // namespace
 
@@ -38,7 +47,8 @@ void BulletController::EmitBullet(Vec3 target, Landed callBack, std::function<vo
     mShootFinishCallBack = std::move(finishCallBack);
     const Vec3 origin = GetNode().WorldPosition();
     mTargetPosition = {target.x, target.y, origin.z};
-    GetNode().SetRotation(MathHelper::GetRotationByDirection(mTargetPosition - origin));
+    const float turn = AngleBetween(origin, mTargetPosition);
+    GetNode().SetRotation(mTargetPosition.x < 0 ? -turn : turn);
 
     Catching::PauseField();
     NearCamera();
@@ -66,9 +76,9 @@ Routine BulletController::Arrived() {
 void BulletController::FarCamera() {
     // A dialog may report back after its shot was called off.
     if (mIsCanEmit) return;
-    ClearTweener();
+    // The spent projectile fades out where it landed and stays there until the next pull.
     MoveCamera({}, mOriginalSize, kReturnSeconds, [this] {
-        Reload();
+        mIsCanEmit = true;
         Catching::ResumeField();
         mShootFinishCallBack();
     });
@@ -85,14 +95,10 @@ void BulletController::MoveCamera(Vec2 position, float viewSize, float seconds, 
 
 void BulletController::CancelShot() {
     if (mIsCanEmit) return;
-    Reload();
-    Camera::Main()->GetNode().SetWorldPosition(Vec2());
-    Camera::Main()->SetViewSize(mOriginalSize);
-}
-
-void BulletController::Reload() {
     InitBullet();
     mIsCanEmit = true;
+    Camera::Main()->GetNode().SetWorldPosition(Vec2());
+    Camera::Main()->SetViewSize(mOriginalSize);
 }
 
 // Stops all that a shot has set going.

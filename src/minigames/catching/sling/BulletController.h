@@ -20,7 +20,7 @@ public:
 
     // The field is in play and no shot is under way.
     bool IsCanEmit() const;
-    // Puts the projectile back in the pouch.
+    // Puts a projectile in the pouch; the last one stays where it landed until then.
     void InitBullet();
     void EmitBullet(Vec3 target, Landed callBack, std::function<void()> finishCallBack);
     // Ends a shot at once, without its callbacks, and puts the camera back.
@@ -31,7 +31,6 @@ private:
     Routine Arrived();
     void FarCamera();
     void MoveCamera(Vec2 position, float viewSize, float seconds, std::function<void()> arrived);
-    void Reload();
     void ClearTweener();
 
     Ref<Node> mHitEffect;

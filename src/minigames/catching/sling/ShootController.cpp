@@ -52,7 +52,6 @@ Vec2 ShootController::PouchFor(Vec2 aim) const {
 void ShootController::Pull(const Pointer& pointer) {
     if (!mBulletController->IsCanEmit()) return;
     mAimDot->SetActive(true);
-    mFirstLine->SetActive(true);
     mBulletController->InitBullet();
     UpdateLine(Camera::ScreenToWorld(pointer.position));
     mTargetPoint = mAimDot->WorldPosition();
@@ -78,6 +77,8 @@ bool ShootController::MayShoot() const {
     return true;
 }
 
+// Like the player's, these shots raise the shot mask: the lesson waits for their result, which a quit in flight would
+// call off for good.
 const WordActions<ShootController>& ShootController::GuideShots() {
     static const WordActions<ShootController> steps{
         {{"guide2050", "guide2090", "guide4032", "guide4040", "guide4044", "guide6050"},
@@ -111,7 +112,6 @@ void ShootController::ShootFinishCallBack() {
 void ShootController::Relax() {
     mTargetPoint.reset();
     mAimDot->SetActive(false);
-    mFirstLine->SetActive(false);
     UpdateLine(mLeatherInitPosition->WorldPosition());
 }
 
@@ -130,10 +130,6 @@ void ShootController::UpdateDots() {
     const Vec2 aim = AimFor(pouch);
     mAimDot->SetWorldPosition(aim);
     mLeather->SetRotation(MathHelper::GetRotationByDirection(Vec3(aim - pouch, 0)));
-
-    const int dots = mFirstLine->ChildCount();
-    for (int i = 0; i < dots; ++i)
-        mFirstLine->Child(i)->SetWorldPosition(Lerp(pouch, aim, static_cast<float>(i + 1) / (dots + 1)));
 }
 
 }  // namespace gf

@@ -44,7 +44,7 @@ private:
     Ref<CatchDialog> mCatchDialog;
     Ref<BulletController> mBulletController;
     Ref<Node> mAimDot;
-    Ref<Node> mFirstLine;  // Its children are spread along the line of flight.
+    Ref<Node> mFirstLine;  // Left to the layout: only the sight shows where the shot lands.
     Ref<Node> mLeather;
     Ref<Node> mLeatherInitPosition;
     Ref<Node> mLeftLine, mRightLine;  // The bands hang from their start points.

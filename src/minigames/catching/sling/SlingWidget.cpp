@@ -22,9 +22,7 @@ void SlingWidget::InitItem(int slingID, std::function<void(int)> callBack) {
     if (const auto* sling = StaticDataInterface::Props.GetProps(slingID)) {
         Display::ShowPicture("Props/" + sling->Icon, mSlingIcon);
     }
-    const int count = UserModel::Instance().GetPropsCount(slingID);
-    mNumber->SetText(count);
-    mSlingIcon->SetGreyed(count <= 0);
+    mNumber->SetText(UserModel::Instance().GetPropsCount(slingID));
 }
 
 void SlingWidget::ShowSelect(int propID) {
