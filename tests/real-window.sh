@@ -76,16 +76,33 @@ fight() {
 
 cmake --install "$1" --prefix "$work/prefix" >/dev/null
 
-# Started from a launcher without its files, the game says so in a box on the desktop, and the box ends with it.
-mkdir -p "$work/lone/bin" && cp "$game" "$work/lone/bin/"
-setsid "$work/lone/bin/goldfeather" --data-dir "$save" </dev/null >/dev/null 2>"$work/lone.log" &
-lone=$!
-timeout 20 xdotool search --sync --onlyvisible --name Goldfeather >/dev/null || fail "no box told that the files are missing"
-grep -q "files are missing" "$work/lone.log" || fail "the game did not say why it stopped"
-kill -TERM "$lone"
-wait "$lone" 2>/dev/null || true
-for _ in $(seq 50); do xdotool search --onlyvisible --name Goldfeather >/dev/null || break; sleep 0.1; done
-! xdotool search --onlyvisible --name Goldfeather >/dev/null || fail "the box outlived the game"
+# Started from a launcher without its files, the game says so in a box on the desktop, and the box ends with it: the
+# desktop's dialog tool's (zenity's), else SDL's own. In a language that is named but not installed it reads as well.
+# SDL's box names its window in a form that xdotool cannot read, so the boxes are looked for by xwininfo.
+boxes() { LC_ALL=C.UTF-8 xwininfo -root -children | grep -F '"金羽村 Goldfeather"' || true; }
+# SDL's box draws in the X server's core fonts: where there are none it cannot be shown, and the game ends at once.
+sdl_fonts=$(xlsfonts -fn '-*-*-medium-r-normal--*-120-*-*-*-*-*-*' 2>/dev/null || true)
+# A process that has ended but not been waited for still answers kill -0.
+gone() { ! kill -0 "$1" 2>/dev/null || [[ $(ps -o stat= -p "$1") == Z* ]]; }
+mkdir -p "$work/lone/bin" "$work/no-tools" && cp "$game" "$work/lone/bin/"
+for tools in "$PATH" "$work/no-tools"; do
+    [[ $tools == "$PATH" ]] && with="with the dialog tools" || with="without a dialog tool"
+    setsid env PATH="$tools" LC_ALL=xx_XX.UTF-8 "$work/lone/bin/goldfeather" --data-dir "$save" </dev/null >/dev/null \
+        2>"$work/lone.log" &
+    lone=$!
+    for _ in $(seq 100); do [[ $(boxes) ]] || gone "$lone" && break; sleep 0.1; done
+    case $tools:${sdl_fonts:+fonts}:$(boxes) in
+        "$PATH":*'("zenity" "Zenity")'* | "$work/no-tools":fonts:*': ()'*) echo "$with, the box was shown" ;;
+        "$work/no-tools"::) gone "$lone" || fail "with no box to show, the game waited"
+            echo "without a dialog tool or the X core fonts, no box could be shown, and the game ended at once" ;;
+        *) fail "no box told that the files are missing, $with: $(boxes)" ;;
+    esac
+    grep -q "files are missing" "$work/lone.log" || fail "the game did not say why it stopped"
+    kill -TERM "$lone" 2>/dev/null || true
+    wait "$lone" 2>/dev/null || true
+    for _ in $(seq 50); do [[ $(boxes) ]] || break; sleep 0.1; done
+    [[ -z $(boxes) ]] || fail "$with, the box outlived the game"
+done
 script "$save" launch "player tutorial" "player gold 500" "player rooster 1401 6"
 
 start_game

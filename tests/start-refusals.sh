@@ -1,21 +1,34 @@
 #!/usr/bin/env bash
 # Starts the game where it must refuse to, and checks what the player is told, and that the refusal's message box
-# neither holds up a script nor outlives the game. SDL asks zenity for the box; the stand-in on PATH waits, as a box
-# waits for its OK, and notes what it was asked to show. Usage: tests/start-refusals.sh GAME
+# neither holds up a script nor outlives the game. The game asks the desktop's dialog tool for the box, zenity and
+# then kdialog; the stand-ins on PATH wait, as a box waits for its OK, and note what they were asked to show. Where no
+# box was answered the reason goes to the system log. Usage: tests/start-refusals.sh GAME
 set -euo pipefail
 
 readonly game=$1
 work=$(mktemp -d)
 readonly work plain_path=$PATH
-trap 'kill $(jobs -p) 2>/dev/null || true; [[ -f $work/box.pid ]] && kill "$(cat "$work/box.pid")" 2>/dev/null; rm -rf "$work"' EXIT
-mkdir "$work/bin" "$work/cwd"
-cat >"$work/bin/zenity" <<EOF
+trap 'kill $(jobs -p) "$(cat "$work/box.pid" 2>/dev/null)" 2>/dev/null || true; rm -rf "$work"' EXIT
+mkdir "$work/cwd"
+
+# stand_in FOLDER TOOL COMMAND: a dialog tool in FOLDER that notes its name and arguments, one a line, then runs
+# COMMAND.
+stand_in() {
+    mkdir -p "$work/$1"
+    cat >"$work/$1/$2" <<EOF
 #!/bin/sh
-printf '%s\n' "\$@" >"$work/box.text"
+printf '%s\n' "\${0##*/}" "\$@" >"$work/box.text"
 echo \$\$ >"$work/box.pid"
-exec sleep 600
+$3
 EOF
-chmod +x "$work/bin/zenity"
+    chmod +x "$work/$1/$2"
+}
+# The tools are started with no more than their own folder on PATH.
+stand_in bin zenity "exec $(command -v sleep) 600"
+stand_in kdialog kdialog "exec $(command -v sleep) 600"
+stand_in failing zenity "exit 1"
+stand_in answered zenity "exit 0"
+mkdir "$work/nothing"
 export PATH=$work/bin:$PATH XDG_CONFIG_HOME=$work/config SDL_AUDIODRIVER=none SDL_VIDEODRIVER=offscreen
 unset DISPLAY WAYLAND_DISPLAY
 
@@ -101,10 +114,56 @@ kill -TERM "$pid"
 wait_for 5 "SIGTERM did not end the game" gone "$pid"
 [[ ! -e $work/public/goldfeather/prefs.db ]] || fail "the game saved below a folder that others can write"
 
+# Where there is no zenity kdialog is asked, each text an argument of its own, with no shell between.
+# shellcheck disable=SC2016
+start_refused kdialog env PATH="$work/kdialog" "$game" --data-dir "$work/save" --scene 'Nope$(touch made)'
+[[ $(head -n 4 "$work/box.text") == $'kdialog\n--title\n金羽村 Goldfeather\n--error' ]] || fail "kdialog was asked wrongly"
+# shellcheck disable=SC2016
+box_says 'there is no scene Nope$(touch made)'
+kill -TERM "$pid"
+wait_for 5 "SIGTERM did not end the game" gone "$pid"
+wait_for 5 "the box outlived the game's SIGTERM" gone "$box"
+[[ ! -e $work/cwd/made ]] || fail "a shell ran the box's text"
+
+# A launcher shows no terminal, so a reason that no box showed the player goes to the system log. That is /dev/log,
+# which a mount namespace of the test's own replaces with a socket that it reads; in_own_log starts a command there.
+in_own_log=()
+if unshare -m true 2>/dev/null; then
+    cat >"$work/own-log" <<'EOF'
+#!/usr/bin/env bash
+# own-log WORK COMMAND...
+mkdir -p "$1/host-dev"
+# shellcheck disable=SC2016
+exec unshare -m bash -c '
+    mount --make-rprivate / && mount --rbind /dev "$1/host-dev" && mount -t tmpfs tmpfs /dev
+    for entry in "$1"/host-dev/*; do
+        name=/dev/${entry##*/}
+        if [[ -L $entry ]]; then cp -P "$entry" "$name"; continue; fi
+        if [[ -d $entry ]]; then mkdir "$name"; else touch "$name"; fi
+        mount --rbind "$entry" "$name"
+    done
+    touch /dev/log && mount --bind "$1/log.sock" /dev/log
+    exec "${@:2}"' - "$@"
+EOF
+    chmod +x "$work/own-log"
+    python3 -c '
+import socket, sys
+log = socket.socket(socket.AF_UNIX, socket.SOCK_DGRAM)
+log.bind(sys.argv[1])
+while True:
+    message = log.recv(65536)
+    with open(sys.argv[2], "ab") as text:
+        text.write(message)' "$work/log.sock" "$work/syslog.text" &
+    wait_for 5 "the log's socket was not made" test -S "$work/log.sock"
+    in_own_log=("$work/own-log" "$work")
+fi
+logged() { wait_for 5 "$1: the system log was not told why" grep -qF "设置有误" "$work/syslog.text"; }
+
 # Left alone, the box closes by itself, so that a script goes on.
 mkdir -p "$work/config/goldfeather"
 echo 'time-server = 5' >"$work/config/goldfeather/settings.toml"
-start_refused settings "$game" --data-dir "$work/save"
+: >"$work/syslog.text"
+start_refused settings "${in_own_log[@]}" env PATH="$work/bin" "$game" --data-dir "$work/save"
 box_says "设置有误"
 box_says "settings.toml:1: time-server: "
 started=$SECONDS
@@ -113,43 +172,30 @@ wait_for 60 "the box held the game up for a minute" gone "$pid"
 gone "$box" || fail "the box outlived the game"
 wait "$pid" && fail "the game did not fail"
 echo "the box closed by itself after $((SECONDS - started)) s"
+# Nobody may have read it.
+((${#in_own_log[@]} == 0)) || logged "a box left alone"
 
 # At a terminal the reason is read there, and there is no box.
 rm -f "$work/box.pid"
 script -qec "$game --data-dir $work/save" /dev/null >"$work/terminal.log" && fail "the game started"
 grep -q "time-server" "$work/terminal.log" || fail "the terminal was not told why"
 [[ ! -e $work/box.pid ]] || fail "a box was shown beside the terminal"
-# With no dialog tool and no display no box can be shown, and the reason goes to the system log. That is /dev/log,
-# which a mount namespace of the test's own replaces with a socket that it reads.
-if unshare -m true 2>/dev/null; then
-    mkdir "$work/nobox" "$work/host-dev"
-    python3 -c '
-import socket, sys
-log = socket.socket(socket.AF_UNIX, socket.SOCK_DGRAM)
-log.bind(sys.argv[1])
-log.settimeout(30)
-try:
-    open(sys.argv[2], "wb").write(log.recv(65536))
-except socket.timeout:
-    pass' "$work/log.sock" "$work/syslog.text" &
-    listener=$!
-    wait_for 5 "the log's socket was not made" test -S "$work/log.sock"
-    # shellcheck disable=SC2016
-    unshare -m bash -c '
-        mount --make-rprivate / && mount --rbind /dev "$1/host-dev" && mount -t tmpfs tmpfs /dev
-        for entry in "$1"/host-dev/*; do
-            name=/dev/${entry##*/}
-            if [[ -L $entry ]]; then cp -P "$entry" "$name"; continue; fi
-            if [[ -d $entry ]]; then mkdir "$name"; else touch "$name"; fi
-            mount --rbind "$entry" "$name"
-        done
-        touch /dev/log && mount --bind "$1/log.sock" /dev/log
-        cd "$1/cwd" && exec env PATH="$1/nobox" "${@:2}"' - "$work" "$game" --data-dir "$work/save" \
-        </dev/null 2>"$work/nobox.log" && fail "the game started"
-    wait "$listener" || true
-    grep -qF "time-server" "$work/nobox.log" || fail "the terminal was not told why"
-    grep -qF "设置有误" "$work/syslog.text" 2>/dev/null || fail "with no box, the system log was not told why"
-    echo "with no box, the reason is in the system log"
+
+# With no dialog tool and no display, SDL's box cannot be shown either.
+if ((${#in_own_log[@]} > 0)); then
+    for tools in nothing failing answered; do
+        : >"$work/syslog.text"
+        (cd "$work/cwd" && exec "${in_own_log[@]}" env PATH="$work/$tools" "$game" --data-dir "$work/save") \
+            </dev/null 2>"$work/$tools.log" && fail "$tools: the game started"
+        grep -qF "time-server" "$work/$tools.log" || fail "$tools: the terminal was not told why"
+        if [[ $tools != answered ]]; then
+            logged "$tools"
+        else
+            sleep 1
+            [[ ! -s $work/syslog.text ]] || fail "a box that the player answered was logged too"
+        fi
+    done
+    echo "a box that nobody answered, or none at all, leaves the reason in the system log"
 else
     echo "no mount namespace can be made here, so the system log's fallback is not tried"
 fi

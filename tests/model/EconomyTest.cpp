@@ -273,6 +273,11 @@ TEST_F(EconomyTest, LotteryDrawsOneAtATime) {
     ApiHelper::UpdateLotteryRollNumber(9);
     EXPECT_REFUSED(ApiHelper::StartLottery(Answer()), "请先完成抽奖任务");
     EXPECT_TRUE(GameFunction::IsLetteryReward());
+
+    // The table has two lotteries; after both, no number of draws buys a third.
+    User().mLotteryIndex = 2;
+    User().mLottryCount = 99;
+    EXPECT_REFUSED(ApiHelper::StartLottery(Answer()), "当前任务数据不存在");
 }
 
 TEST_F(EconomyTest, RedeemCodeSkipsAnUnknownSpeciesAndRejectsUnevenLists) {

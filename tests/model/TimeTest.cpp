@@ -176,6 +176,7 @@ TEST_F(TimeTest, DailyCountsSurviveARestartAndEndAtLocalMidnight) {
     ApiHelper::SignIn();
     ApiHelper::BuyProps(1, 1);
     GameFunction::ExecTaskEvent(TaskType::KnockDownOnce, 0, 1);
+    User().ReceiveDialyTaskReward(0);
     ApiHelper::StartDispatch(kRealm, GainTeam());
     ApiHelper::QuicklyCompleteDispatch(kRealm);
     ApiHelper::StartAuction(kHouse, std::nullopt, false);
@@ -189,6 +190,7 @@ TEST_F(TimeTest, DailyCountsSurviveARestartAndEndAtLocalMidnight) {
         return std::vector<int64_t>{user.mIsSignIn,
                                     user.mShopItemInfos[1].buyTimes,
                                     std::ssize(user.mDailyTasks),
+                                    std::ssize(user.mDailyTaskRewards),
                                     user.mDispatchInfos[kRealm].skipTimes,
                                     user.mAuctionItemInfos[kHouse].refreshTimes,
                                     user.mLottryCount,

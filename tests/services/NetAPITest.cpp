@@ -154,10 +154,12 @@ TEST_F(GameServer, LineUpTravelsAsTextAndAnUnusableOneMeansNoOpponent) {
             BuildInfo::Version(), Json(text).dump()));
 }
 
-// A name is drawn on one plate and printed on one line, whatever the server put in it.
+// A name is drawn on one plate and printed on one line, and reads as it is, whatever the server put in it.
 TEST_F(GameServer, NoTextOfAReplyHoldsAControlCharacter) {
     const std::string lineUp = R"([{\"UID\":1,\"ID\":1501,\"talents\":[{\"talentID\":\"Li\\u0085Zhua\\t\"}]}]\n)";
-    ReplyWith(R"({"code":0,"score":3,"name":"A\u0000B\n\u001b[2J\u009b1m","cockInfo":")" + lineUp + "\"}");
+    ReplyWith(
+        R"({"code":0,"score":3,"name":"A\u0000B\n\u001b[2J\u009b1m\u202eC\u200b\u2028\u2069\ufeffD","cockInfo":")" +
+        lineUp + "\"}");
     NetAPI::StartMatch(
         "U", 0, 0, "我", {},
         [this](int score, const std::string& name, const std::optional<LineUp>& cocks) {
@@ -165,7 +167,7 @@ TEST_F(GameServer, NoTextOfAReplyHoldsAControlCharacter) {
                 fmt::format("{} {} {}", score, name, cocks ? cocks->front().talents.front().talentID : ""));
         },
         NoteFailure());
-    EXPECT_EQ(Outcome(), "3 AB[2J1m LiZhua");
+    EXPECT_EQ(Outcome(), "3 AB[2J1mCD LiZhua");
 
     ReplyWith(R"({"code":0,"config":{"android\u001bQQNum":"12\r\n34","list":["\u0007金羽"]}})");
     NetAPI::LoadConfig(Note("ok"), NoteFailure());

@@ -1,5 +1,6 @@
 #include "engine/core/Strings.h"
 
+#include <algorithm>
 #include <bit>
 #include <charconv>
 
@@ -10,6 +11,13 @@ namespace {
 
 constexpr std::string_view kSpace = " \t\r\n";
 constexpr char32_t kReplacement = 0xfffd;
+
+struct CodeRange {
+    char32_t first, last;
+};
+// Zero-width spaces and joiners, direction marks, line and paragraph separators, embeddings and overrides, isolates,
+// and the byte-order mark, which also reads as a zero-width space.
+constexpr CodeRange kFormatControls[] = {{0x200b, 0x200f}, {0x2028, 0x202e}, {0x2066, 0x2069}, {0xfeff, 0xfeff}};
 
 // Takes one character off the front of a text that is not empty.
 char32_t TakeCharacter(std::string_view& text) {
@@ -112,7 +120,8 @@ std::string ReplaceAll(std::string_view text, std::string_view what, std::string
 }
 
 bool IsControl(char32_t code) {
-    return code < 0x20 || (code >= 0x7f && code < 0xa0);
+    const auto holds = [code](const CodeRange& range) { return code >= range.first && code <= range.last; };
+    return code < 0x20 || (code >= 0x7f && code < 0xa0) || std::ranges::any_of(kFormatControls, holds);
 }
 
 std::string WithoutControls(std::string_view utf8) {

@@ -22,7 +22,8 @@ std::vector<std::string_view> Split(std::string_view text, char separator);
 std::vector<std::string_view> Words(std::string_view text);
 std::string ReplaceAll(std::string_view text, std::string_view what, std::string_view with);
 
-// C0 and C1 control characters and DEL: what can end a line, move a terminal's cursor or retitle its window.
+// C0 and C1 control characters, DEL, and the format characters that hide text or change its order: what can end a
+// line, move a terminal's cursor, retitle its window, or make a text read otherwise than it is.
 bool IsControl(char32_t code);
 // The text less its control characters. Malformed bytes stay as they are.
 std::string WithoutControls(std::string_view utf8);

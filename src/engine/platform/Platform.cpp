@@ -1,12 +1,14 @@
 #include "engine/platform/Platform.h"
 
 #include <SDL.h>
+#include <langinfo.h>
 #include <spawn.h>
 #include <sys/prctl.h>
 #include <sys/wait.h>
 #include <syslog.h>
 #include <unistd.h>
 
+#include <clocale>
 #include <csignal>
 #include <filesystem>
 #include <stdexcept>
@@ -52,8 +54,67 @@ bool IsOnDesktop() {
     return Window::Current() && !Window::Current()->IsOffscreen();
 }
 
-// In a process group of its own, since the message box may start a process of its own too: a termination signal, or
-// the game's end, takes the whole group down.
+// Starts a program looked up on the PATH, with these arguments and no shell; -1 where there is none, or it cannot be
+// started. The lookup and the start both fail here, before the call returns, and not only in the child.
+pid_t Spawn(const std::string& program, const std::vector<std::string>& arguments) {
+    std::vector<char*> words{const_cast<char*>(program.c_str())};
+    for (const std::string& argument : arguments) words.push_back(const_cast<char*>(argument.c_str()));
+    words.push_back(nullptr);
+    pid_t child = 0;
+    if (posix_spawnp(&child, program.c_str(), nullptr, nullptr, words.data(), environ) != 0) return -1;
+    return child;
+}
+
+// The desktop's own dialog tools, asked in this order. They draw in the desktop's fonts; SDL's box draws in the X
+// server's core fonts, which may hold no Chinese.
+struct DialogTool {
+    const char* program;
+    std::vector<std::string> (*arguments)(const std::string& title, const std::string& message);
+};
+constexpr DialogTool kDialogTools[] = {
+    // Without markup the message shows as it stands, angle brackets, ampersands and backslashes included.
+    {"zenity",
+     [](const std::string& title, const std::string& message) -> std::vector<std::string> {
+         return {"--error", "--no-markup", "--title=" + title, "--text=" + message};
+     }},
+    {"kdialog",
+     [](const std::string& title, const std::string& message) -> std::vector<std::string> {
+         return {"--title", title, "--error", message};
+     }},
+};
+
+// The message is UTF-8 whatever the player's language. In a locale that cannot hold it, or one that is named but not
+// installed, zenity refuses its arguments and SDL's box leaves out every Chinese line.
+void UseUtf8Locale() {
+    if (!std::setlocale(LC_ALL, "") || std::string_view(::nl_langinfo(CODESET)) != "UTF-8")
+        ::setenv("LC_ALL", "C.UTF-8", 1);
+}
+
+// The first dialog tool found, else SDL's box in a process of its own, so that each is watched alike; -1 where none
+// could be started.
+pid_t StartBox(const std::string& title, const std::string& message) {
+    for (const DialogTool& tool : kDialogTools)
+        if (const pid_t box = Spawn(tool.program, tool.arguments(title, message)); box > 0) return box;
+    const pid_t box = ::fork();
+    if (box == 0)
+        ::_exit(SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, title.c_str(), message.c_str(), nullptr) == 0 ? 0 : 1);
+    return box;
+}
+
+// Whether the player closed the box within its time. A box that failed, such as one that could not reach the
+// display, or that nobody answered, may never have been seen.
+bool IsAnswered(pid_t box) {
+    constexpr int kPollMilliseconds = 50;
+    for (int waited = 0; waited < kErrorBoxMilliseconds; waited += kPollMilliseconds) {
+        int status = 0;
+        if (::waitpid(box, &status, WNOHANG) == box) return WIFEXITED(status) && WEXITSTATUS(status) == 0;
+        SDL_Delay(kPollMilliseconds);
+    }
+    return false;
+}
+
+// In a process group of its own with the box, since a box may start a process of its own too: a termination signal,
+// or the game's end, takes the whole group down.
 [[noreturn]] void ShowBoxAndExit(pid_t game, const std::string& title, const std::string& message) {
     ::setpgid(0, 0);
     for (const int signal : {SIGINT, SIGTERM, SIGHUP}) std::signal(signal, [](int) { ::kill(0, SIGKILL); });
@@ -61,12 +122,15 @@ bool IsOnDesktop() {
     if (::getppid() != game) ::_exit(0);
     // Nothing of the game's lives on in the box: no lock on the save, no connection.
     ::close_range(3, ~0U, 0);
-    // SDL asks zenity for the box, then draws one of its own on X11, which needs the server's core fonts. Where neither
-    // can be had the reason still reaches the player's system log, since a launcher shows no terminal.
-    if (SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, title.c_str(), message.c_str(), nullptr) != 0) {
+    UseUtf8Locale();
+    // A launcher shows no terminal, so a reason that no box showed the player goes to the system log.
+    const pid_t box = StartBox(title, message);
+    if (box < 0 || !IsAnswered(box)) {
         ::openlog("goldfeather", LOG_PID, LOG_USER);
         ::syslog(LOG_ERR, "%s: %s", title.c_str(), message.c_str());
     }
+    // Whatever the box left running ends with it.
+    ::kill(0, SIGKILL);
     ::_exit(0);
 }
 
@@ -121,8 +185,10 @@ void ShowErrorBox(const std::string& title, const std::string& message) {
     if (box < 0) return;
     if (box == 0) ShowBoxAndExit(game, title, message);
     ::setpgid(box, box);
-    constexpr int kPollMilliseconds = 50;
-    for (int waited = 0; waited < kErrorBoxMilliseconds && !Engine::IsQuitRequested(); waited += kPollMilliseconds) {
+    // The box ends itself in its time and tells the log; this is only in case it cannot.
+    constexpr int kPollMilliseconds = 50, kGraceMilliseconds = 5'000;
+    for (int waited = 0; waited < kErrorBoxMilliseconds + kGraceMilliseconds && !Engine::IsQuitRequested();
+         waited += kPollMilliseconds) {
         if (::waitpid(box, nullptr, WNOHANG) == box) return;
         SDL_Delay(kPollMilliseconds);
     }
@@ -137,12 +203,8 @@ bool OpenUrl(const std::string& url) {
 }
 
 bool StartProgram(const std::string& program, const std::vector<std::string>& arguments) {
-    std::vector<char*> words{const_cast<char*>(program.c_str())};
-    for (const std::string& argument : arguments) words.push_back(const_cast<char*>(argument.c_str()));
-    words.push_back(nullptr);
-    pid_t child = 0;
-    // The lookup and the start both fail here, before the call returns, and not only in the child.
-    if (posix_spawnp(&child, program.c_str(), nullptr, nullptr, words.data(), environ) != 0) return false;
+    const pid_t child = Spawn(program, arguments);
+    if (child < 0) return false;
     // Waited for aside, so that it leaves nothing behind when it ends, however long it runs.
     std::thread([child] { waitpid(child, nullptr, 0); }).detach();
     return true;

@@ -26,8 +26,9 @@ bool OpenUrl(const std::string& url);
 // Starts a program looked up on the PATH, with these arguments, and leaves it running. False when there is no such
 // program or it cannot be started.
 bool StartProgram(const std::string& program, const std::vector<std::string>& arguments);
-// A window of its own, for an error that ends the program, when no terminal shows the message. Waits until it is
-// closed, the game is asked to quit, or half a minute has passed, so that it never holds up a script for long.
+// A window of its own, for an error that ends the program, when no terminal shows the message: the desktop's dialog
+// tool's, else SDL's. Waits until it is closed, the game is asked to quit, or half a minute has passed, so that it
+// never holds up a script for long. A message that no box showed, or that nobody closed, goes to the system log.
 void ShowErrorBox(const std::string& title, const std::string& message);
 // The part of the virtual screen that nothing covers; a window has no notch, so all of it.
 Rect SafeArea();

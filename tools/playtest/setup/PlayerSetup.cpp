@@ -74,19 +74,22 @@ const Value& Choose(const std::map<std::string, Value>& choices, const std::stri
     return choice->second;
 }
 
+// False where the field cannot hold the number. A flag holds 0 or 1, as a condition reads it back.
+bool SetNumber(const Field& field, int64_t number) {
+    if (field.type->kind == FieldKind::Integer) return field.type->setInteger(field.value, number);
+    if (number != 0 && number != 1) return false;
+    field.As<bool>() = number == 1;
+    return true;
+}
+
 void SetField(Words& words) {
     const std::string name = words.Next();
     const Fields fields = Fields::Of(User());
     const Field* field = fields.Find(name);
-    if (field && field->type->kind == FieldKind::Bool) {
-        field->As<bool>() = words.Number() != 0;
-    } else if (field && field->type->kind == FieldKind::Integer) {
-        const int64_t number = words.Number64();
-        if (!field->type->setInteger(field->value, number))
-            throw PlaytestFailure(fmt::format("player: {} cannot hold {}", name, number));
-    } else {
+    if (!field || (field->type->kind != FieldKind::Bool && field->type->kind != FieldKind::Integer))
         throw PlaytestFailure(fmt::format("player: {} is no number or flag of the player", name));
-    }
+    const int64_t number = words.Number64();
+    if (!SetNumber(*field, number)) throw PlaytestFailure(fmt::format("player: {} cannot hold {}", name, number));
 }
 
 void SetStage(int stageKey) {
