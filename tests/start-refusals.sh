@@ -166,6 +166,9 @@ echo 'time-server = 5' >"$work/config/goldfeather/settings.toml"
 start_refused settings "${in_own_log[@]}" env PATH="$work/bin" "$game" --data-dir "$work/save"
 box_says "设置有误"
 box_says "settings.toml:1: time-server: "
+# A box may wait unseen, so one not answered within seconds leaves its reason in the log while it stays up.
+((${#in_own_log[@]} == 0)) || logged "a box not answered within seconds"
+gone "$box" && fail "the box closed once its reason was logged"
 started=$SECONDS
 wait_for 60 "the box held the game up for a minute" gone "$pid"
 ((SECONDS - started >= 20)) || fail "the box closed after $((SECONDS - started)) s, before the player could read it"

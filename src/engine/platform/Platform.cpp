@@ -101,16 +101,18 @@ pid_t StartBox(const std::string& title, const std::string& message) {
     return box;
 }
 
-// Whether the player closed the box within its time. A box that failed, such as one that could not reach the
-// display, or that nobody answered, may never have been seen.
-bool IsAnswered(pid_t box) {
+// What became of a box within a time: answered (closed by the player), failed (such as one that could not reach the
+// display), or still waiting.
+enum class BoxState { Answered, Failed, Waiting };
+BoxState WaitForBox(pid_t box, int milliseconds) {
     constexpr int kPollMilliseconds = 50;
-    for (int waited = 0; waited < kErrorBoxMilliseconds; waited += kPollMilliseconds) {
+    for (int waited = 0; waited < milliseconds; waited += kPollMilliseconds) {
         int status = 0;
-        if (::waitpid(box, &status, WNOHANG) == box) return WIFEXITED(status) && WEXITSTATUS(status) == 0;
+        if (::waitpid(box, &status, WNOHANG) == box)
+            return WIFEXITED(status) && WEXITSTATUS(status) == 0 ? BoxState::Answered : BoxState::Failed;
         SDL_Delay(kPollMilliseconds);
     }
-    return false;
+    return BoxState::Waiting;
 }
 
 // In a process group of its own with the box, since a box may start a process of its own too: a termination signal,
@@ -123,12 +125,18 @@ bool IsAnswered(pid_t box) {
     // Nothing of the game's lives on in the box: no lock on the save, no connection.
     ::close_range(3, ~0U, 0);
     UseUtf8Locale();
-    // A launcher shows no terminal, so a reason that no box showed the player goes to the system log.
+    // A launcher shows no terminal, so a reason that no box showed the player goes to the system log. A box can also
+    // wait unseen, on a display that maps no window or a tool that waits for a service, and nothing here can see a
+    // window appear: one not answered within a few seconds is given up as the only word, and the reason is logged
+    // while it stays up for the rest of its time.
+    constexpr int kUnseenMilliseconds = 3'000;
     const pid_t box = StartBox(title, message);
-    if (box < 0 || !IsAnswered(box)) {
+    const BoxState early = box < 0 ? BoxState::Failed : WaitForBox(box, kUnseenMilliseconds);
+    if (early != BoxState::Answered) {
         ::openlog("goldfeather", LOG_PID, LOG_USER);
         ::syslog(LOG_ERR, "%s: %s", title.c_str(), message.c_str());
     }
+    if (early == BoxState::Waiting) WaitForBox(box, kErrorBoxMilliseconds - kUnseenMilliseconds);
     // Whatever the box left running ends with it.
     ::kill(0, SIGKILL);
     ::_exit(0);
