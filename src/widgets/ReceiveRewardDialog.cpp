@@ -4,7 +4,10 @@
 #include <cmath>
 
 #include "engine/data/Fields.h"
+#include "framework/Constant.h"
 #include "framework/core/AudioManager.h"
+#include "framework/dialogs/DialogActionComponent.h"
+#include "framework/dialogs/DialogManager.h"
 #include "model/records/RewardInfo.h"
 #include "widgets/PropsWidget.h"
 
@@ -19,11 +22,16 @@ constexpr float kPitch = 1.2f;  // From one icon to the next, in icon widths.
 
 void ReceiveRewardDialog::Describe(Fields& fields) {
     BaseDialog::Describe(fields);
-    GF_FIELDS(fields, mPropsWidget);
+    GF_FIELDS(fields, mPropsWidget, mGainsFrom);
     GF_HANDLER(fields, ButtonClick);
 }
 
+void ReceiveRewardDialog::Open(const RewardInfo& reward, const HeldGains& gains) {
+    DialogManager::Instance->CreateDialog(Constant::ReceiveRewardDialog, {{"rewardInfo", reward}, {"gains", gains}});
+}
+
 void ReceiveRewardDialog::Start() {
+    if (GetParameter().Has("gains")) StartRoutine(ShowGains(GetParameter<HeldGains>("gains")));
     if (!GetParameter().Has("rewardInfo")) return;
     const auto reward = GetParameter<RewardInfo>("rewardInfo");
     for (const auto& icon : mPropsWidget) icon->SetActive(false);
@@ -59,6 +67,13 @@ void ReceiveRewardDialog::ArrangeIcons(size_t count) {
         icon.SetLocalScale(scale);
         icon.SetAnchoredPosition(Vec2(i % columns - (inRow - 1) / 2.0f, (rows - 1) / 2.0f - row) * pitch * scale);
     }
+}
+
+// The start point stands where it belongs only once the panel has popped in.
+Routine ReceiveRewardDialog::ShowGains(HeldGains gains) {
+    const Ref<DialogActionComponent> opening = GetComponent<DialogActionComponent>();
+    while (opening && opening->IsOpening()) co_await NextFrame{};
+    gains.Show(Vec2(mGainsFrom->WorldPosition()));
 }
 
 void ReceiveRewardDialog::ButtonClick() {

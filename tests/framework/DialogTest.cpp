@@ -220,5 +220,32 @@ TEST_F(DialogTest, BadPathsAreLoggedAndLeaveNothingBehind) {
     EXPECT_EQ(mChanges, 0);
 }
 
+TEST_F(DialogTest, APopUpWaitsUntilThePopUpBeforeItHasGone) {
+    Define("Reward", R"(mIsPopUp="true")", "Small");
+    Define("Prompt", R"(mIsPopUp="true")", "Small");
+    const auto isOpen = [](const std::string& name) { return Dialogs().IsDialogExist(name + "/ProbeDialog"); };
+    Open("Reward");
+    Open("Prompt", {{"index", 2}});
+    Open("Small");
+    Open("Prompt", {{"index", 5}});
+    StepSeconds(0.7f);
+    EXPECT_TRUE(isOpen("Small"));
+    EXPECT_FALSE(isOpen("Prompt"));
+
+    Close("Reward");
+    StepSeconds(0.1f);
+    EXPECT_FALSE(isOpen("Prompt"));
+    Open("Reward");
+    StepSeconds(0.4f);
+    EXPECT_TRUE(isOpen("Prompt"));
+    EXPECT_FALSE(isOpen("Reward"));
+    EXPECT_EQ(Named<ProbeDialog>("Prompt")->mIndexAtStart, 5);
+
+    // What waits goes with the screen.
+    Dialogs().DestroyAllDialog();
+    StepSeconds(1);
+    EXPECT_FALSE(Dialogs().IsDialogExist());
+}
+
 }  // namespace
 }  // namespace gf

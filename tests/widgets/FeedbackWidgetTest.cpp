@@ -28,25 +28,32 @@ protected:
         StaticDataInterface::Tips.SetRows({{.ID = 1, .Des = "多喂养"}});
     }
 
-    // Answers the part of the hint that fades.
-    static Ref<OpacityGroup> BuildHintOverButton(int group) {
-        const Ref<Node> canvas = Build(fmt::format(
-            R"(<Canvas><Button name="Beneath"/><Use template="Widgets/TipWidget" mTittleId="{}"/></Canvas>)", group));
+    // Answers the part of the hint that fades. `button` is the layout of the button named Beneath.
+    static Ref<OpacityGroup> BuildHintOverButton(int group, std::string_view button = R"(<Button name="Beneath"/>)") {
+        const Ref<Node> canvas = Build(
+            fmt::format(R"(<Canvas>{}<Use template="Widgets/TipWidget" mTittleId="{}"/></Canvas>)", button, group));
         StepSeconds(1);
         return canvas->GetComponentInChildren<OpacityGroup>();
     }
 };
 
 TEST_F(FeedbackWidgetTest, ATapDismissesAHintAndReachesTheButtonBeneath) {
-    const Ref<OpacityGroup> hint = BuildHintOverButton(1);
-    EXPECT_EQ(hint->Alpha(), 1);
-    EXPECT_EQ(hint->GetNode().GetComponentInChildren<Text>()->GetText(), "多喂养");
-    int taps = 0;
-    Scenes::Find("Beneath")->GetComponent<Button>()->Clicked().Add([&] { ++taps; });
-    Tap(*Scenes::Find("Beneath"));
-    StepSeconds(0.3f);
-    EXPECT_EQ(taps, 1);
-    EXPECT_EQ(hint->Alpha(), 0);
+    // A button's picture may catch the pointer itself: the tap is the button's all the same.
+    for (const std::string_view button :
+         {R"(<Button name="Beneath"/>)", R"(<Button name="Beneath" size="400 200"><Image hit="true"/></Button>)"}) {
+        SCOPED_TRACE(button);
+        const Ref<OpacityGroup> hint = BuildHintOverButton(1, button);
+        EXPECT_EQ(hint->Alpha(), 1);
+        EXPECT_EQ(hint->GetNode().GetComponentInChildren<Text>()->GetText(), "多喂养");
+        int taps = 0;
+        Scenes::Find("Beneath")->GetComponent<Button>()->Clicked().Add([&] { ++taps; });
+        Tap(*Scenes::Find("Beneath"));
+        StepSeconds(0.3f);
+        EXPECT_EQ(taps, 1);
+        EXPECT_EQ(hint->Alpha(), 0);
+        Scenes::Find("Beneath")->Parent()->Destroy();
+        StepFrames();
+    }
 }
 
 TEST_F(FeedbackWidgetTest, AHintLeavesByItselfAndStaysAwayWithoutRowsOrInTheTutorial) {

@@ -127,12 +127,26 @@ void BattleDialog::CreateEnemyCock(int groupID, int levelID) {
 }
 
 void BattleDialog::CreateEnemyCockByPvp(const CockInfo& cock) {
-    PlaceEnemy(cock, cock.talents);
+    BattleManager::Instance->CreateEnemyCock(std::make_shared<CockInfo>(cock));
+    ShowPvpEnemyInfo(cock);
+}
+
+void BattleDialog::ShowPvpPair(const MyCockInfo& mine, const CockInfo& enemy) {
+    ShowMyCockInfo(FightCockInfo(mine));
+    ShowPvpEnemyInfo(enemy);
+}
+
+void BattleDialog::ShowPvpEnemyInfo(const CockInfo& cock) {
+    ShowEnemyInfo(cock, cock.talents);
     mEnemyCockName->SetText(RunningManager::Instance->PvpEnemyNickName);
 }
 
 void BattleDialog::PlaceEnemy(const CockInfo& cock, const std::vector<CockTalentInfo>& shownTalents) {
     BattleManager::Instance->CreateEnemyCock(std::make_shared<CockInfo>(cock));
+    ShowEnemyInfo(cock, shownTalents);
+}
+
+void BattleDialog::ShowEnemyInfo(const CockInfo& cock, const std::vector<CockTalentInfo>& shownTalents) {
     TalentWidget::ShowTalents(mEnemyCockTalents, shownTalents);
     mEnemyFightPowerValue = FightPowerOf(cock);
     mEnemyFightPower->SetText(mEnemyFightPowerValue);

@@ -27,6 +27,9 @@ public:
     void CreateMyCock(const MyCockInfo& cock);
     void CreateEnemyCock(int groupID, int levelID);
     void CreateEnemyCockByPvp(const CockInfo& cock);
+    // Shows a PvP pair's names, powers and talents before it takes the field, so that the fight screen, which comes
+    // in first, never shows its side plates empty.
+    void ShowPvpPair(const MyCockInfo& mine, const CockInfo& enemy);
     // Gives the player's rooster these talents too, for this fight only.
     void RefreshMyCockTalents(const std::vector<CockTalentInfo>& talents);
 
@@ -48,6 +51,8 @@ private:
     void WireDirector();
     void ShowMyCockInfo(const FightCockInfo& cock);
     void PlaceEnemy(const CockInfo& cock, const std::vector<CockTalentInfo>& shownTalents);
+    void ShowEnemyInfo(const CockInfo& cock, const std::vector<CockTalentInfo>& shownTalents);
+    void ShowPvpEnemyInfo(const CockInfo& cock);
     void UpdatSkillCD();
     void OnTalentStatusChanged(bool isSelf, const std::string& talentID, bool isActive);
     void EndCampaignFight(bool isWin);

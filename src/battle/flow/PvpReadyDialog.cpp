@@ -67,6 +67,7 @@ void PvpReadyDialog::InitPvpUI() {
     SetActive(true);
     ShowTeams();
     ShowPlayers();
+    mBattleDialog->ShowPvpPair(MyFighter(), Run().PvpEnemyCocks.at(mEnemyFightCockIndex));
     mOldPosY = RowOf(mFightMyCocks).LocalPosition().y;
     RestFightCockRootPosition();
     mBattleAnim->StartReadyFight1([this] {
@@ -108,10 +109,14 @@ void PvpReadyDialog::StartRound(std::function<void()> placeFighters) {
     mBattleAnim->StartRoundFight(mRound, std::move(placeFighters), [this] { mBattleDialog->StartFight(); });
 }
 
-void PvpReadyDialog::PlaceMyFighter() {
+MyCockInfo PvpReadyDialog::MyFighter() const {
     const CockInfo& entered = Run().PvpMyCocks.at(mMyFightCockIndex);
     const auto owned = UserModel::Instance().FindCock(entered.UID);
-    mBattleDialog->CreateMyCock(owned ? *owned : MyCockInfo(entered));
+    return owned ? *owned : MyCockInfo(entered);
+}
+
+void PvpReadyDialog::PlaceMyFighter() {
+    mBattleDialog->CreateMyCock(MyFighter());
 }
 
 void PvpReadyDialog::PlaceEnemyFighter() {

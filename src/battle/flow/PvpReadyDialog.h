@@ -9,6 +9,7 @@ class BattleAnim;
 class BattleDialog;
 class CockItem;
 class Image;
+class MyCockInfo;
 class PvpWarCockItem;
 class Text;
 
@@ -33,6 +34,7 @@ private:
     void ShowPlayers();
     void StartReadyFight2();
     void StartRound(std::function<void()> placeFighters);
+    MyCockInfo MyFighter() const;
     void PlaceMyFighter();
     void PlaceEnemyFighter();
     // Makes room for the fighters' talent badges above the line-ups.

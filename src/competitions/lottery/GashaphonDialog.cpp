@@ -26,6 +26,7 @@
 #include "tables/StaticConfig.h"
 #include "tables/prizes/StaticLuckDraw.h"
 #include "tables/roosters/StaticCock.h"
+#include "widgets/ReceiveRewardDialog.h"
 #include "widgets/ShowRewardComponent.h"
 
 namespace gf {
@@ -97,7 +98,6 @@ void GashaphonDialog::Describe(Fields& fields) {
     GF_FIELDS(fields, mAdvertisementTxt, mLuckDrawCount, mSpin_1, mSpin_2, mBlackPanel, mGifeShow, mActiveTime);
     GF_FIELDS(fields, mRewardIcon, mRewardName, mRewardIconSprites, mRewardNameSprites, mLunckDrawObj,
               mAdvertisementObj, mAddressObj);
-    GF_FIELDS(fields, mGainsFrom);
     GF_QUIET_HANDLER(fields, ButtonClick, "return", "luckDraw", "rule", "address", "hideReward", "advertisement");
 }
 
@@ -179,10 +179,11 @@ Routine GashaphonDialog::Present(int rewardType, RewardInfo paid, HeldGains gain
         co_return;
     }
     HideShow();
-    // The reward pop-up shows the amounts; the gains start above it, so as to cover none of them.
-    gains.Show(Vec2(mGainsFrom->WorldPosition()));
-    if (!paid.propsIDs.empty() || !paid.cockIDs.empty())
-        DialogManager::Instance->CreateDialog(Constant::ReceiveRewardDialog, {{"rewardInfo", paid}});
+    if (paid.propsIDs.empty() && paid.cockIDs.empty()) {
+        gains.Show();
+    } else {
+        ReceiveRewardDialog::Open(paid, gains);
+    }
 }
 
 void GashaphonDialog::ShowRealPrize(int rewardType) {

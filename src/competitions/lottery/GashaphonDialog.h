@@ -39,7 +39,6 @@ private:
     Ref<Animator> mSpin_1, mSpin_2;  // The machine; the capsule that bursts in front of it.
     Ref<Image> mBlackPanel;
     Ref<Node> mGifeShow;
-    Ref<Node> mGainsFrom;  // Above the reward pop-up.
     Ref<Image> mRewardIcon, mRewardName;
     std::vector<Sprite> mRewardIconSprites, mRewardNameSprites;  // By real-prize type, from 1.
 };

@@ -84,7 +84,8 @@ void UnlockingDialog::Update() {
 }
 
 void UnlockingDialog::ButtonClick(const std::string& button) {
-    if (button == "Immediate") ApiHelper::OpenPvpRewardBox(mIndex, PvpDisplay::ShowReward);
+    if (button == "Immediate")
+        PvpDisplay::PayAndShowReward([this](const auto& answer) { ApiHelper::OpenPvpRewardBox(mIndex, answer); });
     AudioManager::PlayDefaultClickSound();
     Close();
 }

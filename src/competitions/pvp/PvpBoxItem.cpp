@@ -58,7 +58,7 @@ void PvpBoxItem::BoxBtnClick() {
 
 void PvpBoxItem::OpenBoxClick() {
     AudioManager::PlayDefaultClickSound();
-    ApiHelper::OpenPvpRewardBox(mSlotID, PvpDisplay::ShowReward);
+    PvpDisplay::PayAndShowReward([this](const auto& answer) { ApiHelper::OpenPvpRewardBox(mSlotID, answer); });
 }
 
 }  // namespace gf

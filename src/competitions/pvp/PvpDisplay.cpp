@@ -9,6 +9,7 @@
 #include "model/records/RewardInfo.h"
 #include "tables/StaticConfig.h"
 #include "widgets/Display.h"
+#include "widgets/ReceiveRewardDialog.h"
 
 namespace gf::PvpDisplay {
 namespace {
@@ -41,9 +42,14 @@ void ShowFirst(const std::vector<Ref<Node>>& marks, int64_t count) {
     for (int i = 0; i < std::ssize(marks); ++i) marks[i]->SetActive(i < count);
 }
 
-void ShowReward(int code, const RewardInfo& reward) {
-    if (code == ResultCode::Done)
-        DialogManager::Instance->CreateDialog(Constant::ReceiveRewardDialog, {{"rewardInfo", reward}});
+void PayAndShowReward(const std::function<void(const ResultCallback<const RewardInfo&>&)>& pay) {
+    std::optional<RewardInfo> paid;
+    const HeldGains gains = HeldGains::Hold([&] {
+        pay([&](int code, const RewardInfo& reward) {
+            if (code == ResultCode::Done) paid = reward;
+        });
+    });
+    if (paid) ReceiveRewardDialog::Open(*paid, gains);
 }
 
 }  // namespace gf::PvpDisplay

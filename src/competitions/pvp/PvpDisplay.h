@@ -1,10 +1,12 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
 #include "engine/core/Object.h"
+#include "model/ResultCode.h"
 #include "model/records/RewardInfo.h"
 
 namespace gf {
@@ -28,8 +30,8 @@ std::string TicketText();
 void ShowBadge(int rank, Image& badge);
 // Shows the first `count` marks and hides the rest.
 void ShowFirst(const std::vector<Ref<Node>>& marks, int64_t count);
-// Takes the rule book's answer to a claim, and presents the reward if it was paid.
-void ShowReward(int code, const RewardInfo& reward);
+// Runs `pay`, a claim that answers with the reward it paid, and presents the reward, if paid, with its gains.
+void PayAndShowReward(const std::function<void(const ResultCallback<const RewardInfo&>&)>& pay);
 
 }  // namespace PvpDisplay
 }  // namespace gf

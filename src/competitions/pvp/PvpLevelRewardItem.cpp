@@ -91,7 +91,7 @@ void PvpLevelRewardItem::ShowClaim() {
 void PvpLevelRewardItem::ButtonClick(const std::string& button) {
     AudioManager::PlayDefaultClickSound();
     if (button != "receive") return;
-    ApiHelper::ReceivePvpLevelReward(mPvpLevel, PvpDisplay::ShowReward);
+    PvpDisplay::PayAndShowReward([this](const auto& answer) { ApiHelper::ReceivePvpLevelReward(mPvpLevel, answer); });
     ShowClaim();
 }
 

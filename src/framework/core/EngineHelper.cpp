@@ -49,10 +49,16 @@ void EngineHelper::LoadSceneAsync(const std::string& sceneName, std::function<vo
     });
 }
 
+// The event goes where it would have gone without the widget that passes it on: to the next hit beneath that widget
+// and all within it, or to the nearest ancestor of that hit that listens, as a button's picture catches the pointer for
+// the button. It is then aimed at that hit, so that a widget there which passes it on too hands it further down.
 void EngineHelper::PassEvent(const Pointer& data, UiEvent function) {
+    const Ref<Node> passer = Input::FindListener(data.target, function);
     for (const Ref<Node>& hit : Input::HitList(data.position)) {
-        if (hit == data.target) continue;
-        Input::Deliver(*hit, function, data);
+        if (hit == data.target || (passer && hit->IsWithin(*passer))) continue;
+        Pointer passed = data;
+        passed.target = hit;
+        if (const Ref<Node> widget = Input::FindListener(hit, function)) Input::Deliver(*widget, function, passed);
         return;
     }
 }

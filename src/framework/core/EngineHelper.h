@@ -23,7 +23,8 @@ void UpdateSprite(std::string_view resPath, Image* image);
 // Covers the screen and changes the scene; `completed` runs once the new one has woken. That scene removes the cover.
 void LoadSceneAsync(const std::string& sceneName, std::function<void()> completed = {});
 
-// Delivers the event to the one node beneath the node that it was aimed at. It does not bubble from there.
+// Delivers the event to the first node beneath the widget that it was aimed at, or to that node's nearest ancestor
+// that listens for it.
 void PassEvent(const Pointer& data, UiEvent function);
 
 // Whether the safe area is lower than the screen.

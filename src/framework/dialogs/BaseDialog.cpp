@@ -7,7 +7,7 @@ namespace gf {
 
 void BaseDialog::Describe(Fields& fields) {
     CustomBehaviour::Describe(fields);
-    GF_FIELDS(fields, mHideLowerDialog, mHideEnable);
+    GF_FIELDS(fields, mHideLowerDialog, mHideEnable, mIsPopUp);
 }
 
 void BaseDialog::Close() {

@@ -45,6 +45,9 @@ public:
     bool mHideLowerDialog = false;
     // Whether a full-screen dialog above may hide this one.
     bool mHideEnable = true;
+    // A pop-up that asks for the player's attention on its own (a reward, a prompt): while one shows, the next waits
+    // its turn.
+    bool mIsPopUp = false;
 
 private:
     void CancelHide();

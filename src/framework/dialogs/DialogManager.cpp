@@ -57,6 +57,8 @@ void DialogManager::CreateDialog(const std::string& dialogRes, DialogParams para
         return;
     }
 
+    if (QueuePopUp(dialogRes, parameters)) return;
+
     const Ref<BaseDialog> dialog = InstantiateDialog(dialogRes);
     if (!dialog) return;
     dialog->SetParameter(std::move(parameters));
@@ -72,21 +74,55 @@ void DialogManager::CreateDialog(const std::string& dialogRes, DialogParams para
     MessageManager::Instance().EmitMessage(CommonEventType::COMMON_DIALOG_CHANGED);
 }
 
-Ref<BaseDialog> DialogManager::InstantiateDialog(const std::string& dialogRes) {
+Ref<Node> DialogManager::LoadTemplate(const std::string& dialogRes) {
     const auto [cached, isNew] = loadedDialogPrefabs.try_emplace(dialogRes);
     if (isNew) cached->second = ResourceManager::Instance().LoadResource<Node>(dialogRes);
-    if (!cached->second) {
+    return cached->second;
+}
+
+Ref<BaseDialog> DialogManager::InstantiateDialog(const std::string& dialogRes) {
+    const Ref<Node> original = LoadTemplate(dialogRes);
+    if (!original) {
         Log::Error("invail dialog res:{}", dialogRes);
         return nullptr;
     }
 
-    const Ref<Node> node = Instantiate(cached->second, &GetNode());
+    const Ref<Node> node = Instantiate(original, &GetNode());
     auto* const dialog = dynamic_cast<BaseDialog*>(node->GetComponent(ClassNameOf(dialogRes)).Get());
     if (!dialog) {
         Log::Error("not find dialog script:{}", dialogRes);
         node->Destroy();
     }
     return dialog;
+}
+
+bool DialogManager::QueuePopUp(const std::string& dialogRes, DialogParams& parameters) {
+    const Ref<Node> original = LoadTemplate(dialogRes);
+    const auto* const popUp =
+        original ? dynamic_cast<const BaseDialog*>(original->GetComponent(ClassNameOf(dialogRes)).Get()) : nullptr;
+    if (!popUp || !popUp->mIsPopUp) return false;
+    const auto waiting = std::ranges::find(pendingPopUps, dialogRes, &PendingPopUp::dialogRes);
+    if (waiting != pendingPopUps.end()) {
+        waiting->parameters = std::move(parameters);
+        return true;
+    }
+    if (!handingOn && !IsPopUpShowing()) return false;
+    Log::Debug("queue dialog:{}", dialogRes);
+    pendingPopUps.push_back({dialogRes, std::move(parameters)});
+    return true;
+}
+
+bool DialogManager::IsPopUpShowing() const {
+    return std::ranges::any_of(Stack(), [](const BaseDialog* open) { return open->mIsPopUp; });
+}
+
+Routine DialogManager::OpenNextPopUp(Ref<Node> closing) {
+    while (closing) co_await NextFrame{};
+    handingOn = 0;
+    if (pendingPopUps.empty()) co_return;
+    PendingPopUp next = std::move(pendingPopUps.front());
+    pendingPopUps.pop_front();
+    CreateDialog(next.dialogRes, std::move(next.parameters));
 }
 
 bool DialogManager::DestroyDialog(BaseDialog* baseDialog, bool isClearPrefabs) {
@@ -113,6 +149,9 @@ bool DialogManager::DestroyDialog(BaseDialog* baseDialog, bool isClearPrefabs) {
         if (dialog->mHideLowerDialog) break;
     }
     MessageManager::Instance().EmitMessage(CommonEventType::COMMON_DIALOG_CHANGED);
+    if (baseDialog->mIsPopUp && !pendingPopUps.empty() && !handingOn) {
+        handingOn = StartRoutine(OpenNextPopUp(&baseDialog->GetNode()));
+    }
     return true;
 }
 
@@ -123,6 +162,9 @@ bool DialogManager::DestroyDialog(const std::string& dialogRes, bool isClearPref
 }
 
 void DialogManager::DestroyAllDialog(const std::vector<std::string>& exceptArr, bool isClearPrefabs) {
+    StopRoutine(std::exchange(handingOn, 0));
+    std::erase_if(pendingPopUps,
+                  [&](const PendingPopUp& waiting) { return std::ranges::count(exceptArr, waiting.dialogRes) == 0; });
     const auto snapshot = createdDialogs;
     for (const auto& [path, dialog] : snapshot) {
         if (std::ranges::count(exceptArr, path) == 0) DestroyDialog(dialog, isClearPrefabs);

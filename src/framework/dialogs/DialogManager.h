@@ -1,5 +1,6 @@
 #pragma once
 
+#include <deque>
 #include <functional>
 #include <map>
 #include <string>
@@ -20,12 +21,14 @@ public:
     static inline Ref<DialogManager> Instance;
 
     // The last segment of the path names the dialog's class. A dialog that is already open comes to the front and
-    // gets the new parameters, without being told.
+    // gets the new parameters, without being told. A pop-up (`mIsPopUp`) waits while another pop-up shows, and
+    // opens when the ones before it have closed.
     void CreateDialog(const std::string& dialogRes, DialogParams parameters = {});
 
     bool DestroyDialog(BaseDialog* baseDialog, bool isClearPrefabs = false);
     // False when no dialog is open under that path.
     bool DestroyDialog(const std::string& dialogRes, bool isClearPrefabs = false);
+    // Also forgets the pop-ups that wait, but for those in the list.
     void DestroyAllDialog(const std::vector<std::string>& exceptArr = {}, bool isClearPrefabs = false);
 
     // Empty when no dialog is open under that path. One that is closing no longer counts as open.
@@ -63,7 +66,24 @@ protected:
     void Awake() override { Instance = this; }
 
 private:
+    struct PendingPopUp {
+        std::string dialogRes;
+        DialogParams parameters;
+    };
+
+    // Empty when there is none under that path.
+    Ref<Node> LoadTemplate(const std::string& dialogRes);
     Ref<BaseDialog> InstantiateDialog(const std::string& dialogRes);
+    // Whether the dialog is a pop-up that must wait its turn; if so it is queued, or a waiting one gets the new
+    // parameters.
+    bool QueuePopUp(const std::string& dialogRes, DialogParams& parameters);
+    bool IsPopUpShowing() const;
+    // Once the closing pop-up has left the screen, so that the two are never seen together.
+    Routine OpenNextPopUp(Ref<Node> closing);
+
+    std::deque<PendingPopUp> pendingPopUps;
+    // While a pop-up that others wait for closes.
+    RoutineId handingOn = 0;
 
     std::map<std::string, Ref<BaseDialog>> createdDialogs;
     // A path without a template is remembered too.

@@ -10,6 +10,7 @@
 #include "model/rules/EventRules.h"
 #include "model/rules/ResourceRules.h"
 #include "services/NetAPI.h"
+#include "widgets/ReceiveRewardDialog.h"
 
 namespace gf {
 namespace {
@@ -45,9 +46,11 @@ void GiftBagExchangeDialog::RequestGiftCode() {
         mInputTxt->GetText(),
         [](const std::string& propsIDs, const std::string& counts) {
             DialogManager::RemoveLoadingCricle();
-            ApiHelper::StartRedeemCode(propsIDs, counts, [&](int code) {
-                if (code == ResultCode::Done) ShowReward(propsIDs, counts);
+            bool isRedeemed = false;
+            const HeldGains gains = HeldGains::Hold([&] {
+                ApiHelper::StartRedeemCode(propsIDs, counts, [&](int code) { isRedeemed = code == ResultCode::Done; });
             });
+            if (isRedeemed) ShowReward(propsIDs, counts, gains);
         },
         [](NetAPI::Fault fault) {
             DialogManager::RemoveLoadingCricle();
@@ -55,7 +58,7 @@ void GiftBagExchangeDialog::RequestGiftCode() {
         });
 }
 
-void GiftBagExchangeDialog::ShowReward(const std::string& propsIDs, const std::string& counts) {
+void GiftBagExchangeDialog::ShowReward(const std::string& propsIDs, const std::string& counts, const HeldGains& gains) {
     if (propsIDs.empty() || counts.empty()) return;
     RewardInfo reward;
     for (const auto& [id, count] : ParsePropsAmounts(propsIDs, counts)) {
@@ -65,7 +68,7 @@ void GiftBagExchangeDialog::ShowReward(const std::string& propsIDs, const std::s
             reward.AddProps(id, count);
         }
     }
-    DialogManager::Instance->CreateDialog(Constant::ReceiveRewardDialog, {{"rewardInfo", reward}});
+    ReceiveRewardDialog::Open(reward, gains);
 }
 
 }  // namespace gf

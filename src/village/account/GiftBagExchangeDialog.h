@@ -3,6 +3,7 @@
 #include <string>
 
 #include "framework/dialogs/BaseDialog.h"
+#include "model/HeldGains.h"
 
 namespace gf {
 
@@ -16,8 +17,8 @@ public:
     // "close" or "exchange".
     void ButtonClick(const std::string& type);
     void RequestGiftCode();
-    // Shows what two ";" lists of item ids and counts have granted.
-    static void ShowReward(const std::string& propsIDs, const std::string& counts);
+    // Shows what two ";" lists of item ids and counts have granted, and the gains of that payment.
+    static void ShowReward(const std::string& propsIDs, const std::string& counts, const HeldGains& gains);
 
 private:
     Ref<TextInput> mInputTxt;

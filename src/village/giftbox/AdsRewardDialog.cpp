@@ -20,6 +20,7 @@
 #include "tables/campaign/StaticAccount.h"
 #include "tables/prizes/StaticAdsCountReward.h"
 #include "widgets/CockCard.h"
+#include "widgets/ReceiveRewardDialog.h"
 
 namespace gf {
 
@@ -74,16 +75,21 @@ void AdsRewardDialog::ButtonClick(const std::string& parameter) {
 }
 
 void AdsRewardDialog::OpenForVideo() {
-    const auto showPaid = [box = Ref<AdsRewardDialog>(this)](int code, const std::vector<int>& ids,
-                                                             const std::vector<int>& counts, int cockID) {
-        if (code != ResultCode::Done) return;
+    const auto pay = [box = Ref<AdsRewardDialog>(this), type = mType] {
+        std::optional<RewardInfo> paid;
+        const HeldGains gains = HeldGains::Hold([&] {
+            ApiHelper::ReceiveAdsReward(
+                type, [&](int code, const std::vector<int>& ids, const std::vector<int>& counts, int cockID) {
+                    if (code != ResultCode::Done) return;
+                    paid = RewardInfo{ids, counts, {}};
+                    if (cockID > 0) paid->cockIDs.push_back(cockID);
+                });
+        });
+        if (!paid) return;
         if (box) box->Close();
-        RewardInfo reward{ids, counts, {}};
-        if (cockID > 0) reward.cockIDs.push_back(cockID);
-        DialogManager::Instance->CreateDialog(Constant::ReceiveRewardDialog, {{"rewardInfo", reward}});
+        ReceiveRewardDialog::Open(*paid, gains);
     };
-    GameFunction::ShowRewardAd(DataConstant::AdPosition_AdBoxReward,
-                               [type = mType, showPaid] { ApiHelper::ReceiveAdsReward(type, showPaid); });
+    GameFunction::ShowRewardAd(DataConstant::AdPosition_AdBoxReward, pay);
 }
 
 }  // namespace gf

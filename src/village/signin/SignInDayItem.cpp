@@ -14,6 +14,7 @@
 #include "tables/tasks/StaticSignIn.h"
 #include "widgets/CockCard.h"
 #include "widgets/PropsWidget.h"
+#include "widgets/ReceiveRewardDialog.h"
 
 namespace gf {
 namespace {
@@ -70,9 +71,9 @@ void SignInDayItem::Blink() {
 void SignInDayItem::ButtonClick() {
     mButtonReceive->SetActive(false);
     AudioManager::PlayDefaultClickSound();
-    ApiHelper::SignIn([this](int code) {
-        if (code == ResultCode::Done) Burst();
-    });
+    bool isSigned = false;
+    mGains = HeldGains::Hold([&] { ApiHelper::SignIn([&](int code) { isSigned = code == ResultCode::Done; }); });
+    if (isSigned) Burst();
 }
 
 void SignInDayItem::Burst() {
@@ -92,7 +93,7 @@ void SignInDayItem::ShowReward() const {
     if (day.Gold > 0) reward.AddProps(Constant::Gold_ID, day.Gold);
     if (day.PropsID > 0) reward.AddProps(day.PropsID, day.PropsCount);
     if (day.CockID > 0) reward.cockIDs.push_back(day.CockID);
-    DialogManager::Instance->CreateDialog(Constant::ReceiveRewardDialog, {{"rewardInfo", reward}});
+    ReceiveRewardDialog::Open(reward, mGains);
 }
 
 // Only the claim and the close are heard.

@@ -2,6 +2,7 @@
 
 #include "engine/animation/Tween.h"
 #include "engine/scene/Node.h"
+#include "model/HeldGains.h"
 
 namespace gf {
 
@@ -18,7 +19,7 @@ public:
     void InitItem(int signIndex);
     // Claims today's reward.
     void ButtonClick();
-    // Shows what the rule book has paid.
+    // Shows what the rule book has paid, with the gains of the claim.
     void ShowReward() const;
     // Leaves for the atlas page of the day's rooster.
     void ShowCockInfo();
@@ -37,6 +38,8 @@ private:
     Tween mSeq;
     const Static_SignIn_t* mSignInData = nullptr;
     int mCockID = 0;
+    // The claim's gain displays, kept for the reward pop-up.
+    HeldGains mGains;
 };
 
 }  // namespace gf

@@ -14,6 +14,7 @@
 #include "model/rules/TaskRules.h"
 #include "tables/tasks/StaticDailyTaskReward.h"
 #include "widgets/PropsWidget.h"
+#include "widgets/ReceiveRewardDialog.h"
 
 namespace gf {
 namespace {
@@ -64,16 +65,12 @@ void DialyTaskRewardItem::InitItem(int index) {
 
 void DialyTaskRewardItem::ButtonClick() {
     AudioManager::PlayDefaultClickSound();
-    ApiHelper::ReceiveDialyTaskReward(mIndex, [this](int code) {
-        if (code != ResultCode::Done) return;
-        InitItem(mIndex);
-        ShowReward();
-    });
-}
-
-void DialyTaskRewardItem::ShowReward() const {
-    DialogManager::Instance->CreateDialog(Constant::ReceiveRewardDialog,
-                                          {{"rewardInfo", ContentsOf(*mDailyTaskReward, mIndex)}});
+    bool isPaid = false;
+    const HeldGains gains = HeldGains::Hold(
+        [&] { ApiHelper::ReceiveDialyTaskReward(mIndex, [&](int code) { isPaid = code == ResultCode::Done; }); });
+    if (!isPaid) return;
+    InitItem(mIndex);
+    ReceiveRewardDialog::Open(ContentsOf(*mDailyTaskReward, mIndex), gains);
 }
 
 }  // namespace gf

@@ -16,10 +16,8 @@ public:
     void Describe(Fields& fields) override;
 
     void InitItem(int index);
-    // Claims the tier.
+    // Claims the tier, and shows what the rule book has paid.
     void ButtonClick();
-    // Shows what the rule book has paid.
-    void ShowReward() const;
 
 protected:
     void Awake() override;
