@@ -23,9 +23,13 @@ if(CCACHE)
   set(CMAKE_CXX_COMPILER_LAUNCHER env CCACHE_BASEDIR=${PROJECT_SOURCE_DIR} CCACHE_NOHASHDIR=1 CCACHE_DEPEND=1
       CCACHE_SLOPPINESS=pch_defines,time_macros,include_file_mtime,include_file_ctime ${CCACHE})
   # Clang writes the times of the headers into a precompiled header, and a fresh clone's headers have times of their
-  # own: ccache would then find none of its compiles, every one of which reads that header.
+  # own: ccache would then find none of its compiles, every one of which reads that header. It writes their paths too,
+  # which tools/precompile.sh makes up for.
   if(CMAKE_CXX_COMPILER_ID STREQUAL "Clang")
     add_compile_options("SHELL:-Xclang -fno-pch-timestamp")
+    list(INSERT CMAKE_CXX_COMPILER_LAUNCHER 1 CCACHE_PCH_EXTSUM=1)
+    set(GF_PRECOMPILE_LAUNCHER ${PROJECT_SOURCE_DIR}/tools/precompile.sh ${PROJECT_SOURCE_DIR}
+        ${CMAKE_CXX_COMPILER_LAUNCHER})
   endif()
 endif()
 
