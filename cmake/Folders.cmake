@@ -6,14 +6,30 @@ set(GF_COMMON_HEADERS
     <tsl/ordered_map.h>)
 if(CMAKE_CXX_COMPILER_ID STREQUAL "Clang")
   list(PREPEND GF_COMMON_HEADERS ${CMAKE_CURRENT_LIST_DIR}/SystemHeaders.h)
+  # A compile names the header, as for GCC, and clang's driver takes the precompiled one beside it. CMake's own way
+  # hands clang the header's path behind -Xclang, which ccache leaves whole where it makes the other paths relative.
+  set(CMAKE_CXX_COMPILE_OPTIONS_USE_PCH -include <PCH_HEADER>)
 endif()
 
-# Declares a target whose only product is a precompiled header of ARGN.
+# Declares a target whose only product is a precompiled header of ARGN. CMake names a header given by its path with
+# that whole path in the header that it writes, which a clone elsewhere reads then as another file: ccache and tidy
+# would find nothing of what it had made. Such a header is named instead by its path from that written header.
 function(gf_precompile target)
   file(CONFIGURE OUTPUT ${PROJECT_BINARY_DIR}/${target}.cpp CONTENT "")
   add_library(${target} OBJECT ${PROJECT_BINARY_DIR}/${target}.cpp)
   target_link_libraries(${target} PUBLIC fmt::fmt)
-  target_precompile_headers(${target} PRIVATE ${ARGN})
+  set(headers)
+  foreach(header ${ARGN})
+    if(IS_ABSOLUTE ${header})
+      file(RELATIVE_PATH header ${CMAKE_CURRENT_BINARY_DIR}/CMakeFiles/${target}.dir ${header})
+      set(header "\"${header}\"")
+    endif()
+    list(APPEND headers ${header})
+  endforeach()
+  target_precompile_headers(${target} PRIVATE ${headers})
+  if(GF_PRECOMPILE_LAUNCHER)
+    set_target_properties(${target} PROPERTIES CXX_COMPILER_LAUNCHER "${GF_PRECOMPILE_LAUNCHER}")
+  endif()
 endfunction()
 
 gf_precompile(gf_common_headers ${GF_COMMON_HEADERS})

@@ -80,6 +80,7 @@ dropped_options() {
 # GOLDFEATHER_CMAKE_OPTIONS holds cache variables beyond the preset's, such as -DBUILD_TESTING=OFF. A tree is configured
 # afresh when the presets or the compiler (CXX) differ from those it was configured with. Other options change in
 # place, which recompiles only what they touch: run.sh and test.sh differ in BUILD_TESTING alone, and share the game.
+# The tree is configured again, too, where SOURCE_DATE_EPOCH differs, since configuring reads the build time from it.
 build() {
     local preset=$1 tree=$root/build/$1 wanted options stale= configure=() jobs
     shift
@@ -91,12 +92,15 @@ build() {
     elif [[ $(cat "$tree/configured-options" 2>/dev/null) != "${options[*]}" ]]; then
         stale=1
         mapfile -t configure < <(dropped_options "$(cat "$tree/configured-options" 2>/dev/null)" "${options[@]}")
+    elif [[ $(cat "$tree/configured-epoch" 2>/dev/null) != "${SOURCE_DATE_EPOCH:-}" ]]; then
+        stale=1
     fi
     if [[ $stale ]]; then
         rm -f "$tree/configured-with"
         cmake -S "$root" --preset "$preset" "${configure[@]}" "${options[@]}" >&2
         echo "$wanted" >"$tree/configured-with"
         echo "${options[*]}" >"$tree/configured-options"
+        echo "${SOURCE_DATE_EPOCH:-}" >"$tree/configured-epoch"
     fi
     cmake --build "$tree" -j "$jobs" --target "${@:-all}" >&2
 }

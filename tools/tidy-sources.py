@@ -34,32 +34,31 @@ def output_of(command, directory):
     return os.path.normpath(os.path.join(directory, words[words.index("-o") + 1]))
 
 
-def without_precompiled_header(command):
+def precompiled_header_of(words, directory, made_by):
+    """The index in words of the header that the command includes, and the precompiled header that clang's driver
+    takes in its place: the one beside it, where the build makes one."""
+    for index in range(len(words) - 1):
+        if words[index] == "-include":
+            pch = os.path.normpath(os.path.join(directory, words[index + 1])) + ".pch"
+            if pch in made_by:
+                return index, pch
+    return None, None
+
+
+def without_precompiled_header(entry, made_by):
     """The command with its precompiled header left out: it then reads the headers that the precompiled one holds."""
-    words = shlex.split(command)
-    kept = []
-    index = 0
-    while index < len(words):
-        if words[index : index + 2] == ["-Xclang", "-include-pch"]:
-            index += 4
-            continue
-        kept.append(words[index])
-        index += 1
-    return kept, words
+    words = shlex.split(entry["command"])
+    index, _ = precompiled_header_of(words, entry["directory"], made_by)
+    if index is None:
+        return words
+    # Past the driver, which would take the precompiled header.
+    return words[:index] + ["-Xclang", "-include", "-Xclang"] + words[index + 1 :]
 
 
-def precompiled_header_of(words):
-    for index in range(len(words) - 3):
-        if words[index : index + 2] == ["-Xclang", "-include-pch"]:
-            return words[index + 3]
-    return None
-
-
-def dependencies(entries, jobs):
+def dependencies(entries, made_by, jobs):
     """Every file that each entry's source reads, keyed by the entry's object, in the order that the scanner gives."""
     scanned = [
-        {"directory": entry["directory"], "file": entry["file"],
-         "arguments": without_precompiled_header(entry["command"])[0]}
+        {"directory": entry["directory"], "file": entry["file"], "arguments": without_precompiled_header(entry, made_by)}
         for entry in entries
     ]
     with tempfile.NamedTemporaryFile("w", suffix=".json") as database:
@@ -137,18 +136,15 @@ def main():
     with open(config) as file:
         header_filter = yaml.safe_load(file).get("HeaderFilterRegex", "")
     key = Key(root, config, header_filter)
-    scanned = dependencies([entry for entries in sources.values() for entry in entries], jobs)
+    scanned = dependencies([entry for entries in sources.values() for entry in entries], made_by, jobs)
 
     def inputs(entry):
         words = shlex.split(entry["command"])
         objects = words[words.index("-o") + 1]
         if objects not in scanned:
             sys.exit(f"tools/tidy-sources.py: {SCANNER} gave nothing for {entry['file']}")
-        pch = precompiled_header_of(words)
-        pch_command = made_by.get(os.path.normpath(os.path.join(entry["directory"], pch))) if pch else None
-        if pch and pch_command is None:
-            sys.exit(f"tools/tidy-sources.py: nothing in {database} makes {pch}")
-        return entry, scanned[objects], pch_command
+        _, pch = precompiled_header_of(words, entry["directory"], made_by)
+        return entry, scanned[objects], made_by[pch] if pch else None
 
     def check(item):
         source, entries = item
