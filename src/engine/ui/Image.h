@@ -29,8 +29,9 @@ public:
 
     float FillAmount() const { return mFill; }
     void SetFillAmount(float amount) { mFill = amount > 0 ? Clamp01(amount) : 0; }
+
+    // Seams for the tests: nothing in the game calls these.
     bool IsGreyed() const { return mGreyed; }
-    void SetGreyed(bool greyed) { mGreyed = greyed; }
 
 protected:
     virtual float PixelsPerUnit() const { return 1; }
