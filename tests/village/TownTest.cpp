@@ -132,7 +132,9 @@ TEST_F(TownTest, AnOfferShowsItsDiscountRoundedUpInSinglePrecision) {
         const auto shop = Open<ShopDialog>(Constant::ShopDialog);
         const ShopItem& offer = *shop->GetNode().GetComponentInChildren<ShopItem>();
         EXPECT_EQ(TextsIn(offer.GetNode()), shown);
-        if (badge) EXPECT_EQ(Part(offer, "Discount").GetComponent<Image>()->GetSprite(), Sprite::Load(badge));
+        if (badge) {
+            EXPECT_EQ(Part(offer, "Discount").GetComponent<Image>()->GetSprite(), Sprite::Load(badge));
+        }
         shop->Close();
     }
 }
