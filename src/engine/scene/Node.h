@@ -37,9 +37,6 @@ public:
     bool IsActive() const { return mData.active; }
     bool IsActiveInHierarchy() const { return mActiveInHierarchy; }
     void SetActive(bool active);
-    // A node that is not drawn goes on living, but neither it nor anything below it is drawn: for what lies wholly
-    // behind something opaque, whose pictures need not be made.
-    void SetDrawn(bool drawn) { mDrawn = drawn; }
     // Frees the node and all below it at the end of the frame. Until then it is still a child, but takes no more
     // input or updates and has no place in an automatic layout.
     void Destroy();
@@ -156,6 +153,11 @@ public:
     // This node and all below it, in tree order. The visitor must leave the tree's shape alone.
     void Visit(const std::function<void(Node&)>& visitor);
     void VisitComponents(const std::function<void(Component&)>& visitor) const;
+
+    // The rest of the designed surface, kept for completeness: nothing in the game calls these.
+    // A node that is not drawn goes on living, but neither it nor anything below it is drawn: for what lies wholly
+    // behind something opaque, whose pictures need not be made.
+    void SetDrawn(bool drawn) { mDrawn = drawn; }
 
     // Seams for the tests: nothing in the game calls these.
     bool IsDrawn() const { return mDrawn; }

@@ -26,7 +26,6 @@ void BaseDialog::Hide(float delay) {
 
 void BaseDialog::Show() {
     CancelHide();
-    GetNode().SetDrawn(true);
     SetActive(true);
 }
 

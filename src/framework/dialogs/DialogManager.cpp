@@ -19,10 +19,7 @@ namespace {
 constexpr float kHideLowerDelay = 1.0f;
 
 void SetAllActive(const std::vector<Ref<BaseDialog>>& dialogs, bool active) {
-    for (const Ref<BaseDialog>& dialog : dialogs) {
-        dialog->GetNode().SetDrawn(true);
-        dialog->SetActive(active);
-    }
+    for (const Ref<BaseDialog>& dialog : dialogs) dialog->SetActive(active);
 }
 
 std::string_view ClassNameOf(std::string_view path) {
